@@ -1,0 +1,79 @@
+# Brinkhold : The Veldra — the two commands:
+#   make play   set up, build, generate the art and start the game
+#   make test   set up, build (normal and sanitizer builds) and run every test
+
+# Debian packages the build, the asset generator and the tests need.
+PACKAGES := build-essential cmake pkg-config \
+            libsdl2-dev libgl-dev libgl1-mesa-dri libpng-dev libtinyxml-dev libmpg123-dev \
+            libcairo2-dev fonts-dejavu-core libmp3lame-dev \
+            libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+# The game's working directory: saves and screen.txt live here, outside every build folder.
+SAVE_DIR   ?= $(HOME)/.local/share/brinkhold
+
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+.PHONY: play test deps build build-asan bench clean help
+
+help:
+	@echo "make play    build and start the game"
+	@echo "make test    build and run every test"
+	@echo "make bench   build and run the benchmarks"
+	@echo "make clean   remove the build folders (saves are kept)"
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = "0" ]; then \
+	    echo "Installing:$$missing"; \
+	    export DEBIAN_FRONTEND=noninteractive; \
+	    apt-get install -y -q --no-install-recommends $$missing || \
+	      { apt-get update -q && apt-get install -y -q --no-install-recommends $$missing; } || exit 1; \
+	  else \
+	    echo "Missing Debian packages. Run as root:"; \
+	    echo "  apt-get install$$missing"; \
+	    exit 1; \
+	  fi; \
+	fi
+
+$(BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
+build: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+$(ASAN_BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBRINKHOLD_SANITIZE=ON \
+	      -DBRINKHOLD_DATA_DIR=$(abspath $(BUILD))/data
+
+build-asan: build $(ASAN_BUILD)/CMakeCache.txt
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+play: build
+	@mkdir -p "$(SAVE_DIR)"
+	cd "$(SAVE_DIR)" && "$(abspath $(BUILD))/brinkhold"
+
+# Tests run under a virtual X display with the silent audio driver: first the sanitizer
+# build, then the normal build, whose ctest summary ends the output.
+TEST_ENV := SDL_AUDIODRIVER=dummy BRINKHOLD_NO_DIALOGS=1 \
+            ASAN_OPTIONS=detect_leaks=0:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1
+XVFB := xvfb-run -a -s "-screen 0 1280x1024x24"
+
+test: build build-asan
+	cd $(ASAN_BUILD) && $(TEST_ENV) $(XVFB) ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(TEST_ENV) $(XVFB) ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do \
+	  [ -x "$$b" ] || continue; echo "== $$b"; \
+	  $(TEST_ENV) $(XVFB) "$$b" || exit 1; \
+	done
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,0 +1,54 @@
+# The game is split into a few static libraries so that one subsystem and its tests
+# build without the others:
+#   bh_leveldata  paths and build-site tables (no window, no GL; the asset generator uses it too)
+#   bh_platform   the SDL layer: window, GL context, clock, message boxes, events, audio output
+#   bh_diag       the error report
+#   bh_graphics   renderer, textures, atlas registry, sprites and fonts
+#   bh_audio      sound effects and music
+#   bh_game       world, game objects, screens, saves, the application (everything else)
+
+set(BH_SRC ${CMAKE_SOURCE_DIR}/src)
+
+# A library whose folder is still empty builds from this one empty file.
+set(BH_EMPTY ${CMAKE_BINARY_DIR}/bh_empty.cpp)
+if(NOT EXISTS ${BH_EMPTY})
+  file(WRITE ${BH_EMPTY} "")
+endif()
+
+function(bh_glob out)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${ARGN})
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# Level data: any file under a "levels" folder of the source tree.
+bh_glob(LEVELDATA_SRC ${BH_SRC}/*/levels/*.cpp ${BH_SRC}/*/*/levels/*.cpp)
+add_library(bh_leveldata STATIC ${LEVELDATA_SRC} ${BH_SRC}/world/Random.cpp)
+target_include_directories(bh_leveldata PUBLIC ${BH_SRC})
+
+bh_glob(PLATFORM_SRC ${BH_SRC}/platform/*.cpp)
+add_library(bh_platform STATIC ${PLATFORM_SRC})
+target_include_directories(bh_platform PUBLIC ${BH_SRC})
+target_link_libraries(bh_platform PUBLIC PkgConfig::SDL2 OpenGL::GL PkgConfig::PNG Threads::Threads)
+
+bh_glob(DIAG_SRC ${BH_SRC}/diag/*.cpp)
+add_library(bh_diag STATIC ${DIAG_SRC} ${BH_EMPTY})
+target_link_libraries(bh_diag PUBLIC bh_platform)
+
+# The asset catalogue lives with the graphics code but fills the world's slots,
+# so it is built with the game.
+bh_glob(GRAPHICS_SRC ${BH_SRC}/graphics/*.cpp)
+list(FILTER GRAPHICS_SRC EXCLUDE REGEX "/AssetCatalogue[^/]*\\.cpp$")
+add_library(bh_graphics STATIC ${GRAPHICS_SRC} ${BH_EMPTY})
+target_link_libraries(bh_graphics PUBLIC bh_platform PkgConfig::PNG PkgConfig::TINYXML OpenGL::GL)
+
+bh_glob(AUDIO_SRC ${BH_SRC}/audio/*.cpp)
+add_library(bh_audio STATIC ${AUDIO_SRC} ${BH_EMPTY})
+target_link_libraries(bh_audio PUBLIC bh_platform bh_diag PkgConfig::MPG123)
+
+bh_glob(GAME_SRC
+  ${BH_SRC}/app/*.cpp ${BH_SRC}/world/*.cpp ${BH_SRC}/game/*.cpp ${BH_SRC}/game/*/*.cpp
+  ${BH_SRC}/screens/*.cpp ${BH_SRC}/save/*.cpp ${BH_SRC}/graphics/AssetCatalogue*.cpp)
+list(FILTER GAME_SRC EXCLUDE REGEX "/app/main\\.cpp$")
+list(FILTER GAME_SRC EXCLUDE REGEX "/world/Random\\.cpp$")
+add_library(bh_game STATIC ${GAME_SRC})
+target_link_libraries(bh_game PUBLIC bh_graphics bh_audio bh_diag bh_platform bh_leveldata)

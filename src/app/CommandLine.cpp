@@ -1,0 +1,64 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+std::string CommandLine::usage() {
+    return "Usage: brinkhold [options]\n"
+           "\n"
+           "  --fullscreen      start full screen (overrides screen.txt)\n"
+           "  --windowed        start in a window (overrides screen.txt)\n"
+           "  --data DIR        read art, sounds and music from DIR\n"
+           "  --script FILE     play the timed commands of FILE instead of the mouse\n"
+           "  --fixed-step      give every frame the same time, without sleeping\n"
+           "  --frames N        stop after N frames\n"
+           "  --help            show this help\n"
+           "  --version         show the version\n";
+}
+
+CommandLine CommandLine::parse(int argc, const char* const* argv) {
+    CommandLine c;
+    auto fail = [&c](const std::string& why) {
+        c.action = Action::Error;
+        c.error = why;
+        return c;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        if (a == "--help" || a == "-h") {
+            c.action = Action::Help;
+            return c;
+        } else if (a == "--version") {
+            c.action = Action::Version;
+            return c;
+        } else if (a == "--fullscreen") {
+            c.screenMode = 1;
+        } else if (a == "--windowed") {
+            c.screenMode = 0;
+        } else if (a == "--fixed-step") {
+            c.fixedStep = true;
+        } else if (a == "--data") {
+            if (!value(c.dataDir) || c.dataDir.empty()) return fail("--data needs a directory");
+        } else if (a == "--script") {
+            if (!value(c.scriptPath) || c.scriptPath.empty()) return fail("--script needs a file");
+        } else if (a == "--frames") {
+            std::string n;
+            if (!value(n)) return fail("--frames needs a number");
+            errno = 0;
+            char* end = nullptr;
+            long v = std::strtol(n.c_str(), &end, 10);
+            if (n.empty() || *end != '\0' || errno != 0 || v < 0)
+                return fail("--frames: not a frame count: '" + n + "'");
+            c.frames = v;
+        } else {
+            return fail("unknown option '" + a + "'");
+        }
+    }
+    return c;
+}

@@ -1,0 +1,137 @@
+#include "app/GLApplication.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/MessageBox.h"
+
+GLApplication::GLApplication(const char* name) : className(name) {
+    std::memset(keys, 0, sizeof keys);
+}
+
+bool GLApplication::readScreenSetting(const char* path) {
+    std::FILE* f = std::fopen(path, "r");
+    if (!f) return false;
+    char line[64] = {0};
+    bool full = false;
+    if (std::fgets(line, sizeof line, f)) {
+        std::string s(line);
+        if (!s.empty() && s.back() == '\n') s.pop_back();
+        full = (s == "1");
+    }
+    std::fclose(f);
+    return full;
+}
+
+int GLApplication::run() {
+    fullscreenRequested = readScreenSetting("screen.txt");
+    if (screenOverride_ >= 0) fullscreenRequested = screenOverride_ == 1;
+
+    while (running) {
+        if (!window.create(kTitle, className, fullscreenRequested, this)) {
+            platform::messageBox("创建OpenGL窗口错误", "Error", platform::BoxIcon::Warning);
+            running = false;
+            continue;
+        }
+        window.hWnd->raise();
+        // the window exists and is shown: frames may run
+        active = true;
+
+        bool quit = false;
+        if (!init()) {
+            requestQuit();
+        } else {
+            lastFrameTime = clock_->now();
+            std::memset(keys, 0, sizeof keys);
+            reshape(window.fullscreenWidth, window.fullscreenHeight);
+        }
+        while (!quit) {
+            platform::Event e;
+            if (window.hWnd && window.hWnd->pollEvent(e)) {
+                if (e.type == platform::EventType::Quit) {
+                    quit = true;
+                    continue;
+                }
+                messageHandler(e);
+            } else if (!active) {
+                if (window.hWnd) window.hWnd->waitEvent();
+            } else {
+                beforeFrame();
+                runFrame();
+            }
+        }
+        uninit();
+        window.destroy();
+    }
+    return 0;
+}
+
+void GLApplication::runFrame() {
+    const uint32_t now = clock_->now();
+    const uint32_t elapsed = now - lastFrameTime;
+    processInput(0);
+    update(elapsed);
+    draw();
+    window.swapBuffers();
+    lastFrameTime = now;
+
+    if (now - fpsTimer > 1000u) {
+        fps = frameCount;
+        frameCount = 0;
+        fpsTimer = now;
+    } else {
+        ++frameCount;
+    }
+
+    const uint32_t spent = clock_->now() - now;
+    if (static_cast<float>(spent) < FRAME_TIME_MS) {
+        clock_->sleep(static_cast<uint32_t>(FRAME_TIME_MS - static_cast<float>(spent)));
+    }
+}
+
+void GLApplication::requestQuit() {
+    platform::Window::postQuit();
+    running = false;
+}
+
+void GLApplication::requestFullscreenToggle() { platform::Window::postToggleFullscreen(); }
+
+int GLApplication::messageHandler(const platform::Event& e) {
+    using platform::EventType;
+    switch (e.type) {
+        case EventType::Moved:
+            window.setX(e.a);
+            window.setY(e.b);
+            return 0;
+        case EventType::Restored:
+            active = true;
+            if (e.a > 0 && e.b > 0) {
+                window.setWidth(e.a);
+                window.setHeight(e.b);
+            }
+            return 0;
+        case EventType::Minimized:
+            active = false;
+            return 0;
+        case EventType::Resized:
+            window.setWidth(e.a);
+            window.setHeight(e.b);
+            return 1;
+        case EventType::Close:
+            requestQuit();
+            return 0;
+        case EventType::KeyDown:
+            if (e.a >= 0 && e.a < 256) keys[e.a] = 1;
+            return 0;
+        case EventType::KeyUp:
+            if (e.a >= 0 && e.a < 256) keys[e.a] = 0;
+            return 0;
+        case EventType::ToggleFullscreen:
+            fullscreenRequested = !fullscreenRequested;
+            platform::Window::postQuit();
+            return 0;
+        default:
+            return 0;
+    }
+}

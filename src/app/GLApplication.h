@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+
+#include "app/FrameClock.h"
+#include "app/GLWindow.h"
+#include "platform/Events.h"
+
+// The window framework: one window with an OpenGL context, the event pump and a frame loop
+// paced at 60 frames per second. The game derives from it and fills in the frame operations.
+class GLApplication {
+public:
+    // Target length of one frame: the single-precision value of 1000 / 60.
+    static constexpr float FRAME_TIME_MS = 1000.0f / 60.0f;
+    static constexpr const char* kTitle = "Brinkhold : The Veldra v1.0";
+
+    int32_t fps = 0;
+    int32_t frameCount = 0;
+    uint32_t fpsTimer = 0;
+    uint8_t keys[256];
+    GLWindow window;
+    bool running = true;
+    const char* className;
+    bool fullscreenRequested = true;
+    bool active = false;
+    uint32_t lastFrameTime = 0;
+
+    explicit GLApplication(const char* className);
+    virtual ~GLApplication() = default;
+    GLApplication(const GLApplication&) = delete;
+    GLApplication& operator=(const GLApplication&) = delete;
+
+    virtual bool init() = 0;
+    virtual void uninit() = 0;
+    virtual void update(uint32_t elapsedMs) = 0;
+    virtual void processInput(int32_t flags) = 0;
+    virtual void draw() = 0;
+    virtual void reshape(int32_t width, int32_t height) = 0;
+
+    // The whole life of the program: windows, frames, shutdown. Returns 0.
+    int run();
+    void requestQuit();
+    void requestFullscreenToggle();
+
+    // Handles one window event; returns what the window procedure would return.
+    int messageHandler(const platform::Event& e);
+    // One frame: input, update, draw, swap, fps counter and pacing.
+    void runFrame();
+
+    // Where "screen.txt" is read; the first line "1" asks for full screen.
+    static bool readScreenSetting(const char* path);
+
+    // The time source (the system clock unless replaced; not owned).
+    void setFrameClock(FrameClock* clock) { clock_ = clock; }
+    FrameClock& frameClock() { return *clock_; }
+    // Overrides "screen.txt" when set (command-line options): 1 full screen, 0 windowed.
+    void setScreenOverride(int mode) { screenOverride_ = mode; }
+
+protected:
+    // Called once per pass of the inner loop before frames run; lets a derived application
+    // feed scripted input. Does nothing by default.
+    virtual void beforeFrame() {}
+
+private:
+    SystemFrameClock systemClock_;
+    FrameClock* clock_ = &systemClock_;
+    int screenOverride_ = -1;
+};

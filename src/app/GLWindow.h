@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/Window.h"
+
+class GLApplication;
+
+// The game's one window and its OpenGL context, windowed or full screen.
+class GLWindow {
+public:
+    int32_t windowedWidth = 1024;
+    int32_t windowedHeight = 768;
+    int32_t fullscreenWidth = 1024;
+    int32_t fullscreenHeight = 768;
+    platform::Window* hWnd = nullptr;  // the window while it exists
+    int32_t windowX = 0;
+    int32_t windowY = 0;
+    int32_t bitsPerPixel = 32;
+    bool fullscreen = false;
+
+    // The client size for a desktop of w x h (integer division, first match wins):
+    // 4:3 and 5:4 desktops get 1024 x 768, every other 1280 x 768.
+    static void sizeForDesktop(int w, int h, int32_t& width, int32_t& height);
+
+    bool create(const char* title, const char* className, bool fullscreenFlag, GLApplication* owner);
+    void destroy();
+    bool changeDisplayMode();
+    void swapBuffers();
+
+    int32_t width() const { return fullscreen ? fullscreenWidth : windowedWidth; }
+    int32_t height() const { return fullscreen ? fullscreenHeight : windowedHeight; }
+    void setWidth(int32_t w) { (fullscreen ? fullscreenWidth : windowedWidth) = w; }
+    void setHeight(int32_t h) { (fullscreen ? fullscreenHeight : windowedHeight) = h; }
+    int32_t x() const { return fullscreen ? 0 : windowX; }
+    int32_t y() const { return fullscreen ? 0 : windowY; }
+    void setX(int32_t v) { if (!fullscreen) windowX = v; }
+    void setY(int32_t v) { if (!fullscreen) windowY = v; }
+    platform::Window* handle() const { return hWnd; }
+
+private:
+    platform::Window window_;
+};

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/MouseQueue.h"
+
+namespace platform { class Window; }
+
+// The keyboard, read every frame (no screen of the game consults it).
+class KeyboardDevice {
+public:
+    uint8_t state[256];
+
+    KeyboardDevice();
+    bool poll();
+    void unacquire();
+};
+
+// The mouse: buffered relative motion and button records, at most 16 taken per poll, and a
+// software cursor built from the motion, clamped to the client area.
+class MouseDevice {
+public:
+    static constexpr int kEventsPerPoll = 16;
+
+    int32_t width = 0;
+    int32_t height = 0;
+    platform::MouseQueue* device;
+    platform::MouseRecord events[kEventsPerPoll];
+    int32_t cursorX = 0;
+    int32_t cursorY = 0;
+
+    // The cursor starts at the centre of a client area of width x height.
+    MouseDevice(platform::MouseQueue& queue, int32_t clientWidth, int32_t clientHeight);
+    bool poll();
+    void unacquire();
+    void cursor(int32_t& x, int32_t& y) const { x = cursorX; y = cursorY; }
+    // A left-button press was read during the last poll.
+    bool leftPressed() const;
+};
+
+class InputDevices {
+public:
+    enum : int32_t { KEYBOARD = 1, MOUSE = 2 };
+
+    KeyboardDevice* keyboard = nullptr;
+    MouseDevice* mouse = nullptr;
+    void* joystick = nullptr;  // no third device in this game
+    bool directInput = false;  // the input system is up
+
+    InputDevices();
+    ~InputDevices() { release(); }
+    InputDevices(const InputDevices&) = delete;
+    InputDevices& operator=(const InputDevices&) = delete;
+
+    // Creates the devices of the mask for the window (a null window gives a 1024 x 768
+    // client area).
+    bool create(platform::Window* window, int32_t mask);
+    void poll();
+    void release();
+};
+
+// The input set created last (recorded on construction, not otherwise used).
+extern InputDevices* g_currentInput;
