@@ -1,0 +1,3 @@
+#include "sound/Sounds.h"
+
+bool writeSounds(const std::string&, std::string&) { return true; }

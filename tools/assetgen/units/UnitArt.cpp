@@ -1,0 +1,3 @@
+#include "units/UnitArt.h"
+
+std::vector<ArtFrame> drawUnitArt() { return {}; }
