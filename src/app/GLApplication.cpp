@@ -73,6 +73,7 @@ void GLApplication::runFrame() {
     processInput(0);
     update(elapsed);
     draw();
+    afterDraw();
     window.swapBuffers();
     lastFrameTime = now;
 

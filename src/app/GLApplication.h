@@ -59,6 +59,8 @@ protected:
     // Called once per pass of the inner loop before frames run; lets a derived application
     // feed scripted input. Does nothing by default.
     virtual void beforeFrame() {}
+    // Called after draw, before the buffers are swapped (the frame is still readable).
+    virtual void afterDraw() {}
 
 private:
     SystemFrameClock systemClock_;

@@ -1,0 +1,93 @@
+#include "app/Script.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Keys.h"
+
+namespace {
+
+bool toLong(const std::string& s, long& out) {
+    if (s.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long v = std::strtol(s.c_str(), &end, 10);
+    if (*end != '\0' || errno != 0) return false;
+    out = v;
+    return true;
+}
+
+bool toCoord(const std::string& s, int& out) {
+    long v = 0;
+    if (!toLong(s, v) || v < -100000 || v > 100000) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+}  // namespace
+
+bool Script::parse(const std::string& text, const std::string& fileName, Script& out, std::string& error) {
+    out.commands_.clear();
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    auto fail = [&](const std::string& why) {
+        error = fileName + " line " + std::to_string(number) + ": " + why;
+        out.commands_.clear();
+        return false;
+    };
+    while (std::getline(in, line)) {
+        ++number;
+        const size_t hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string s; words >> s;) w.push_back(s);
+        if (w.empty()) continue;
+
+        ScriptCommand c;
+        c.line = number;
+        if (w[0] != "at" || w.size() < 3) return fail("expected 'at FRAME COMMAND ...'");
+        if (!toLong(w[1], c.frame) || c.frame < 0) return fail("not a frame number: '" + w[1] + "'");
+        const std::string& cmd = w[2];
+        const size_t args = w.size() - 3;
+        if (cmd == "move" || cmd == "click") {
+            if (args != 2) return fail(cmd + " needs X Y");
+            if (!toCoord(w[3], c.x) || !toCoord(w[4], c.y)) return fail("bad coordinates for " + cmd);
+            c.kind = cmd == "move" ? ScriptCommand::Kind::Move : ScriptCommand::Kind::Click;
+        } else if (cmd == "key") {
+            if (args != 1) return fail("key needs a key name");
+            c.key = platform::keyCodeFromName(w[3].c_str());
+            if (c.key < 0) return fail("unknown key '" + w[3] + "'");
+            c.kind = ScriptCommand::Kind::Key;
+        } else if (cmd == "screenshot" || cmd == "dump") {
+            if (args != 1) return fail(cmd + " needs a file name");
+            c.path = w[3];
+            c.kind = cmd == "screenshot" ? ScriptCommand::Kind::Screenshot : ScriptCommand::Kind::Dump;
+        } else if (cmd == "quit") {
+            if (args != 0) return fail("quit takes nothing");
+            c.kind = ScriptCommand::Kind::Quit;
+        } else {
+            return fail("unknown command '" + cmd + "'");
+        }
+        out.commands_.push_back(c);
+    }
+    std::stable_sort(out.commands_.begin(), out.commands_.end(),
+                     [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+    return true;
+}
+
+bool Script::load(const std::string& path, Script& out, std::string& error) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) {
+        error = "cannot read script '" + path + "'";
+        return false;
+    }
+    std::ostringstream s;
+    s << f.rdbuf();
+    return parse(s.str(), path, out, error);
+}

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+#include "app/Script.h"
+
+namespace {
+
+TEST(Script, ReadsCommandsInFrameOrder) {
+    Script s;
+    std::string err;
+    ASSERT_TRUE(Script::parse("# a comment\n"
+                              "at 30 dump out.json\n"
+                              "\n"
+                              "at 10 click -100 50   # press\n"
+                              "at 10 key Escape\n"
+                              "at 40 quit\n"
+                              "at 30 screenshot shot.png\n",
+                              "s.txt", s, err)) << err;
+    const auto& c = s.commands();
+    ASSERT_EQ(c.size(), 5u);
+    EXPECT_EQ(c[0].kind, ScriptCommand::Kind::Click);
+    EXPECT_EQ(c[0].x, -100);
+    EXPECT_EQ(c[0].y, 50);
+    EXPECT_EQ(c[1].kind, ScriptCommand::Kind::Key);
+    EXPECT_EQ(c[1].key, 0x1B);
+    EXPECT_EQ(c[2].kind, ScriptCommand::Kind::Dump) << "same frame keeps file order";
+    EXPECT_EQ(c[3].kind, ScriptCommand::Kind::Screenshot);
+    EXPECT_EQ(c[4].frame, 40);
+}
+
+TEST(Script, MalformedLinesAreRejectedWithTheirLineNumber) {
+    struct Case { const char* text; const char* want; };
+    const Case cases[] = {
+        {"at 1 quit\nat x quit\n", "s.txt line 2: not a frame number"},
+        {"at -3 quit\n", "line 1: not a frame number"},
+        {"at 5 fly 1 2\n", "line 1: unknown command 'fly'"},
+        {"at 5 move 1\n", "line 1: move needs X Y"},
+        {"at 5 click 1 2x\n", "line 1: bad coordinates"},
+        {"at 5 key hyperspace\n", "unknown key 'hyperspace'"},
+        {"at 5 dump\n", "dump needs a file name"},
+        {"quit\n", "line 1: expected 'at FRAME COMMAND"},
+        {"at 1 quit now\n", "quit takes nothing"},
+    };
+    for (const Case& c : cases) {
+        Script s;
+        std::string err;
+        EXPECT_FALSE(Script::parse(c.text, "s.txt", s, err)) << c.text;
+        EXPECT_NE(err.find(c.want), std::string::npos) << c.text << " -> " << err;
+        EXPECT_TRUE(s.commands().empty());
+    }
+}
+
+TEST(CommandLine, OptionsAndErrors) {
+    {
+        const char* argv[] = {"brinkhold", "--windowed", "--script", "a.txt", "--fixed-step", "--frames", "120"};
+        CommandLine c = CommandLine::parse(7, argv);
+        EXPECT_EQ(c.action, CommandLine::Action::Run);
+        EXPECT_EQ(c.screenMode, 0);
+        EXPECT_EQ(c.scriptPath, "a.txt");
+        EXPECT_TRUE(c.fixedStep);
+        EXPECT_EQ(c.frames, 120);
+    }
+    struct Case { std::vector<const char*> args; CommandLine::Action action; };
+    const Case cases[] = {
+        {{"brinkhold", "--help"}, CommandLine::Action::Help},
+        {{"brinkhold", "--version"}, CommandLine::Action::Version},
+        {{"brinkhold", "--bogus"}, CommandLine::Action::Error},
+        {{"brinkhold", "--frames", "ten"}, CommandLine::Action::Error},
+        {{"brinkhold", "--frames", "-1"}, CommandLine::Action::Error},
+        {{"brinkhold", "--script"}, CommandLine::Action::Error},
+        {{"brinkhold", "--data", ""}, CommandLine::Action::Error},
+    };
+    for (const Case& c : cases) {
+        CommandLine r = CommandLine::parse(static_cast<int>(c.args.size()), c.args.data());
+        EXPECT_EQ(r.action, c.action) << c.args.back();
+    }
+}
+
+}  // namespace
