@@ -1,0 +1,43 @@
+#include "graphics/CCFont.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "graphics/CCImageManager.h"
+#include "graphics/GLRenderer.h"
+
+bool CCFont::supported(unsigned char c) {
+    return c == ' ' || c == '!' || c == '$' || c == '%' || (c >= '*' && c <= ':') || c == '=' ||
+           c == '?' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+CCFont::CCFont(float fontSize) {
+    // Sizes the game does not know (including ones too large for an int) use the size-20 set.
+    size = (std::isfinite(fontSize) && std::fabs(fontSize) < 1.0e9f) ? static_cast<int32_t>(fontSize)
+                                                                      : 20;
+    const char* pattern = "%d";
+    switch (size) {
+        case 16: pattern = "s_%d"; advance = 8.0f; break;
+        case 30: pattern = "b_%d"; advance = 17.0f; break;
+        default: pattern = "%d"; advance = 14.0f; break;
+    }
+    CCImageManager& registry = CCImageManager::instance();
+    for (int code = 0; code < 256; ++code) {
+        if (!supported(static_cast<unsigned char>(code))) continue;
+        char glyphName[16];
+        std::snprintf(glyphName, sizeof glyphName, pattern, code);
+        CCImage* glyph = registry.findImage(glyphName);
+        glyphs[code] = glyph;
+        if (glyph) glyph->setAnchor(0.0f, 0.0f);
+    }
+}
+
+void CCFont::drawText(const char* text, float x, float y) {
+    if (!text) return;
+    GLRenderer* renderer = GLRenderer::instance();
+    for (const char* p = text; *p != '\0'; ++p) {
+        CCImage* glyph = glyphs[static_cast<unsigned char>(*p)];
+        if (glyph) renderer->drawImage(glyph, x, y, 0.0f, 1.0f, 1.0f);
+        x += advance;
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+
+#include "graphics/CCImage.h"
+
+// Fixed-pitch text from glyph frames named after character codes: size 16 uses "s_65",
+// size 20 (and any unknown size) "65", size 30 "b_65". Every character, space included,
+// takes `advance` pixels; characters without a glyph draw nothing but still advance.
+class CCFont {
+public:
+    static constexpr int kSupportedCount = 75;
+
+    // Looks up the glyphs of the size (truncated to an integer) and anchors each at its
+    // top-left corner. Glyphs that are not registered stay empty.
+    explicit CCFont(float size);
+
+    // Draws the text left-aligned at x with y as the top edge of the line.
+    void drawText(const char* text, float x, float y);
+
+    // Whether the game's fonts have a glyph for this character.
+    static bool supported(unsigned char c);
+
+    int32_t size = 20;
+    CCImage* glyphs[256] = {};
+    float advance = 14.0f;
+};

@@ -1,0 +1,142 @@
+#include "graphics/CCImageManager.h"
+
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "graphics/GLRenderer.h"
+#include "platform/DataDir.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+// A number attribute of a frame; missing, unreadable or non-finite values count as 0.
+float numberAttribute(const TiXmlElement* element, const char* name) {
+    double value = 0.0;
+    if (element->QueryDoubleAttribute(name, &value) != TIXML_SUCCESS || !std::isfinite(value))
+        return 0.0f;
+    return static_cast<float>(value);
+}
+
+void report(const std::string& text) {
+    platform::messageBox(text, "Error", platform::BoxIcon::Error);
+}
+
+}  // namespace
+
+CCImageManager& CCImageManager::instance() {
+    static CCImageManager registry;
+    return registry;
+}
+
+CCImageManager::~CCImageManager() {
+    // The process is ending: the GL context may already be gone, so the GL objects are left
+    // to the driver and only the records are released.
+    for (CCTexture* texture : textures_) texture->glName = 0;
+    clear();
+}
+
+bool CCImageManager::loadAtlas(const std::string& path) {
+    const std::string file = platform::dataPath(path);
+    TiXmlDocument document;
+    if (!document.LoadFile(file.c_str())) {
+        report("Cannot read the texture atlas " + file + ": " + document.ErrorDesc());
+        return false;
+    }
+    const TiXmlElement* root = document.FirstChildElement("TextureAtlas");
+    if (!root) {
+        report("The texture atlas " + file + " has no TextureAtlas element.");
+        return false;
+    }
+    const char* imagePath = root->Attribute("imagePath");
+    if (!imagePath) {
+        // Nothing to cut the frames from: the atlas is skipped.
+        report("The texture atlas " + file + " names no imagePath.");
+        return true;
+    }
+    loadTexture(imagePath);
+    for (const TiXmlElement* child = root->FirstChildElement(); child;
+         child = child->NextSiblingElement()) {
+        const char* name = child->Attribute("n");
+        if (!name) continue;  // a frame without a name cannot be found: skipped
+        addImage(name, imagePath, numberAttribute(child, "x"), numberAttribute(child, "y"),
+                 numberAttribute(child, "w"), numberAttribute(child, "h"));
+    }
+    return true;
+}
+
+CCTexture* CCImageManager::loadTexture(const std::string& path) {
+    if (CCTexture* known = findTexture(path)) return known;
+    const std::string file = platform::dataPath(path);
+    std::string error;
+    CCTexture* texture = GLRenderer::instance()->loadTexture(file, &error);
+    if (!texture) {
+        // Every frame of a broken picture retries the load; the player hears about it once.
+        if (reportedFailures_.insert(path).second)
+            report("Cannot load the picture " + file + ": " + error);
+        return nullptr;
+    }
+    textures_.push_back(texture);
+    textureIndex_[path] = texture;
+    return texture;
+}
+
+CCTexture* CCImageManager::findTexture(const std::string& path) const {
+    const auto it = textureIndex_.find(path);
+    return it == textureIndex_.end() ? nullptr : it->second;
+}
+
+CCImage* CCImageManager::addImage(const std::string& name, const std::string& path, float x,
+                                  float y, float w, float h) {
+    if (CCImage* known = findImage(name)) return known;  // the first definition wins
+    CCTexture* texture = loadTexture(path);
+    if (!texture) return nullptr;
+    auto* image = new CCImage(texture, x, y, w, h);
+    images_.push_back(image);
+    image->centreAnchor();
+    imageIndex_[name] = image;
+    return image;
+}
+
+CCImage* CCImageManager::findImage(const std::string& name) const {
+    const auto it = imageIndex_.find(name);
+    return it == imageIndex_.end() ? nullptr : it->second;
+}
+
+bool CCImageManager::removeImage(const std::string& name) {
+    const auto it = imageIndex_.find(name);
+    if (it == imageIndex_.end()) return false;
+    CCImage* image = it->second;
+    imageIndex_.erase(it);
+    images_.erase(std::find(images_.begin(), images_.end(), image));
+    delete image;
+    return true;
+}
+
+bool CCImageManager::removeTexture(const std::string& path) {
+    const auto it = textureIndex_.find(path);
+    if (it == textureIndex_.end()) return false;
+    CCTexture* texture = it->second;
+    textureIndex_.erase(it);
+    textures_.erase(std::find(textures_.begin(), textures_.end(), texture));
+    // A later texture may get the same GL name; the renderer must not take it as bound.
+    GLRenderer* renderer = GLRenderer::instance();
+    if (renderer->boundTexture == static_cast<int32_t>(texture->glName)) {
+        renderer->flush();
+        renderer->boundTexture = -1;
+    }
+    delete texture;
+    return true;
+}
+
+void CCImageManager::clear() {
+    for (CCImage* image : images_) delete image;
+    for (CCTexture* texture : textures_) delete texture;
+    images_.clear();
+    textures_.clear();
+    imageIndex_.clear();
+    textureIndex_.clear();
+    reportedFailures_.clear();
+    GLRenderer::instance()->boundTexture = -1;
+}

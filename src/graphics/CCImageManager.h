@@ -1,0 +1,53 @@
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "graphics/CCImage.h"
+#include "graphics/CCTexture.h"
+
+// The registry of all art: textures by file path and frames by name. It reads texture
+// atlases (an XML file naming one PNG and its frames), loads each PNG once and owns every
+// texture and frame. Paths are plain names found in the data directory (absolute paths are
+// used as they are); names and paths compare exactly.
+class CCImageManager {
+public:
+    // The registry, empty on first use.
+    static CCImageManager& instance();
+
+    // Reads an atlas: loads its "imagePath" picture and registers one frame per child element
+    // ("n", "x", "y", "w", "h"). False if the file cannot be read or has no "TextureAtlas".
+    bool loadAtlas(const std::string& path);
+    // The texture registered under the path, loading and registering it if needed;
+    // nullptr when the picture cannot be loaded.
+    CCTexture* loadTexture(const std::string& path);
+    CCTexture* findTexture(const std::string& path) const;
+    // The frame registered under the name; otherwise a new frame of the picture at `path`
+    // with its anchor at its centre. The first definition of a name wins. nullptr when the
+    // picture cannot be loaded.
+    CCImage* addImage(const std::string& name, const std::string& path, float x, float y,
+                      float w, float h);
+    CCImage* findImage(const std::string& name) const;
+    // Remove and destroy one frame / one texture; false when nothing has that name / path.
+    bool removeImage(const std::string& name);
+    bool removeTexture(const std::string& path);
+    // Destroys every texture and frame.
+    void clear();
+
+    size_t textureCount() const { return textures_.size(); }
+    size_t imageCount() const { return images_.size(); }
+
+    ~CCImageManager();
+
+private:
+    CCImageManager() = default;
+    CCImageManager(const CCImageManager&) = delete;
+    CCImageManager& operator=(const CCImageManager&) = delete;
+
+    std::vector<CCTexture*> textures_;             // in load order, owned
+    std::map<std::string, CCTexture*> textureIndex_;
+    std::vector<CCImage*> images_;                 // in the order added, owned
+    std::map<std::string, CCImage*> imageIndex_;
+    std::set<std::string> reportedFailures_;       // pictures already reported as unloadable
+};

@@ -1,0 +1,244 @@
+#include "graphics/GLRenderer.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <utility>
+
+#include "graphics/PngFile.h"
+
+namespace {
+GLRenderer* gRenderer = nullptr;
+}
+
+GLRenderer* GLRenderer::create(int32_t w, int32_t h) {
+    if (!gRenderer) gRenderer = new GLRenderer();
+    gRenderer->setUp(w, h);
+    return gRenderer;
+}
+
+GLRenderer* GLRenderer::instance() {
+    if (!gRenderer) gRenderer = new GLRenderer();
+    return gRenderer;
+}
+
+void GLRenderer::setUp(int32_t w, int32_t h) {
+    width = static_cast<float>(w);
+    height = static_cast<float>(h);
+    boundTexture = -1;
+    linearFilter = true;
+    colorArrayEnabled = false;
+    vertexCount_ = 0;
+
+    glViewport(0, 0, w, h);
+    glScissor(0, 0, w, h);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    glShadeModel(GL_SMOOTH);
+    glDisable(GL_DITHER);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+
+    // The two arrays every quad uses stay on for the life of the context.
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_ALPHA_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+
+    // A 60-degree perspective until the first 2D frame replaces it.
+    const double aspect = h > 0 ? static_cast<double>(w) / h : 1.0;
+    const double t = std::tan(30.0 * std::numbers::pi / 180.0) * 0.1;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-t * aspect, t * aspect, -t, t, 0.1, 1000.0);
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void GLRenderer::beginFrame2D() {
+    counters_ = Counters{};
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
+
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-width / 2.0, width / 2.0, -height / 2.0, height / 2.0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+
+    glEnable(GL_BLEND);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.0f);  // fully transparent texels are discarded
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glDisableClientState(GL_NORMAL_ARRAY);
+}
+
+void GLRenderer::setBlendMode(int32_t mode) {
+    flush();
+    switch (mode) {
+        case 0: glBlendFunc(GL_SRC_ALPHA, GL_ONE); break;
+        case 2: glBlendFunc(GL_SRC_ALPHA, GL_DST_ALPHA); break;
+        default: glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); break;
+    }
+}
+
+void GLRenderer::setColorArray(bool on) {
+    flush();
+    colorArrayEnabled = on;
+    if (on)
+        glEnableClientState(GL_COLOR_ARRAY);
+    else
+        glDisableClientState(GL_COLOR_ARRAY);
+}
+
+void GLRenderer::setLighting(int32_t mode) {
+    flush();
+    if (mode == 0) {
+        glDisable(GL_LIGHTING);
+    } else if (mode == 1) {
+        static const GLfloat position[4] = {0.0f, 0.0f, 1.0f, 0.0f};
+        static const GLfloat white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+        glLightfv(GL_LIGHT0, GL_POSITION, position);
+        glLightfv(GL_LIGHT0, GL_AMBIENT, white);
+        glLightfv(GL_LIGHT0, GL_DIFFUSE, white);
+        glLightfv(GL_LIGHT0, GL_SPECULAR, white);
+        glEnable(GL_LIGHTING);
+        glEnable(GL_LIGHT0);
+    }
+}
+
+void GLRenderer::setTextureFilter(bool linear) {
+    if (linear == linearFilter) return;
+    linearFilter = linear;
+    boundTexture = -1;  // the next bind applies the new filter
+}
+
+void GLRenderer::bindTexture(CCTexture* texture) {
+    if (!texture || static_cast<int32_t>(texture->glName) == boundTexture) return;
+    flush();
+    glBindTexture(GL_TEXTURE_2D, texture->glName);
+    boundTexture = static_cast<int32_t>(texture->glName);
+    const GLint filter = linearFilter ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    ++counters_.binds;
+}
+
+inline void GLRenderer::appendVertex(float px, float py, float s, float t, const CCImage& frame) {
+    const int32_t i = vertexCount_++;
+    positions_[i * 2] = px;
+    positions_[i * 2 + 1] = py;
+    texCoords_[i * 2] = s;
+    texCoords_[i * 2 + 1] = t;
+    if (colorArrayEnabled) {
+        float* c = colors_ + i * 4;
+        c[0] = frame.r;
+        c[1] = frame.g;
+        c[2] = frame.b;
+        c[3] = frame.a;
+    }
+}
+
+void GLRenderer::drawImage(CCImage* frame, float x, float y, float angle, float scaleX,
+                           float scaleY) {
+    if (!frame || !frame->texture) return;
+    bindTexture(frame->texture);
+
+    const float w = frame->w * scaleX;
+    const float h = frame->h * scaleY;
+    const float left = x - frame->anchorX * scaleX;
+    const float top = y + frame->anchorY * scaleY;
+    float cx[4] = {left, left + w, left, left + w};
+    float cy[4] = {top, top, top - h, top - h};
+    if (angle != 0.0f) {
+        const float c = std::cos(angle);
+        const float s = std::sin(angle);
+        for (int k = 0; k < 4; ++k) {
+            const float dx = cx[k] - x;
+            const float dy = cy[k] - y;
+            cx[k] = dx * c - dy * s + x;
+            cy[k] = dx * s + dy * c + y;
+        }
+    }
+    float s0 = frame->s0, s1 = frame->s1, t0 = frame->t0, t1 = frame->t1;
+    if (frame->flipX) std::swap(s0, s1);
+    if (frame->flipY) std::swap(t0, t1);
+
+    if (vertexCount_ >= kFlushAt) flush();
+    appendVertex(cx[0], cy[0], s0, t0, *frame);
+    appendVertex(cx[1], cy[1], s1, t0, *frame);
+    appendVertex(cx[2], cy[2], s0, t1, *frame);
+    appendVertex(cx[3], cy[3], s1, t1, *frame);
+    appendVertex(cx[2], cy[2], s0, t1, *frame);
+    appendVertex(cx[1], cy[1], s1, t0, *frame);
+    ++counters_.quads;
+}
+
+void GLRenderer::drawImageQuad(CCImage* frame, float x0, float y0, float x1, float y1,
+                               float x2, float y2, float x3, float y3) {
+    if (!frame || !frame->texture) return;
+    bindTexture(frame->texture);
+    if (vertexCount_ >= kFlushAt) flush();
+    const float s0 = frame->s0, s1 = frame->s1, t0 = frame->t0, t1 = frame->t1;
+    appendVertex(x0, y0, s0, t0, *frame);
+    appendVertex(x1, y1, s1, t0, *frame);
+    appendVertex(x2, y2, s0, t1, *frame);
+    appendVertex(x3, y3, s1, t1, *frame);
+    appendVertex(x2, y2, s0, t1, *frame);
+    appendVertex(x1, y1, s1, t0, *frame);
+    ++counters_.quads;
+}
+
+void GLRenderer::flush() {
+    if (vertexCount_ > 0) {
+        glVertexPointer(2, GL_FLOAT, 0, positions_);
+        glTexCoordPointer(2, GL_FLOAT, 0, texCoords_);
+        if (colorArrayEnabled) glColorPointer(4, GL_FLOAT, 0, colors_);
+        glDrawArrays(GL_TRIANGLES, 0, vertexCount_);
+        vertexCount_ = 0;
+        ++counters_.flushes;
+    }
+    glFlush();
+}
+
+CCTexture* GLRenderer::loadTexture(const std::string& path, std::string* error) {
+    png_file::Pixels pixels;
+    std::string why;
+    if (!png_file::read(path, pixels, why)) {
+        if (error) *error = why;
+        return nullptr;
+    }
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    if (maxSide > 0 && (pixels.width > static_cast<uint32_t>(maxSide) ||
+                        pixels.height > static_cast<uint32_t>(maxSide))) {
+        if (error)
+            *error = "picture of " + std::to_string(pixels.width) + "x" +
+                     std::to_string(pixels.height) + " is larger than the graphics driver allows";
+        return nullptr;
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(pixels.width),
+                 static_cast<GLsizei>(pixels.height), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.rgba.data());
+    // The upload bound a texture behind the renderer's back.
+    boundTexture = -1;
+    return new CCTexture(name, static_cast<float>(pixels.width),
+                         static_cast<float>(pixels.height));
+}

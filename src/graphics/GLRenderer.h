@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "graphics/CCImage.h"
+#include "graphics/CCTexture.h"
+
+// The one 2D renderer. Screen-centred space: origin at the centre of the client area, x to
+// the right, y upward, one unit per pixel. Every quad goes into one client-side batch that
+// reaches OpenGL as independent triangles when the texture or a drawing state changes, when
+// the batch is full, and at the end of the frame. OpenGL 1.1 fixed function only.
+class GLRenderer {
+public:
+    static constexpr int kBatchVertices = 2048;
+    // A quad is six vertices; one more quad no longer fits once this many are held.
+    static constexpr int kFlushAt = kBatchVertices - 6;
+
+    // What one frame cost; reset by beginFrame2D.
+    struct Counters {
+        int32_t quads = 0;    // quads appended
+        int32_t flushes = 0;  // flushes that sent at least one vertex
+        int32_t binds = 0;    // textures actually bound
+    };
+
+    // Creates the renderer (once) and sets up the current GL context for a client area of
+    // width x height pixels.
+    static GLRenderer* create(int32_t width, int32_t height);
+    // The renderer; made without a size if create was never called.
+    static GLRenderer* instance();
+
+    // Clears the screen and sets the pixel-exact projection and the drawing state.
+    void beginFrame2D();
+    // 0: additive (src alpha, one); 1: normal (src alpha, 1 - src alpha);
+    // 2: (src alpha, dst alpha); any other: as 1. Flushes first.
+    void setBlendMode(int32_t mode);
+    // Per-vertex colours (the frames' tints) on or off. Flushes first.
+    void setColorArray(bool on);
+    // 0: lighting off; 1: white directional light 0 along +z, lighting on. Flushes first.
+    void setLighting(int32_t mode);
+    // Linear or nearest filtering, applied at the next bind; a change forces that rebind.
+    void setTextureFilter(bool linear);
+    // Binds the texture unless it is the one bound last (flushes when it binds).
+    void bindTexture(CCTexture* texture);
+    // One quad of `frame` with its anchor at (x, y), turned by `angle` radians
+    // counter-clockwise and scaled. Frames without a texture draw nothing.
+    void drawImage(CCImage* frame, float x, float y, float angle, float scaleX, float scaleY);
+    // One quad of `frame` mapped onto four corners: P0 top-left, P1 top-right, P2
+    // bottom-left, P3 bottom-right of the picture. Anchor, scale and flips play no part.
+    void drawImageQuad(CCImage* frame, float x0, float y0, float x1, float y1, float x2,
+                       float y2, float x3, float y3);
+    // Sends the batch (if it holds anything) and flushes the GL command stream.
+    void flush();
+    // A new texture from a PNG file (absolute or relative to the working directory), or
+    // nullptr with the reason in `error`.
+    CCTexture* loadTexture(const std::string& path, std::string* error = nullptr);
+
+    // The batch as it stands (tests look at the vertices it holds).
+    int32_t vertexCount() const { return vertexCount_; }
+    const float* positions() const { return positions_; }
+    const float* texCoords() const { return texCoords_; }
+    const float* colors() const { return colors_; }
+    const Counters& counters() const { return counters_; }
+
+    int32_t boundTexture = -1;       // GL name bound last by bindTexture; -1: none known
+    bool linearFilter = true;
+    bool colorArrayEnabled = false;
+    float width = 0.0f;
+    float height = 0.0f;
+
+private:
+    GLRenderer() = default;
+    void setUp(int32_t width, int32_t height);
+    void appendVertex(float px, float py, float s, float t, const CCImage& frame);
+
+    float positions_[kBatchVertices * 2] = {};
+    float texCoords_[kBatchVertices * 2] = {};
+    float colors_[kBatchVertices * 4] = {};
+    int32_t vertexCount_ = 0;
+    Counters counters_;
+};

@@ -1,0 +1,123 @@
+#include "graphics/PngFile.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace png_file {
+namespace {
+
+// Pictures larger than this on a side are refused before anything is allocated.
+constexpr uint32_t kMaxSide = 16384;
+
+// Everything the decoder touches after setjmp lives here, in memory the long jump cannot
+// roll back, and nothing in the protected function has a destructor to skip.
+struct Decode {
+    FILE* file = nullptr;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    uint8_t* pixels = nullptr;
+    png_bytep* rows = nullptr;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    char error[200] = {};
+};
+
+void onError(png_structp png, png_const_charp message) {
+    auto* d = static_cast<Decode*>(png_get_error_ptr(png));
+    std::snprintf(d->error, sizeof d->error, "%s", message ? message : "decoding failed");
+    png_longjmp(png, 1);
+}
+
+void onWarning(png_structp, png_const_charp) {}
+
+bool decode(Decode& d) {
+    if (setjmp(png_jmpbuf(d.png))) return false;
+
+    png_init_io(d.png, d.file);
+    png_read_info(d.png, d.info);
+    const uint32_t width = png_get_image_width(d.png, d.info);
+    const uint32_t height = png_get_image_height(d.png, d.info);
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) {
+        std::snprintf(d.error, sizeof d.error, "unsupported picture size %ux%u", width, height);
+        return false;
+    }
+
+    // Whatever the file holds comes out as four 8-bit channels: palettes and small grey
+    // samples are expanded, a transparency chunk becomes alpha, 16-bit samples are reduced,
+    // grey becomes RGB and a picture without alpha gets an opaque one.
+    const int colorType = png_get_color_type(d.png, d.info);
+    png_set_expand(d.png);
+    png_set_strip_16(d.png);
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(d.png);
+    if (!(colorType & PNG_COLOR_MASK_ALPHA) && !png_get_valid(d.png, d.info, PNG_INFO_tRNS))
+        png_set_add_alpha(d.png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(d.png);
+    png_read_update_info(d.png, d.info);
+
+    if (png_get_bit_depth(d.png, d.info) != 8 || png_get_channels(d.png, d.info) != 4 ||
+        png_get_rowbytes(d.png, d.info) != static_cast<size_t>(width) * 4) {
+        std::snprintf(d.error, sizeof d.error, "pixel layout cannot be read as RGBA");
+        return false;
+    }
+
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    d.pixels = static_cast<uint8_t*>(std::malloc(rowBytes * height));
+    d.rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * height));
+    if (!d.pixels || !d.rows) {
+        std::snprintf(d.error, sizeof d.error, "out of memory");
+        return false;
+    }
+    // Row 0, the top of the picture, comes first in the block.
+    for (uint32_t row = 0; row < height; ++row) d.rows[row] = d.pixels + rowBytes * row;
+    png_read_image(d.png, d.rows);
+    png_read_end(d.png, nullptr);
+    d.width = width;
+    d.height = height;
+    return true;
+}
+
+}  // namespace
+
+bool read(const std::string& path, Pixels& out, std::string& error) {
+    Decode d;
+    d.file = std::fopen(path.c_str(), "rb");
+    if (!d.file) {
+        error = std::string("cannot open the file: ") + std::strerror(errno);
+        return false;
+    }
+    png_byte signature[8] = {};
+    bool ok = std::fread(signature, 1, sizeof signature, d.file) == sizeof signature &&
+              png_sig_cmp(signature, 0, sizeof signature) == 0;
+    if (!ok) {
+        error = "not a PNG file";
+    } else {
+        std::rewind(d.file);
+        d.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &d, onError, onWarning);
+        d.info = d.png ? png_create_info_struct(d.png) : nullptr;
+        if (!d.png || !d.info) {
+            error = "out of memory";
+            ok = false;
+        } else {
+            ok = decode(d);
+            if (!ok) error = d.error[0] ? d.error : "decoding failed";
+        }
+    }
+    if (ok) {
+        out.width = d.width;
+        out.height = d.height;
+        out.rgba.assign(d.pixels, d.pixels + static_cast<size_t>(d.width) * d.height * 4);
+    }
+    if (d.png) png_destroy_read_struct(&d.png, d.info ? &d.info : nullptr, nullptr);
+    std::free(d.rows);
+    std::free(d.pixels);
+    std::fclose(d.file);
+    return ok;
+}
+
+}  // namespace png_file
