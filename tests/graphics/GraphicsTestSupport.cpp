@@ -88,3 +88,35 @@ void writeText(const std::string& file, const std::string& text) {
 }
 
 }  // namespace gfxtest
+
+namespace gfxtest {
+
+void GLTest::SetUp() {
+    if (!ensureContext()) GTEST_SKIP() << "no display";
+    renderer = GLRenderer::instance();
+    renderer->flush();
+    registry.clear();
+    renderer->setBlendMode(1);
+    renderer->setColorArray(false);
+    renderer->setLighting(0);
+    renderer->setTextureFilter(true);
+    renderer->beginFrame2D();
+}
+
+void GLTest::TearDown() {
+    if (!renderer) return;
+    renderer->flush();
+    registry.clear();
+}
+
+CCImage* GLTest::solidFrame(const std::string& name, uint32_t w, uint32_t h, uint32_t rgba,
+                            uint32_t topLeft) {
+    const std::string file = dir.path(name + ".png");
+    writeRgba(file, w, h, rgba, topLeft);
+    CCImage* frame = registry.addImage(name, file, 0, 0, static_cast<float>(w),
+                                       static_cast<float>(h));
+    if (frame) frame->setAnchor(0, 0);
+    return frame;
+}
+
+}  // namespace gfxtest

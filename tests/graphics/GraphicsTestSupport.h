@@ -36,3 +36,33 @@ void writeRgba(const std::string& file, uint32_t width, uint32_t height, uint32_
 void writeText(const std::string& file, const std::string& text);
 
 }  // namespace gfxtest
+
+#include <gtest/gtest.h>
+#include <GL/gl.h>
+
+#include "graphics/CCImageManager.h"
+#include "graphics/GLRenderer.h"
+
+namespace gfxtest {
+
+// A test on the shared GL context with an empty registry and the renderer in its start-of-
+// frame state (normal blending, no colours, no lighting, linear filter, empty batch).
+class GLTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A registered frame covering all of a fresh w x h picture of one colour (RGBA packed
+    // 0xRRGGBBAA), with its anchor at (0, 0).
+    CCImage* solidFrame(const std::string& name, uint32_t w, uint32_t h, uint32_t rgba,
+                        uint32_t topLeft);
+    CCImage* solidFrame(const std::string& name, uint32_t w, uint32_t h, uint32_t rgba) {
+        return solidFrame(name, w, h, rgba, rgba);
+    }
+
+    GLRenderer* renderer = nullptr;
+    CCImageManager& registry = CCImageManager::instance();
+    TempDir dir;
+};
+
+}  // namespace gfxtest
