@@ -1,0 +1,15 @@
+#pragma once
+#include "game/towers/BuildSite.h"
+#include "game/towers/BuildSiteList.h"
+
+// A build site of the first family (Gun, Slower, Fire, Missile, Electric, Laser).
+struct CCActiveTower : BuildSite {
+    static constexpr int32_t kFamily = 1;
+    static constexpr int32_t kFirstClass = 0;
+};
+
+// The first family's build sites of one mission.
+class CCActiveTowerList : public BuildSiteList<CCActiveTower> {
+public:
+    using BuildSiteList::BuildSiteList;
+};

@@ -1,0 +1,112 @@
+// Level content of the world: build sites, stones, the map, and the level start.
+#include <algorithm>
+
+#include "game/towers/CCActiveTowerList.h"
+#include "game/towers/CCActiveTower_2_List.h"
+#include "graphics/AssetCatalogue.h"
+#include "graphics/CCImageSprite.h"
+#include "world/CCGameWorld.h"
+#include "world/Random.h"
+#include "world/levels/BuildSites.h"
+
+namespace {
+
+constexpr float kSiteSize = 40.0f;
+constexpr float kCell = 44.0f;
+
+bool contains(std::span<const int32_t> numbers, int32_t n) {
+    return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
+}
+
+// The missions that have build sites: the first pack, then the second.
+template <class Visit>
+void forEachMission(Visit visit) {
+    for (int id = 0; id <= 19; ++id) visit(id);
+    for (int id = 50; id <= 59; ++id) visit(id);
+}
+
+}  // namespace
+
+void CCGameWorld::buildSiteLists() {
+    forEachMission([this](int id) {
+        if (!towerLists[id]) towerLists[id] = new CCActiveTowerList(this);
+        if (!tower2Lists[id]) tower2Lists[id] = new CCActiveTower_2_List(this);
+    });
+    // Fixed sites first (missions 0..9, 50..59), then the grids of missions 10..19, whose
+    // random draws are the first of the program.
+    forEachMission([this](int id) {
+        for (int list = 0; list < 2; ++list) {
+            const levels::SiteSpan span = levels::fixedSites(id, list);
+            for (int i = 0; i < span.count; ++i) {
+                const levels::SiteDef& s = span.sites[i];
+                if (list == 0)
+                    towerLists[id]->addSite(s.number, 0, s.occupant, s.x, s.y, kSiteSize, kSiteSize);
+                else
+                    tower2Lists[id]->addSite(s.number, 0, s.occupant, s.x, s.y, kSiteSize, kSiteSize);
+            }
+        }
+    });
+    for (const levels::GridCall& call : levels::kGridCalls)
+        buildSiteGrid(call.missionId, call.left, call.top, call.lastColumn, call.lastRow,
+                      {call.excluded, static_cast<std::size_t>(call.excludedCount)},
+                      {call.freeSites, static_cast<std::size_t>(call.freeCount)});
+}
+
+void CCGameWorld::buildSiteGrid(int32_t missionId, int32_t left, int32_t top, int32_t lastColumn, int32_t lastRow,
+                                std::span<const int32_t> excluded, std::span<const int32_t> free) {
+    if (missionId < 0 || missionId >= kMissionRows || !towerLists[missionId] || !tower2Lists[missionId]) return;
+    int32_t number = 0;
+    for (int32_t row = 0; row <= lastRow; ++row)
+        for (int32_t column = 0; column <= lastColumn; ++column) {
+            ++number;
+            if (contains(excluded, number)) continue;
+            const int32_t occupant = contains(free, number) ? 0 : 250 + rng::rand() % 8;
+            const float x = static_cast<float>(left) + kCell * static_cast<float>(column);
+            const float y = static_cast<float>(top) - kCell * static_cast<float>(row);
+            if (rng::rand() % 2 == 1)
+                towerLists[missionId]->addSite(number, 0, occupant, x, y, kSiteSize, kSiteSize);
+            else
+                tower2Lists[missionId]->addSite(number, 0, occupant, x, y, kSiteSize, kSiteSize);
+        }
+}
+
+// Puts levels::fixedObstacles(missionId) on the board through the enemy list's
+// placeObstacle(kind, x, y, 0); it joins with the enemy list.
+void CCGameWorld::placeObstacles(int32_t missionId) { (void)missionId; }
+
+void CCGameWorld::loadLevelBackground(int32_t missionId) {
+    // The old map goes first, with its frame and texture, so only one is ever loaded.
+    delete levelBackground;
+    levelBackground = nullptr;
+    levelBackgroundImage = catalogue::loadLevelBackgroundFrame(missionId);
+    if (levelBackgroundImage)
+        levelBackground = new CCImageSprite(levelBackgroundImage, "bk" + std::to_string(missionId));
+}
+
+// The start of a mission and every restart. A restart of a saved game keeps its towers,
+// money, lives, wave and enemies and only clears what is in flight.
+void CCGameWorld::resetLevel() {
+    // 1. The wave director starts over (once it exists).
+    if (resumeSavedGame != 1) {
+        // 2. The enemy list is emptied (once it exists), the mission's stones go back on, the
+        //    sites are emptied, and the mission's money, lives and first wave are set.
+        placeObstacles(currentMission);
+        if (currentMission >= 0 && currentMission < kMissionRows) {
+            if (towerLists[currentMission]) towerLists[currentMission]->resetForLevel();
+            if (tower2Lists[currentMission]) tower2Lists[currentMission]->resetForLevel();
+        }
+        currentWave = 1;
+        if (currentMission >= 0 && currentMission < kMissionRows) {
+            money = startMoney[currentMission];
+            lives = startLives[currentMission];
+        }
+    }
+    // 3. Explosions, projectiles, rewards and pop-ups are cleared (as their lists join).
+    // 4. The mission's map.
+    loadLevelBackground(currentMission);
+    if (levelBackground) levelBackground->reset();
+    // 5.
+    waveCount = (currentMission >= 0 && currentMission < kMissionRows) ? wavesPerMission[currentMission] : 0;
+    // 6. A restart is never paused.
+    if (paused == 1) paused = 0;
+}
