@@ -1,0 +1,205 @@
+#include "audio/CWaveSound.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "platform/AudioFormat.h"
+#include "platform/AudioMixer.h"
+#include "platform/DataDir.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+constexpr size_t kMaxPath = 127;
+constexpr size_t kFormatRecord = 18;
+
+uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint32_t le32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
+}
+
+// A chunk found in the file: its id, the size it claims and where its contents start.
+struct Chunk {
+    uint32_t size = 0;
+    uint64_t start = 0;
+    uint64_t end() const { return start + size + (size & 1); }  // chunks are padded to even sizes
+};
+
+// Reads a RIFF file by chunks, never past the end of the file.
+class RiffFile {
+public:
+    explicit RiffFile(const std::string& path) : f_(std::fopen(path.c_str(), "rb")) {
+        if (f_ && std::fseek(f_, 0, SEEK_END) == 0) {
+            const long n = std::ftell(f_);
+            size_ = n > 0 ? static_cast<uint64_t>(n) : 0;
+        }
+    }
+    ~RiffFile() {
+        if (f_) std::fclose(f_);
+    }
+    RiffFile(const RiffFile&) = delete;
+    RiffFile& operator=(const RiffFile&) = delete;
+
+    bool isOpen() const { return f_ != nullptr; }
+    uint64_t size() const { return size_; }
+
+    // Reads exactly n bytes at offset.
+    bool read(uint64_t offset, void* out, size_t n) {
+        if (offset > size_ || n > size_ - offset) return false;
+        if (std::fseek(f_, static_cast<long>(offset), SEEK_SET) != 0) return false;
+        return std::fread(out, 1, n, f_) == n;
+    }
+
+    // Finds the first chunk with the given id among the chunks from offset `from` to `end`
+    // (and, for "RIFF", with the given form type), as a chunk descent does.
+    bool find(const char* id, const char* formType, uint64_t from, uint64_t end, Chunk& out) {
+        uint64_t at = from;
+        while (at + 8 <= end) {
+            uint8_t header[12];
+            if (!read(at, header, 8)) return false;
+            Chunk c{le32(header + 4), at + 8};
+            if (std::memcmp(header, id, 4) == 0) {
+                if (!formType) {
+                    out = c;
+                    return true;
+                }
+                if (c.size >= 4 && read(c.start, header + 8, 4) && std::memcmp(header + 8, formType, 4) == 0) {
+                    out = c;
+                    return true;
+                }
+            }
+            at = c.end();
+        }
+        return false;
+    }
+
+private:
+    std::FILE* f_;
+    uint64_t size_ = 0;
+};
+
+platform::PcmFormat pcmFormat(const CWaveSound::WaveFormat& f) {
+    platform::PcmFormat p;
+    p.formatTag = f.formatTag;
+    p.channels = f.channels;
+    p.sampleRate = f.samplesPerSec;
+    p.blockAlign = f.blockAlign;
+    p.bitsPerSample = f.bitsPerSample;
+    return p;
+}
+
+}  // namespace
+
+bool CWaveSound::fail(const char* message, const char* path, const char* detail) {
+    std::string text = std::string(message) + "\n" + path;
+    if (detail) text += std::string("\n") + detail;
+    platform::messageBox(text, "提示", platform::BoxIcon::Information);
+    return false;
+}
+
+bool CWaveSound::load(const char* path) {
+    release();
+    format_ = WaveFormat{};
+    if (!path || std::strlen(path) > kMaxPath)
+        return fail("文件没有打开！", path ? path : "", "the file name is longer than 127 characters");
+    const std::string file = platform::dataPath(path);
+    RiffFile riff(file);
+    if (!riff.isOpen()) return fail("文件没有打开！", file.c_str());
+
+    Chunk wave;
+    if (!riff.find("RIFF", "WAVE", 0, riff.size(), wave)) return fail("非波形音频文件！", file.c_str());
+    const uint64_t waveEnd = std::min<uint64_t>(wave.start + wave.size, riff.size());
+
+    Chunk fmt;
+    if (!riff.find("fmt ", nullptr, wave.start + 4, waveEnd, fmt))
+        return fail("波形音频文件中无FMT子块！", file.c_str());
+    // 18 bytes from the start of the chunk: a 16-byte PCM chunk lends the 2 bytes after it.
+    uint8_t record[kFormatRecord];
+    if (fmt.size < 16 || !riff.read(fmt.start, record, sizeof record))
+        return fail("读取FMT子块失败！", file.c_str());
+    format_.formatTag = le16(record);
+    format_.channels = le16(record + 2);
+    format_.samplesPerSec = le32(record + 4);
+    format_.avgBytesPerSec = le32(record + 8);
+    format_.blockAlign = le16(record + 12);
+    format_.bitsPerSample = le16(record + 14);
+    format_.extraSize = le16(record + 16);
+    if (!platform::pcmFormatSupported(pcmFormat(format_)))
+        return fail("读取FMT子块失败！", file.c_str(), "unsupported sample format");
+
+    Chunk data;
+    if (!riff.find("data", nullptr, fmt.end(), waveEnd, data))
+        return fail("波形音频文件中无Data子块！", file.c_str());
+    if (data.size == 0) return fail("数据块中不包含数据！", file.c_str());
+    // A size that claims more than the file holds is refused before anything is allocated.
+    if (data.size > riff.size() - data.start) return fail("读取Data子块失败！", file.c_str());
+    try {
+        samples_.resize(data.size);
+    } catch (const std::bad_alloc&) {
+        return fail("读取数据块失败！", file.c_str());
+    }
+    dataSize_ = data.size;
+    if (!riff.read(data.start, samples_.data(), data.size)) return fail("读取Data子块失败！", file.c_str());
+
+    loaded_ = true;
+    return true;
+}
+
+bool CWaveSound::createBuffer(const platform::Window*) {
+    if (!loaded_) return false;
+    if (!mixer_) mixer_ = &platform::AudioMixer::instance();
+    if (voice_ >= 0) {
+        // A second call: the old voice lets go of the samples before they are rebuilt.
+        mixer_->releaseVoice(voice_);
+        voice_ = -1;
+    }
+    const platform::PcmFormat pcm = pcmFormat(format_);
+    if (!platform::convertToMixerFormat(samples_.data(), samples_.size(), pcm, mixed_)) return false;
+    voice_ = mixer_->acquireVoice();
+    if (voice_ < 0) {
+        mixed_.clear();
+        platform::messageBox("创建DirectSound不成功!", "提示", platform::BoxIcon::Information);
+        return false;
+    }
+    platform::AudioMixer::Source source;
+    source.rate = pcm.sampleRate;
+    source.blockAlign = pcm.blockAlign;
+    source.frames = dataSize_ / pcm.blockAlign;
+    mixer_->attach(voice_, mixed_.data(), static_cast<uint32_t>(mixed_.size() / platform::kMixerChannels), source);
+    mixer_->setVolume(voice_, 0);
+    return true;
+}
+
+void CWaveSound::play(int32_t looping) {
+    if (voice_ >= 0) mixer_->play(voice_, looping != 0);
+}
+
+void CWaveSound::stop() {
+    if (voice_ >= 0) mixer_->stop(voice_);
+}
+
+void CWaveSound::setVolume(int32_t hundredthsOfDb) {
+    if (voice_ >= 0) mixer_->setVolume(voice_, hundredthsOfDb);
+}
+
+uint32_t CWaveSound::playPosition() const { return voice_ >= 0 ? mixer_->playPosition(voice_) : 0; }
+
+void CWaveSound::setPlayPosition(uint32_t bytes) {
+    if (voice_ >= 0) mixer_->setPlayPosition(voice_, bytes);
+}
+
+void CWaveSound::release() {
+    if (voice_ >= 0) {
+        // The voice lets go of the samples before they are freed.
+        mixer_->releaseVoice(voice_);
+        voice_ = -1;
+    }
+    loaded_ = false;
+    dataSize_ = 0;
+    std::vector<uint8_t>().swap(samples_);
+    std::vector<int16_t>().swap(mixed_);
+}

@@ -1,0 +1,94 @@
+#include "audio/Mp3Decoder.h"
+
+#include <mpg123.h>
+
+#include <new>
+
+namespace {
+
+// Owns one decoder handle.
+class Decoder {
+public:
+    Decoder() {
+        int err = MPG123_OK;
+        handle_ = mpg123_new(nullptr, &err);
+        if (handle_) mpg123_param(handle_, MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
+    }
+    ~Decoder() {
+        if (handle_) {
+            mpg123_close(handle_);
+            mpg123_delete(handle_);
+        }
+    }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    mpg123_handle* get() const { return handle_; }
+
+private:
+    mpg123_handle* handle_ = nullptr;
+};
+
+}  // namespace
+
+bool decodeMp3(const std::string& path, std::vector<uint8_t>& pcm, platform::PcmFormat& format,
+               std::string& error) {
+    pcm.clear();
+    static const int initialised = mpg123_init();  // once per process; harmless on newer versions
+    if (initialised != MPG123_OK) {
+        error = "the MP3 decoder cannot start";
+        return false;
+    }
+    Decoder decoder;
+    mpg123_handle* mh = decoder.get();
+    if (!mh) {
+        error = "the MP3 decoder cannot start";
+        return false;
+    }
+    if (mpg123_open_fixed(mh, path.c_str(), MPG123_STEREO, MPG123_ENC_SIGNED_16) != MPG123_OK) {
+        error = std::string("cannot open the file (") + mpg123_strerror(mh) + ")";
+        return false;
+    }
+    long rate = 0;
+    int channels = 0, encoding = 0;
+    int result = mpg123_getformat(mh, &rate, &channels, &encoding);
+    if (result != MPG123_OK) {
+        error = std::string("no MP3 audio found (") + mpg123_strerror(mh) + ")";
+        return false;
+    }
+    try {
+        const off_t length = mpg123_length(mh);  // in frames; an estimate, or negative
+        if (length > 0) pcm.reserve(static_cast<size_t>(length) * 4);
+        unsigned char chunk[16384];
+        for (;;) {
+            size_t got = 0;
+            result = mpg123_read(mh, chunk, sizeof chunk, &got);
+            pcm.insert(pcm.end(), chunk, chunk + got);
+            if (result == MPG123_DONE) break;
+            if (result == MPG123_NEW_FORMAT) {
+                // The stream switched rate part-way; the whole tune is played at its first rate.
+                continue;
+            }
+            if (result != MPG123_OK) {
+                // Damage part-way: keep the tune up to there.
+                error = std::string("the audio is damaged (") + mpg123_strerror(mh) + ")";
+                break;
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        pcm.clear();
+        error = "not enough memory for the decoded tune";
+        return false;
+    }
+    if (pcm.size() < 4) {
+        pcm.clear();
+        if (error.empty()) error = "no MP3 audio found";
+        return false;
+    }
+    format.formatTag = platform::kFormatPcm;
+    format.channels = 2;
+    format.sampleRate = static_cast<uint32_t>(rate);
+    format.blockAlign = 4;
+    format.bitsPerSample = 16;
+    return true;
+}

@@ -1,0 +1,105 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+// The software mixer behind every sound of the game: a fixed set of voices summed into one
+// SDL audio device. Each voice plays samples already in the mixer's format (AudioFormat.h),
+// once or looped, at its own volume, and keeps its play position in bytes of the format the
+// sound was loaded in.
+//
+// The game thread starts, stops and moves voices; the device's callback thread mixes them.
+// They share only the voice table, guarded by the device's lock, which the game thread holds
+// just long enough to change a few fields. Nothing is allocated after construction.
+//
+// Without an audio device (none present, or it cannot be opened) the mixer runs on the clock
+// instead: play positions advance with real time and one-shot voices still end, so the game
+// behaves the same, only silently.
+namespace platform {
+
+class AudioMixer {
+public:
+    static constexpr int kVoices = 64;
+    static constexpr int32_t kMinVolume = -10000;  // hundredths of a decibel: silence
+
+    enum class Output {
+        Device,  // an SDL audio device; the clock if none can be opened
+        Clock,   // no device: voices advance with real time
+        Manual,  // no device: voices advance only through mix() (tests)
+    };
+
+    // The game's mixer, created with its device on first use.
+    static AudioMixer& instance();
+
+    explicit AudioMixer(Output output);
+    ~AudioMixer();
+    AudioMixer(const AudioMixer&) = delete;
+    AudioMixer& operator=(const AudioMixer&) = delete;
+
+    // What the mixer plays into: Device only when a device is open.
+    Output output() const { return output_; }
+
+    // Takes a free voice (stopped, silent, full volume, no samples); -1 when all are taken.
+    int acquireVoice();
+    // Stops the voice, lets go of its samples and returns it to the free set.
+    void releaseVoice(int voice);
+
+    // The format a sound was loaded in, for play positions in its own bytes.
+    struct Source {
+        uint32_t rate = 0;
+        uint32_t blockAlign = 0;
+        uint32_t frames = 0;
+    };
+
+    // Gives the voice its samples: frames stereo frames in the mixer's format, which must stay
+    // valid until the voice is released or given other samples. The voice is stopped and
+    // rewound.
+    void attach(int voice, const int16_t* samples, uint32_t frames, const Source& source);
+
+    // Starts the voice from its current position. On a voice that is already playing only the
+    // looping flag changes.
+    void play(int voice, bool looping);
+    // Stops the voice where it is.
+    void stop(int voice);
+    bool isPlaying(int voice);
+    // Volume in hundredths of a decibel: 0 is full, -1000 ten decibels down; clamped to
+    // kMinVolume..0.
+    void setVolume(int voice, int32_t hundredthsOfDb);
+    // Play position in bytes of the source format; 0 once a one-shot play has ended.
+    uint32_t playPosition(int voice);
+    // Moves the play position (0 rewinds). An offset past the end of the sound is ignored.
+    void setPlayPosition(int voice, uint32_t bytes);
+
+    // Mixes frames stereo frames of every playing voice into out (16-bit interleaved),
+    // advancing them. out may be null to advance without output.
+    void mix(int16_t* out, uint32_t frames);
+
+    // The amplitude factor of a volume in hundredths of a decibel: 10^(v / 2000).
+    static float gainFor(int32_t hundredthsOfDb);
+
+private:
+    struct Voice {
+        const int16_t* samples = nullptr;
+        uint32_t frames = 0;
+        uint32_t position = 0;  // in mixer frames
+        Source source;
+        float gain = 1.0f;
+        bool inUse = false;
+        bool playing = false;
+        bool looping = false;
+    };
+    class Guard;
+
+    bool valid(int voice) const { return voice >= 0 && voice < kVoices && voices_[voice].inUse; }
+    void openDevice();
+    void catchUpWithClock();
+    static void advance(Voice& v, uint32_t frames);
+    static void deviceCallback(void* self, uint8_t* stream, int bytes);
+
+    std::array<Voice, kVoices> voices_{};
+    Output output_;
+    uint32_t device_ = 0;
+    uint64_t clockStartNs_ = 0;
+    uint64_t clockFramesDone_ = 0;
+};
+
+}  // namespace platform
