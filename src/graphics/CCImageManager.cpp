@@ -34,7 +34,17 @@ CCImageManager::~CCImageManager() {
     // The process is ending: the GL context may already be gone, so the GL objects are left
     // to the driver and only the records are released.
     for (CCTexture* texture : textures_) texture->glName = 0;
-    clear();
+    release();
+}
+
+void CCImageManager::release() {
+    for (CCImage* image : images_) delete image;
+    for (CCTexture* texture : textures_) delete texture;
+    images_.clear();
+    textures_.clear();
+    imageIndex_.clear();
+    textureIndex_.clear();
+    reportedFailures_.clear();
 }
 
 bool CCImageManager::loadAtlas(const std::string& path) {
@@ -126,17 +136,16 @@ bool CCImageManager::removeTexture(const std::string& path) {
         renderer->flush();
         renderer->boundTexture = -1;
     }
+    // A frame left behind on this texture draws nothing rather than reading a freed texture.
+    for (CCImage* image : images_)
+        if (image->texture == texture) image->texture = nullptr;
     delete texture;
     return true;
 }
 
 void CCImageManager::clear() {
-    for (CCImage* image : images_) delete image;
-    for (CCTexture* texture : textures_) delete texture;
-    images_.clear();
-    textures_.clear();
-    imageIndex_.clear();
-    textureIndex_.clear();
-    reportedFailures_.clear();
-    GLRenderer::instance()->boundTexture = -1;
+    GLRenderer* renderer = GLRenderer::instance();
+    renderer->flush();  // queued quads still refer to these textures
+    release();
+    renderer->boundTexture = -1;
 }

@@ -30,6 +30,7 @@ public:
                       float w, float h);
     CCImage* findImage(const std::string& name) const;
     // Remove and destroy one frame / one texture; false when nothing has that name / path.
+    // Frames still cut from a removed texture stay registered but draw nothing.
     bool removeImage(const std::string& name);
     bool removeTexture(const std::string& path);
     // Destroys every texture and frame.
@@ -44,6 +45,7 @@ private:
     CCImageManager() = default;
     CCImageManager(const CCImageManager&) = delete;
     CCImageManager& operator=(const CCImageManager&) = delete;
+    void release();  // deletes everything without touching the renderer
 
     std::vector<CCTexture*> textures_;             // in load order, owned
     std::map<std::string, CCTexture*> textureIndex_;

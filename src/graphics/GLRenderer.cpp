@@ -230,6 +230,8 @@ CCTexture* GLRenderer::loadTexture(const std::string& path, std::string* error) 
                      std::to_string(pixels.height) + " is larger than the graphics driver allows";
         return nullptr;
     }
+    for (int pending = 0; pending < 8 && glGetError() != GL_NO_ERROR; ++pending) {
+    }
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -239,6 +241,11 @@ CCTexture* GLRenderer::loadTexture(const std::string& path, std::string* error) 
                  pixels.rgba.data());
     // The upload bound a texture behind the renderer's back.
     boundTexture = -1;
+    if (glGetError() != GL_NO_ERROR) {
+        glDeleteTextures(1, &name);
+        if (error) *error = "the graphics driver refused the picture";
+        return nullptr;
+    }
     return new CCTexture(name, static_cast<float>(pixels.width),
                          static_cast<float>(pixels.height));
 }

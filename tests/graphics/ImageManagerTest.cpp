@@ -152,7 +152,7 @@ TEST_F(ImageManager, RemovingEntriesLeavesEveryOtherNameWithItsObject) {
     EXPECT_EQ(registry.imageCount() + registry.textureCount(), 0u);
 }
 
-TEST_F(ImageManager, RemovingTheBoundTextureDrawsWhatWasQueuedAndForgetsTheBinding) {
+TEST_F(ImageManager, RemovingATextureDrawsWhatWasQueuedAndLeavesItsFramesDrawingNothing) {
     CCImage* f = solidFrame("f", 4, 4, 0xffffffff);
     ASSERT_NE(f, nullptr);
     renderer->drawImage(f, 0, 0, 0, 1, 1);
@@ -160,7 +160,9 @@ TEST_F(ImageManager, RemovingTheBoundTextureDrawsWhatWasQueuedAndForgetsTheBindi
     EXPECT_EQ(renderer->vertexCount(), 0);
     EXPECT_EQ(renderer->counters().flushes, 1);
     EXPECT_EQ(renderer->boundTexture, -1);
-    registry.removeImage("f");
+    EXPECT_EQ(registry.findImage("f"), f);
+    renderer->drawImage(f, 0, 0, 0, 1, 1);
+    EXPECT_EQ(renderer->vertexCount(), 0);
 }
 
 TEST_F(ImageManager, PlainNamesAreFoundInTheDataDirectory) {
