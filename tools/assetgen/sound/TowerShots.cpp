@@ -46,16 +46,32 @@ Mono slower() {
     });
 }
 
+// Sparse pops of burning fuel: random impulses ringing through a resonant band-pass.
+class Crackle {
+public:
+    Crackle(uint32_t seed, double density, double hz) : noise_(seed), density_(density) { ring_.set(hz, 3.0, R); }
+    double tick() {
+        const double kick = noise_.unit() < density_ ? noise_.white() : 0.0;
+        ring_.tick(kick);
+        return ring_.band;
+    }
+
+private:
+    Noise noise_;
+    double density_;
+    Svf ring_;
+};
+
 // Fire (first family): a whoosh of flame whose filter opens and closes, with crackles.
 Mono fireWhoosh() {
-    Noise noise(303), sparks(304);
+    Noise noise(303);
+    Crackle sparks(304, 0.003, 2800.0);
     Svf lp;
     return render(0.48, R, [&](double t) {
         const double sweep = smooth01(t / 0.12) * (1.0 - smooth01((t - 0.12) / 0.3));
         lp.set(500.0 + 3200.0 * sweep, 0.9, R);
         lp.tick(noise.white());
-        const double crackle = sparks.unit() < 0.004 ? sparks.white() * 2.0 : 0.0;
-        return 1.1 * lp.low * adsr(t, 0.05, 0.15, 0.5, 0.3, 0.06) + crackle * expDecay(t, 0.2);
+        return 1.1 * lp.low * adsr(t, 0.05, 0.15, 0.5, 0.3, 0.06) + 0.8 * sparks.tick() * expDecay(t, 0.2);
     });
 }
 
@@ -150,7 +166,8 @@ Mono iceShimmer() {
 
 // Fire (second family): a darker flamethrower roar that flutters.
 Mono flameRoar() {
-    Noise noise(808), flutter(809), sparks(810);
+    Noise noise(808), flutter(809);
+    Crackle sparks(810, 0.004, 1900.0);
     Svf lp;
     lp.set(850.0, 1.1, R);
     double f = 0.0;
@@ -158,8 +175,7 @@ Mono flameRoar() {
         lp.tick(noise.white());
         f += 0.002 * (flutter.white() - f);
         const double body = lp.low * (0.8 + 12.0 * f);
-        const double crackle = sparks.unit() < 0.006 ? sparks.white() : 0.0;
-        return 1.6 * body * adsr(t, 0.03, 0.1, 0.7, 0.28, 0.06) + 0.8 * crackle * expDecay(t, 0.15);
+        return 1.6 * body * adsr(t, 0.03, 0.1, 0.7, 0.28, 0.06) + 0.7 * sparks.tick() * expDecay(t, 0.15);
     });
 }
 

@@ -1,0 +1,144 @@
+#include "Generator.h"
+
+#include <map>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "core/AtlasPacker.h"
+#include "core/Png.h"
+#include "core/Thumbnail.h"
+#include "maps/MapLayout.h"
+#include "maps/MapPainter.h"
+#include "review/ContactSheet.h"
+#include "sound/Sounds.h"
+#include "ui/UiArt.h"
+#include "units/UnitArt.h"
+
+namespace {
+
+constexpr int kMaps = 20;
+constexpr int kMaxTexture = 4096;
+// Mission thumbnails fill the inside of the card frame on the select screen.
+constexpr int kThumbWidth = 600, kThumbHeight = 450;
+
+struct MapArt {
+    MapLayout layout;
+    ArtFrame full, thumb;
+};
+
+void drawMaps(std::vector<MapArt>& maps, int first, int step) {
+    for (int m = first; m < kMaps; m += step) {
+        maps[static_cast<size_t>(m)].layout = layoutForMap(m);
+        maps[static_cast<size_t>(m)].full = paintMap(maps[static_cast<size_t>(m)].layout);
+        maps[static_cast<size_t>(m)].thumb =
+            scaledFrame(maps[static_cast<size_t>(m)].full, "bk" + std::to_string(m) + "_small", kThumbWidth, kThumbHeight);
+    }
+}
+
+struct Atlas {
+    std::string xml, image;
+    std::vector<const ArtFrame*> frames;
+};
+
+bool writeAtlas(const std::string& dir, const Atlas& a, std::string& error) {
+    AtlasPage page;
+    page.imageName = a.image;
+    if (!packAtlas(a.frames, kMaxTexture, page, error)) {
+        error = a.xml + ": " + error;
+        return false;
+    }
+    return writePng(dir + "/" + a.image, page.width, page.height, page.rgba, error) &&
+           writeAtlasXml(dir + "/" + a.xml, page, error);
+}
+
+// Frames drawn only on the menu screens, kept out of the play atlas.
+bool menuOnly(const std::string& name) {
+    static const std::set<std::string> names{"biankuang", "pic_arrowheadleft", "pic_arrowheadright", "button_2",
+                                             "button_3", "button_disable"};
+    return names.count(name) != 0;
+}
+
+}  // namespace
+
+bool generateAssets(const std::string& outDir, const std::string& sheetPath, std::string& error) {
+    // Maps on two threads while this one draws the interface and the units; every picture
+    // uses its own random stream, so the result does not depend on the interleaving.
+    std::vector<MapArt> maps(kMaps);
+    std::thread even(drawMaps, std::ref(maps), 0, 2);
+    std::thread odd(drawMaps, std::ref(maps), 1, 2);
+
+    const ArtFrame title = drawTitleArt();
+    const ArtFrame loading = drawLoadingPanel();
+    const ArtFrame mainMenu = drawMainMenu();
+    std::vector<ArtFrame> play;
+    auto append = [&play](std::vector<ArtFrame>&& v) {
+        for (ArtFrame& f : v) play.push_back(std::move(f));
+    };
+    append(drawGlyphs());
+    append(drawFlashes());
+    append(drawHudParts());
+    append(drawMenuParts());
+    append(drawUnitArt());
+    even.join();
+    odd.join();
+
+    std::vector<Atlas> atlases;
+    atlases.push_back({"z4.xml", "z4.png", {&loading}});
+    atlases.push_back({"568_menubackimage.xml", "568_menubackimage.png", {&title}});
+    Atlas small1{"smallmap_1.xml", "smallmap_1.png", {}}, small2{"smallmap_2.xml", "smallmap_2.png", {}};
+    for (int m = 0; m < kMaps; ++m) (m < 10 ? small1 : small2).frames.push_back(&maps[static_cast<size_t>(m)].thumb);
+    atlases.push_back(small1);
+    atlases.push_back(small2);
+    atlases.push_back({"568_menu_1_1_image.xml", "568_menu_1_1_image.png", {&mainMenu}});
+    Atlas z{"z.xml", "z.png", {}}, z2{"z2.xml", "z2.png", {}};
+    for (const ArtFrame& f : play) (menuOnly(f.name) ? z2 : z).frames.push_back(&f);
+    atlases.push_back(z);
+    atlases.push_back(z2);
+    for (int m = 0; m < kMaps; ++m)
+        atlases.push_back({"568_bk" + std::to_string(m) + "_image.xml", "bk" + std::to_string(m) + "_image.png",
+                           {&maps[static_cast<size_t>(m)].full}});
+
+    // Every name once across all atlases: the game keeps the first and would silently
+    // ignore a second drawing.
+    std::map<std::string, std::string> owner;
+    for (const Atlas& a : atlases)
+        for (const ArtFrame* f : a.frames) {
+            auto [it, fresh] = owner.emplace(f->name, a.xml);
+            if (!fresh) {
+                error = "frame \"" + f->name + "\" is drawn twice (" + it->second + ", " + a.xml + ")";
+                return false;
+            }
+        }
+
+    // The big atlases compress on a second thread.
+    std::string errorB;
+    bool okB = true;
+    std::thread writer([&] {
+        for (size_t i = 1; i < atlases.size() && okB; i += 2) okB = writeAtlas(outDir, atlases[i], errorB);
+    });
+    bool ok = true;
+    for (size_t i = 0; i < atlases.size() && ok; i += 2) ok = writeAtlas(outDir, atlases[i], error);
+    writer.join();
+    if (!ok) return false;
+    if (!okB) {
+        error = errorB;
+        return false;
+    }
+    if (!writeSounds(outDir, error)) return false;
+
+    if (!sheetPath.empty()) {
+        std::vector<const ArtFrame*> all;
+        for (const ArtFrame& f : play) all.push_back(&f);
+        for (const MapArt& m : maps) all.push_back(&m.thumb);
+        all.push_back(&loading);
+        std::vector<const ArtFrame*> mapFrames;
+        std::vector<MapLayout> layouts;
+        for (const MapArt& m : maps) {
+            mapFrames.push_back(&m.full);
+            layouts.push_back(m.layout);
+        }
+        if (!writeContactSheets(sheetPath, all, mapFrames, layouts, error)) return false;
+    }
+    return true;
+}

@@ -1,0 +1,256 @@
+#include "maps/MapPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/Draw.h"
+#include "core/Noise.h"
+#include "maps/Decorations.h"
+#include "maps/MapTheme.h"
+
+namespace {
+
+constexpr int kW = 1024, kH = 768;
+
+uint8_t channel(double v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
+
+// Writes a pixel function into an opaque ARGB32 surface.
+template <typename F>
+void fillPixels(cairo_surface_t* s, F colourAt) {
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < kH; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < kW; ++x) {
+            const Rgb c = colourAt(x, y);
+            row[x] = 0xFF000000u | (uint32_t(channel(c.r)) << 16) | (uint32_t(channel(c.g)) << 8) | channel(c.b);
+        }
+    }
+    cairo_surface_mark_dirty(s);
+}
+
+Rgb groundAt(const MapTheme& t, int x, int y, uint32_t seed) {
+    const double large = fractalNoise(x, y, 220, 4, seed);
+    Rgb c = mix(t.groundDark, t.groundLight, std::clamp(large * 1.5 - 0.2, 0.0, 1.0));
+    const double patch = fractalNoise(x, y, 90, 4, seed + 7);
+    const double edge = 1.0 - t.patchAmount;
+    if (patch > edge) c = mix(c, t.patch, std::min(1.0, (patch - edge) / 0.06) * 0.8);
+    const double grain = fractalNoise(x, y, 5, 2, seed + 13) - 0.5;
+    c = shade(c, 1.0 + grain * t.grain * 2.0);
+    const double fine = (valueNoise(x * 0.9, y * 0.9, seed + 21) - 0.5) * t.grain;
+    return {c.r + fine, c.g + fine, c.b + fine};
+}
+
+Rgb roadAt(const MapTheme& t, int x, int y, uint32_t seed) {
+    const double n = fractalNoise(x, y, 40, 3, seed + 31);
+    Rgb c = mix(t.roadDark, t.roadLight, std::clamp(n * 1.6 - 0.3, 0.0, 1.0));
+    const double speck = valueNoise(x * 0.7, y * 0.7, seed + 37);
+    if (speck > 0.82) c = shade(c, 0.8);
+    else if (speck < 0.12) c = shade(c, 1.12);
+    return c;
+}
+
+void polyline(cairo_t* cr, const std::vector<MapPoint>& line) {
+    cairo_new_path(cr);
+    for (size_t i = 0; i < line.size(); ++i)
+        if (i == 0) cairo_move_to(cr, line[i].x, line[i].y);
+        else cairo_line_to(cr, line[i].x, line[i].y);
+}
+
+// The line moved sideways by `d` (left of the walking direction when positive).
+std::vector<MapPoint> offsetLine(const std::vector<MapPoint>& line, double d) {
+    std::vector<MapPoint> out;
+    for (size_t i = 0; i < line.size(); ++i) {
+        double nx = 0, ny = 0;
+        for (size_t k : {i == 0 ? i : i - 1, i}) {
+            const size_t j = std::min(k + 1, line.size() - 1);
+            if (j == k) continue;
+            const double dx = line[j].x - line[k].x, dy = line[j].y - line[k].y, len = std::hypot(dx, dy);
+            if (len > 0) nx += -dy / len, ny += dx / len;
+        }
+        const double len = std::hypot(nx, ny);
+        if (len > 0) nx /= len, ny /= len;
+        out.push_back({line[i].x + nx * d, line[i].y + ny * d});
+    }
+    return out;
+}
+
+void paintRoad(Canvas& c, const MapLayout& l, const MapTheme& t, uint32_t seed) {
+    if (l.road.size() < 2) return;
+    cairo_t* cr = c.cr();
+    const double hw = l.halfWidth;
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    // Trodden verge: a soft darker band wider than the road.
+    softShadow(c, [&](cairo_t* k) {
+        polyline(k, l.road);
+        cairo_set_line_width(k, 2 * hw + 14);
+        cairo_set_line_join(k, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_cap(k, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke_preserve(k);
+    }, 0, 0, 6, 0.28);
+    polyline(cr, l.road);
+    setColor(cr, t.roadEdge, 0.95);
+    cairo_set_line_width(cr, 2 * hw + 3);
+    cairo_stroke(cr);
+    // The surface, textured.
+    Canvas tex(kW, kH);
+    fillPixels(tex.surface(), [&](int x, int y) { return roadAt(t, x, y, seed); });
+    polyline(cr, l.road);
+    cairo_set_source_surface(cr, tex.surface(), 0, 0);
+    cairo_set_line_width(cr, 2 * hw - 1);
+    cairo_stroke(cr);
+    // Wear: a lighter trodden middle and two cart ruts.
+    polyline(cr, l.road);
+    setColor(cr, shade(t.roadLight, 1.1), 0.18);
+    cairo_set_line_width(cr, hw * 0.8);
+    cairo_stroke(cr);
+    for (double side : {-0.5, 0.5}) {
+        polyline(cr, offsetLine(l.road, side * hw));
+        setColor(cr, t.roadDark, 0.22);
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+        polyline(cr, offsetLine(l.road, side * hw));
+        setColor(cr, shade(t.roadDark, 0.8), 0.25);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    // Inner shade along the edge: the road lies a little below the ground.
+    polyline(cr, offsetLine(l.road, hw - 3));
+    setColor(cr, shade(t.roadDark, 0.7), 0.25);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    // Pebbles.
+    Lcg r(seed + 99);
+    for (int i = 0; i < 400; ++i) {
+        const MapPoint p{r.range(0, kW), r.range(0, kH)};
+        if (distanceToPolyline(l.road, p) > hw - 5) continue;
+        const double pr = r.range(1.0, 2.4);
+        cairo_arc(cr, p.x + 0.8, p.y + 0.8, pr, 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
+        cairo_fill(cr);
+        cairo_arc(cr, p.x, p.y, pr, 0, 2 * M_PI);
+        setColor(cr, mix(t.roadLight, t.rockLight, 0.5), 0.9);
+        cairo_fill(cr);
+    }
+}
+
+struct Placed {
+    enum Kind { Tree, Tree2, Rock, Flower, Tuft, Ruin, Pond, Lava } kind;
+    double x, y, radius;
+};
+
+// Decorations keep off the road, the build sites and the two road ends.
+bool isClear(const MapLayout& l, MapPoint p, double radius) {
+    if (distanceToPolyline(l.road, p) < l.halfWidth + radius + 5) return false;
+    for (const MapSite& s : l.sites) {
+        const double dx = std::max(0.0, std::fabs(p.x - s.x) - 20), dy = std::max(0.0, std::fabs(p.y - s.y) - 20);
+        if (std::hypot(dx, dy) < radius + 5) return false;
+    }
+    if (!l.road.empty()) {
+        if (std::hypot(p.x - l.road.front().x, p.y - l.road.front().y) < l.halfWidth * 2.4 + radius) return false;
+        if (std::hypot(p.x - l.road.back().x, p.y - l.road.back().y) < l.halfWidth * 2.4 + radius) return false;
+    }
+    return true;
+}
+
+std::vector<Placed> placeDecorations(const MapLayout& l, const MapTheme& t, uint32_t seed) {
+    std::vector<Placed> out;
+    Lcg r(seed + 501);
+    auto scatter = [&](Placed::Kind kind, int count, double rmin, double rmax, double spacing) {
+        int placed = 0;
+        for (int attempt = 0; attempt < count * 30 && placed < count; ++attempt) {
+            const double radius = r.range(rmin, rmax);
+            const MapPoint p{r.range(-radius * 0.3, kW + radius * 0.3), r.range(-radius * 0.3, kH + radius * 0.3)};
+            if (!isClear(l, p, radius)) continue;
+            bool crowded = false;
+            for (const Placed& o : out)
+                if (std::hypot(o.x - p.x, o.y - p.y) < (o.radius + radius) * spacing) {
+                    crowded = true;
+                    break;
+                }
+            if (crowded) continue;
+            out.push_back({kind, p.x, p.y, radius});
+            ++placed;
+        }
+    };
+    if (t.ponds) scatter(Placed::Pond, 5, 24, 46, 1.0);
+    if (t.lava) scatter(Placed::Lava, 9, 30, 55, 0.8);
+    scatter(Placed::Ruin, t.ruinCount, 20, 30, 1.0);
+    scatter(Placed::Tree, t.treeCount * 2 / 3, 16, 30, 0.75);
+    scatter(Placed::Tree2, t.treeCount / 3, 14, 24, 0.75);
+    scatter(Placed::Rock, t.rockCount, 6, 15, 1.0);
+    scatter(Placed::Flower, t.flowerCount, 6, 10, 1.0);
+    scatter(Placed::Tuft, t.tuftCount, 5, 9, 0.6);
+    return out;
+}
+
+bool castsShadow(Placed::Kind k) { return k == Placed::Tree || k == Placed::Tree2 || k == Placed::Rock || k == Placed::Ruin; }
+
+}  // namespace
+
+ArtFrame paintMap(const MapLayout& l) {
+    const MapTheme& t = themeForMap(l.map);
+    const uint32_t seed = 1000u + static_cast<uint32_t>(l.map) * 7919u;
+    Canvas c(kW, kH);
+    cairo_t* cr = c.cr();
+    fillPixels(c.surface(), [&](int x, int y) { return groundAt(t, x, y, seed); });
+
+    std::vector<Placed> items = placeDecorations(l, t, seed);
+    Lcg r(seed + 77);
+    // Ground-level features first: pools and lava lie under everything else.
+    for (const Placed& p : items) {
+        if (p.kind == Placed::Pond) drawPond(cr, p.x, p.y, p.radius, r);
+        if (p.kind == Placed::Lava) drawLavaCrack(cr, p.x, p.y, p.radius, r);
+    }
+    for (const Placed& p : items)
+        if (p.kind == Placed::Tuft) drawTuft(cr, p.x, p.y, p.radius, t.tuft, r);
+    paintRoad(c, l, t, seed);
+    if (l.road.size() >= 2) {
+        auto unit = [](MapPoint a, MapPoint b) {
+            const double dx = b.x - a.x, dy = b.y - a.y, len = std::max(1e-6, std::hypot(dx, dy));
+            return MapPoint{dx / len, dy / len};
+        };
+        drawEntryEnd(cr, l.road.front(), unit(l.road[0], l.road[1]), l.halfWidth, t);
+        drawExitEnd(cr, l.road.back(), unit(l.road[l.road.size() - 2], l.road.back()), l.halfWidth);
+    }
+    // One blurred shadow layer for everything that stands up, cast to the lower right.
+    softShadow(c, [&](cairo_t* k) {
+        for (const Placed& p : items)
+            if (castsShadow(p.kind)) {
+                cairo_new_sub_path(k);
+                cairo_arc(k, p.x + p.radius * 0.3, p.y + p.radius * 0.35, p.radius * (p.kind == Placed::Ruin ? 1.1 : 0.95), 0, 2 * M_PI);
+            }
+    }, 0, 0, 5, 0.4);
+    std::vector<const Placed*> order;
+    for (const Placed& p : items)
+        if (p.kind != Placed::Pond && p.kind != Placed::Lava && p.kind != Placed::Tuft) order.push_back(&p);
+    std::stable_sort(order.begin(), order.end(), [](const Placed* a, const Placed* b) {
+        const int la = (a->kind == Placed::Flower) ? 0 : 1, lb = (b->kind == Placed::Flower) ? 0 : 1;
+        if (la != lb) return la < lb;
+        return a->y < b->y;
+    });
+    for (const Placed* p : order) {
+        switch (p->kind) {
+            case Placed::Tree: drawTree(cr, t.trees, p->x, p->y, p->radius, t, r); break;
+            case Placed::Tree2: drawTree(cr, t.trees2, p->x, p->y, p->radius, t, r); break;
+            case Placed::Rock: drawRock(cr, p->x, p->y, p->radius, t, r); break;
+            case Placed::Flower: drawFlowers(cr, p->x, p->y, p->radius, t, r); break;
+            case Placed::Ruin: drawRuin(cr, p->x, p->y, p->radius, t, r); break;
+            default: break;
+        }
+    }
+    // Light from the upper left over the whole map.
+    cairo_pattern_t* light = cairo_pattern_create_linear(0, 0, kW, kH);
+    cairo_pattern_add_color_stop_rgba(light, 0, 1, 0.97, 0.88, 0.10);
+    cairo_pattern_add_color_stop_rgba(light, 0.5, 1, 1, 1, 0.0);
+    cairo_pattern_add_color_stop_rgba(light, 1, 0, 0, 0.05, 0.16);
+    cairo_rectangle(cr, 0, 0, kW, kH);
+    cairo_set_source(cr, light);
+    cairo_fill(cr);
+    cairo_pattern_destroy(light);
+    return c.take("bk" + std::to_string(l.map));
+}

@@ -1,0 +1,78 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "core/Draw.h"
+#include "ui/UiArt.h"
+
+namespace {
+
+// The characters the game writes: space, ! $ % the run * .. : then = ? A-Z a-z.
+std::vector<int> supportedCodes() {
+    std::vector<int> codes{32, 33, 36, 37};
+    for (int c = 42; c <= 58; ++c) codes.push_back(c);
+    codes.push_back(61);
+    codes.push_back(63);
+    for (int c = 'A'; c <= 'Z'; ++c) codes.push_back(c);
+    for (int c = 'a'; c <= 'z'; ++c) codes.push_back(c);
+    return codes;
+}
+
+struct GlyphSize {
+    const char* pattern;  // frame name with the character code in place of %d
+    int height;           // the text size: the line's height in pixels
+    int advance;          // fixed pitch of the font
+    const char* family;
+    double fontSize;
+    double baseline;  // from the top of the frame
+    double outline;   // outline width outside the ink
+    Rgb top, bottom;
+};
+
+ArtFrame drawGlyph(const GlyphSize& g, int code) {
+    char name[16];
+    std::snprintf(name, sizeof name, g.pattern, code);
+    Canvas c(g.advance, g.height);
+    if (code == ' ') return c.take(name);
+    cairo_t* cr = c.cr();
+    const char text[2] = {static_cast<char>(code), 0};
+    cairo_select_font_face(cr, g.family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, g.fontSize);
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, text, &te);
+    // Squeeze wide letters so the ink and its outline stay inside the fixed advance.
+    const double room = g.advance - 2 * g.outline - 0.2;
+    const double sx = te.width > room ? room / te.width : 1.0;
+    const double inkCentre = te.x_bearing + te.width / 2;
+    cairo_translate(cr, g.advance / 2.0, g.baseline);
+    cairo_scale(cr, sx, 1.0);
+    cairo_move_to(cr, -inkCentre, 0);
+    cairo_text_path(cr, text);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 2 * g.outline / sx);
+    cairo_set_source_rgba(cr, 0.06, 0.05, 0.04, 0.92);
+    cairo_stroke_preserve(cr);
+    cairo_identity_matrix(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, g.baseline - g.fontSize * 0.75, 0, g.baseline);
+    cairo_pattern_add_color_stop_rgb(p, 0, g.top.r, g.top.g, g.top.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, g.bottom.r, g.bottom.g, g.bottom.b);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    return c.take(name);
+}
+
+}  // namespace
+
+std::vector<ArtFrame> drawGlyphs() {
+    const GlyphSize sizes[] = {
+        {"s_%d", 16, 8, "DejaVu Sans Mono", 12.5, 12.5, 0.9, {1, 1, 1}, {0.86, 0.9, 0.95}},
+        {"%d", 20, 14, "DejaVu Sans", 17.0, 16.0, 1.4, {1, 1, 0.96}, {0.93, 0.85, 0.66}},
+        {"b_%d", 30, 17, "DejaVu Sans Condensed", 25.0, 24.5, 1.9, {1, 0.97, 0.82}, {0.96, 0.72, 0.28}},
+    };
+    std::vector<ArtFrame> out;
+    for (const GlyphSize& g : sizes)
+        for (int code : supportedCodes()) out.push_back(drawGlyph(g, code));
+    return out;
+}

@@ -1,0 +1,24 @@
+// Enemy frames: enemy_K_F for the twenty kinds and three frames.
+#include <string>
+
+#include "units/Enemies.h"
+#include "units/UnitFamilies.h"
+
+namespace unitart {
+
+void addEnemyFrames(std::vector<ArtFrame>& out) {
+    // Drawn at 0.4 (bosses 0.6): 96 pixels hold a 38-pixel creature with its shadow.
+    constexpr double kScale = 0.4;
+    for (int k = 0; k < 20; ++k)
+        for (int f = 0; f < 3; ++f) {
+            Canvas cv(96, 96, kScale);
+            if (isCreature(k))
+                drawCreature(cv.cr(), k, f);
+            else
+                drawMachine(cv.cr(), k, f);
+            cv.dropShadow(1.0, 1.4, 1.4, 0.45);
+            out.push_back(cv.frame("enemy_" + std::to_string(k) + "_" + std::to_string(f)));
+        }
+}
+
+}  // namespace unitart
