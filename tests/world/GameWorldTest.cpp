@@ -134,8 +134,7 @@ TEST_F(World, GridLayoutsAreTheSameOnEveryBuild) {
 
 TEST_F(World, GridSkipsExcludedNumbersAndDrawsStonesForTheRest) {
     CCGameWorld& w = *world;
-    const std::size_t before = w.towerLists[99] ? 1 : 0;
-    EXPECT_EQ(before, 0u);  // an unused mission row gets no lists, and no grid
+    EXPECT_EQ(w.towerLists[99], nullptr);  // an unused mission row gets no lists, and no grid
     w.buildSiteGrid(99, 0, 0, 1, 1, {}, {});
 
     // A fresh list pair in an unused row: 3 x 2 cells, cell 2 excluded, cell 5 free.
@@ -192,18 +191,12 @@ TEST_F(World, LevelStartSetsTheMissionUpUnlessResumingASave) {
     EXPECT_EQ(std::make_tuple(w.money, w.lives, w.waveCount), std::make_tuple(800, 30, 30));
 }
 
-TEST_F(World, AFullSiteListIgnoresFurtherSites) {
-    CCActiveTower_2_List list(world.get());
+TEST(SiteList, AFullListIgnoresFurtherSites) {
+    CCActiveTower_2_List list(nullptr);
     for (int i = 1; i <= CCActiveTower_2_List::kCapacity + 2; ++i) list.addSite(i, 0, 250, 0, 0, 40, 40);
     EXPECT_EQ(list.sites().size(), 300u);
     EXPECT_EQ(list.sites().back()->siteId, 300);
     EXPECT_EQ(list.pooledCount(), 0u);
-
-    // The state dump names every site with its family.
-    std::string dump;
-    list.appendState(dump);
-    EXPECT_EQ(dump.rfind("site 300 family 2 x 0 y 0 stone 250 built 0 tower 0 level 0\n"),
-              dump.size() - std::string("site 300 family 2 x 0 y 0 stone 250 built 0 tower 0 level 0\n").size());
 }
 
 }  // namespace

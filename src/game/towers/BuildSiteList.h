@@ -1,7 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <cstdio>
-#include <string>
 #include <vector>
 
 #include "world/CCSpriteList.h"
@@ -44,18 +42,6 @@ public:
         for (Site* s : sites()) {
             s->targetLocked = 0;
             s->built = 0;
-        }
-    }
-
-    // One line per placed site, in placement order:
-    // "site <id> family <1|2> x <x> y <y> stone <kind> built <0|1> tower <kind> level <level>".
-    void appendState(std::string& out) const {
-        char line[160];
-        for (const Site* s : sites()) {
-            std::snprintf(line, sizeof line, "site %d family %d x %g y %g stone %d built %d tower %d level %d\n",
-                          s->siteId, Site::kFamily, static_cast<double>(s->centreX),
-                          static_cast<double>(s->centreY), s->stoneKind, s->built, s->kind, s->builtLevel());
-            out += line;
         }
     }
 
