@@ -57,8 +57,9 @@ bool decodeMp3(const std::string& path, std::vector<uint8_t>& pcm, platform::Pcm
         return false;
     }
     try {
-        const off_t length = mpg123_length(mh);  // in frames; an estimate, or negative
-        if (length > 0) pcm.reserve(static_cast<size_t>(length) * 4);
+        // The length is an estimate (or negative); an hour is the most reserved up front.
+        const off_t length = mpg123_length(mh);
+        if (length > 0 && length < off_t(3600) * 48000) pcm.reserve(static_cast<size_t>(length) * 4);
         unsigned char chunk[16384];
         for (;;) {
             size_t got = 0;

@@ -18,7 +18,7 @@ namespace platform {
 
 class AudioMixer {
 public:
-    static constexpr int kVoices = 64;
+    static constexpr int kVoices = 128;
     static constexpr int32_t kMinVolume = -10000;  // hundredths of a decibel: silence
 
     enum class Output {
