@@ -7,6 +7,7 @@
 
 #include "WorldTestSupport.h"
 #include "graphics/AssetCatalogue.h"
+#include "graphics/CCFont.h"
 #include "graphics/CCImage.h"
 #include "graphics/CCImageManager.h"
 #include "graphics/CCImageSprite.h"
@@ -164,6 +165,10 @@ TEST_F(Catalogue, TheGeneratedArtDefinesEveryFrame) {
         CCGameWorld world;
         world.loadAll();
         for (int m = 0; m < 20; ++m) world.loadLevelBackground(m);
+        for (const CCFont* font : world.fonts)
+            for (int c = 0; c < 256; ++c)
+                if (CCFont::supported(static_cast<unsigned char>(c)) && !font->glyphs[c])
+                    missing.push_back("glyph " + std::to_string(c) + " of size " + std::to_string(font->size));
     }
     catalogue::setMissingFrameHandler({});
     CCImageManager::instance().clear();
