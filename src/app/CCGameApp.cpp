@@ -1,19 +1,151 @@
 #include "app/CCGameApp.h"
 
-#include <GL/gl.h>
-
 #include <new>
 
-bool CCGameApp::init() { return true; }
-void CCGameApp::uninit() {}
-void CCGameApp::update(uint32_t) {}
-void CCGameApp::processInput(int32_t) {}
+#include "app/InputDevices.h"
+#include "app/ScriptPlayer.h"
+#include "app/SoundRequests.h"
+#include "audio/CWaveSound.h"
+#include "graphics/CCImageManager.h"
+#include "graphics/GLRenderer.h"
+#include "world/CCGameWorld.h"
 
-void CCGameApp::draw() {
-    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+namespace {
+
+// The sound slots over the application's wave sounds; a missing sound is silent and idle.
+class WaveSlots : public SoundSlots {
+public:
+    explicit WaveSlots(CWaveSound** sounds) : sounds_(sounds) {}
+    uint32_t playPosition(int s) override { return sounds_[s] ? sounds_[s]->playPosition() : 0; }
+    void setPlayPosition(int s, uint32_t pos) override {
+        if (sounds_[s]) sounds_[s]->setPlayPosition(pos);
+    }
+    void play(int s, bool loop) override {
+        if (sounds_[s]) sounds_[s]->play(loop ? 1 : 0);
+    }
+    void stop(int s) override {
+        if (sounds_[s]) sounds_[s]->stop();
+    }
+
+private:
+    CWaveSound** sounds_;
+};
+
+}  // namespace
+
+CCGameApp::CCGameApp(const char* className) : GLApplication(className) {}
+
+CCGameApp::~CCGameApp() { mp3Player.release(); }
+
+bool CCGameApp::init() {
+    GLRenderer::create(window.fullscreenWidth, window.fullscreenHeight);
+    // A window made anew (the full-screen switch) has a new GL context: the world and its
+    // art are loaded again behind the loading screen, which then leads to the main menu.
+    if (windowsMade_++ > 0) {
+        screenState = SCREEN_LOADING;
+        loadingFrames = 0;
+    }
+    world = new CCGameWorld();
+    reshape(window.fullscreenWidth, window.fullscreenHeight);
+    world->hWnd = window.handle();
+    input = new InputDevices();
+    for (int i = 0; i < kSoundCount; ++i) sounds[i] = new CWaveSound();
+    input->create(window.handle(), InputDevices::KEYBOARD | InputDevices::MOUSE);
+    for (int i = 0; i < kSoundCount; ++i) {
+        sounds[i]->load(kSoundSlots[i].file);
+        sounds[i]->createBuffer(world->hWnd);
+        if (kSoundSlots[i].hasVolume) sounds[i]->setVolume(kSoundSlots[i].volume);
+    }
+    return true;
 }
 
-void CCGameApp::reshape(int32_t width, int32_t height) { glViewport(0, 0, width, height); }
+void CCGameApp::uninit() {
+    // The world's textures live in this window's GL context, which goes next.
+    delete world;
+    world = nullptr;
+    CCImageManager::instance().clear();
+    if (input) {
+        input->release();
+        delete input;
+        input = nullptr;
+    }
+    for (CWaveSound*& s : sounds) {
+        if (!s) continue;
+        s->release();
+        delete s;
+        s = nullptr;
+    }
+}
+
+void CCGameApp::update(uint32_t elapsedMs) {
+    if (input) input->poll();
+    const float seconds = static_cast<float>(static_cast<double>(elapsedMs) / 1000.0);
+    serveSoundRequests();
+    switch (screenState) {
+        case SCREEN_LOADING: updateLoading(seconds); break;
+        case SCREEN_MAIN_MENU: updateMainMenu(seconds); break;
+        case SCREEN_QUIT: requestQuit(); break;
+        default: break;
+    }
+}
+
+void CCGameApp::serveSoundRequests() {
+    if (!world) return;
+    WaveSlots slots(sounds);
+    ::serveSoundRequests(*world, slots);
+}
+
+void CCGameApp::processInput(int32_t) {
+    if (!world) return;
+    int32_t px = world->viewWidth / 2, py = world->viewHeight / 2;
+    bool pressed = false;
+    if (input && input->mouse) {
+        input->mouse->cursor(px, py);
+        pressed = input->mouse->leftPressed();
+    }
+    applyPointer(px, py, pressed, world->viewWidth, world->viewHeight);
+}
+
+void CCGameApp::applyPointer(int32_t px, int32_t py, bool pressed, int32_t viewWidth, int32_t viewHeight) {
+    mouseX = static_cast<float>(px - viewWidth / 2);
+    mouseY = static_cast<float>(-(py - viewHeight / 2));
+    if (pressed) {
+        buttonHeld = 1;
+        buttonDown = 1;
+        buttonDrag = 0;
+        buttonReleased = 0;
+    }
+    // the first frame without a press after one with a press is the click
+    if (buttonHeld == 1 && !pressed) {
+        buttonHeld = 0;
+        buttonDown = 0;
+        buttonDrag = 0;
+        buttonReleased = 1;
+    }
+}
+
+void CCGameApp::draw() {
+    switch (screenState) {
+        case SCREEN_LOADING: drawLoading(); break;
+        case SCREEN_MAIN_MENU: drawMainMenu(); break;
+        default: break;
+    }
+}
+
+void CCGameApp::reshape(int32_t width, int32_t height) {
+    if (!world) return;
+    world->viewWidth = width;
+    world->viewHeight = height;
+}
+
+void CCGameApp::beforeFrame() {
+    if (script_) script_->beforeFrame(*this, framesRun_);
+}
+
+void CCGameApp::afterDraw() {
+    if (script_) script_->afterDraw(*this, framesRun_);
+    ++framesRun_;
+    if (frameLimit_ >= 0 && framesRun_ >= frameLimit_ && running) requestQuit();
+}
 
 GLApplication* createApplication() { return new (std::nothrow) CCGameApp("OpenGL"); }

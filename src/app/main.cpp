@@ -1,9 +1,13 @@
 #include <cstdio>
+#include <memory>
 
 #include "app/CCGameApp.h"
 #include "app/CommandLine.h"
+#include "app/Script.h"
+#include "app/ScriptPlayer.h"
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
+#include "platform/Window.h"
 
 int main(int argc, char** argv) {
     const CommandLine cmd = CommandLine::parse(argc, argv);
@@ -22,13 +26,37 @@ int main(int argc, char** argv) {
     }
     if (!cmd.dataDir.empty()) platform::setDataDir(cmd.dataDir);
 
-    GLApplication* app = createApplication();
-    if (!app) {
+    Script script;
+    std::unique_ptr<ScriptPlayer> player;
+    if (!cmd.scriptPath.empty()) {
+        std::string error;
+        if (!Script::load(cmd.scriptPath, script, error)) {
+            std::fprintf(stderr, "brinkhold: %s\n", error.c_str());
+            return 2;
+        }
+        player = std::make_unique<ScriptPlayer>(script);
+        // a scripted run never waits on a dialog and leaves the real mouse alone
+        platform::setDialogsToStderr(true);
+        platform::Window::setRealMouse(false);
+    }
+
+    GLApplication* base = createApplication();
+    if (!base) {
         platform::messageBox("Create Window Error", "Error", platform::BoxIcon::Warning);
         return -1;
     }
+    auto* app = static_cast<CCGameApp*>(base);
+    FixedStepFrameClock fixedClock;
+    if (cmd.fixedStep) app->setFrameClock(&fixedClock);
     app->setScreenOverride(cmd.screenMode);
-    const int result = app->run();
+    app->setFrameLimit(cmd.frames);
+    if (player) app->setScriptPlayer(player.get());
+
+    int result = app->run();
+    if (player && !player->problems().empty()) {
+        std::fprintf(stderr, "brinkhold: script %s:\n%s", cmd.scriptPath.c_str(), player->problems().c_str());
+        if (result == 0) result = 1;
+    }
     delete app;
     return result;
 }

@@ -1,0 +1,81 @@
+#include "app/ScriptPlayer.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "app/CCGameApp.h"
+#include "app/InputDevices.h"
+#include "app/Screenshot.h"
+#include "app/StateDump.h"
+#include "platform/Events.h"
+#include "platform/MouseQueue.h"
+#include "world/CCGameWorld.h"
+
+void ScriptPlayer::moveTo(CCGameApp& app, int x, int y) {
+    MouseDevice* mouse = app.input ? app.input->mouse : nullptr;
+    if (!mouse) return;
+    if (!cursorKnown_) {
+        mouse->cursor(cursorX_, cursorY_);
+        cursorKnown_ = true;
+    }
+    const int32_t w = app.world ? app.world->viewWidth : mouse->width;
+    const int32_t h = app.world ? app.world->viewHeight : mouse->height;
+    int32_t px = x + w / 2;
+    int32_t py = h / 2 - y;
+    // the cursor stops at the edges of the client area
+    if (px < 0) px = 0;
+    if (px > mouse->width) px = mouse->width;
+    if (py < 0) py = 0;
+    if (py > mouse->height) py = mouse->height;
+    platform::mouseQueue().pushMotion(px - cursorX_, py - cursorY_);
+    cursorX_ = px;
+    cursorY_ = py;
+}
+
+void ScriptPlayer::beforeFrame(CCGameApp& app, long frame) {
+    const auto& cmds = script_.commands();
+    while (nextInput_ < cmds.size() && cmds[nextInput_].frame <= frame) {
+        const ScriptCommand& c = cmds[nextInput_++];
+        switch (c.kind) {
+            case ScriptCommand::Kind::Move:
+                moveTo(app, c.x, c.y);
+                break;
+            case ScriptCommand::Kind::Click:
+                moveTo(app, c.x, c.y);
+                platform::mouseQueue().pushButton(true);
+                platform::mouseQueue().pushButton(false);
+                break;
+            case ScriptCommand::Kind::Key:
+                app.messageHandler(platform::Event{platform::EventType::KeyDown, c.key, 0});
+                app.messageHandler(platform::Event{platform::EventType::KeyUp, c.key, 0});
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void ScriptPlayer::afterDraw(CCGameApp& app, long frame) {
+    const auto& cmds = script_.commands();
+    while (nextOutput_ < cmds.size() && cmds[nextOutput_].frame <= frame) {
+        const ScriptCommand& c = cmds[nextOutput_++];
+        std::string error;
+        switch (c.kind) {
+            case ScriptCommand::Kind::Screenshot:
+                if (!writeScreenshot(c.path, app.window.width(), app.window.height(), error))
+                    problems_ += "line " + std::to_string(c.line) + ": " + error + "\n";
+                break;
+            case ScriptCommand::Kind::Dump: {
+                std::ofstream out(c.path, std::ios::binary);
+                out << dumpState(app);
+                if (!out) problems_ += "line " + std::to_string(c.line) + ": cannot write dump '" + c.path + "'\n";
+                break;
+            }
+            case ScriptCommand::Kind::Quit:
+                app.requestQuit();
+                break;
+            default:
+                break;
+        }
+    }
+}

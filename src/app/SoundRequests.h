@@ -1,0 +1,113 @@
+#pragma once
+#include <cstdint>
+
+// The 42 sound slots of the game, in loading order: what each holds and how loud it plays.
+struct SoundSlotInfo {
+    const char* file;
+    bool hasVolume;
+    int32_t volume;  // hundredths of a decibel
+};
+extern const SoundSlotInfo kSoundSlots[42];
+
+// What the request server needs of the sound slots.
+class SoundSlots {
+public:
+    virtual ~SoundSlots() = default;
+    virtual uint32_t playPosition(int slot) = 0;
+    virtual void setPlayPosition(int slot, uint32_t pos) = 0;
+    virtual void play(int slot, bool loop) = 0;
+    virtual void stop(int slot) = 0;
+};
+
+// Slots of the request flags.
+enum SoundSlot : int {
+    SLOT_MUSIC = 0,
+    SLOT_TOWER_FIRE = 1,         // 1..12 first voices, by tower type
+    SLOT_TOWER_FIRE_SECOND = 13, // 13..24 second voices
+    SLOT_REWARD = 25,
+    SLOT_SELL = 26,
+    SLOT_CLICK1 = 27,
+    SLOT_UI_CLICK = 28,
+    SLOT_CLICK3 = 29,
+    SLOT_CLICK4 = 30,
+    SLOT_LEVEL_WON = 31,
+    SLOT_GAME_OVER = 32,
+    SLOT_BUILD = 33,
+    SLOT_ESCAPE = 34,            // and 35
+    SLOT_ENEMY_OUT = 36,         // and 37
+    SLOT_ENEMY_OUT3 = 38,
+    SLOT_LOGO = 39,
+    SLOT_SUPER_ACTION = 40,
+    SLOT_UPGRADE = 41,
+};
+
+namespace sound_detail {
+
+// A one-copy sound played once, from wherever it stands (a playing copy goes on playing).
+inline void playOnce(SoundSlots& s, int slot) { s.play(slot, false); }
+
+// Two copies: the first if it is idle, else the second if that is idle, else nothing.
+inline void playTwoVoices(SoundSlots& s, int first, int second) {
+    if (s.playPosition(first) == 0)
+        s.play(first, false);
+    else if (s.playPosition(second) == 0)
+        s.play(second, false);
+}
+
+inline void serveOne(int32_t& flag, SoundSlots& s, int slot) {
+    if (flag == 1) playOnce(s, slot);
+    flag = 0;
+}
+
+inline void serveTwo(int32_t& flag, SoundSlots& s, int first, int second) {
+    if (flag == 1) playTwoVoices(s, first, second);
+    flag = 0;
+}
+
+}  // namespace sound_detail
+
+// Plays the sounds game code asked for during the last frame and clears the requests.
+// While sound is muted only mute and unmute are served; the rest wait.
+template <class World>
+void serveSoundRequests(World& w, SoundSlots& s) {
+    using namespace sound_detail;
+    if (w.muteRequest == 1) {
+        s.stop(SLOT_MUSIC);
+        w.soundMuted = 1;
+        w.muteRequest = 0;
+    }
+    if (w.unmuteRequest == 1) {
+        s.setPlayPosition(SLOT_MUSIC, 0);
+        s.play(SLOT_MUSIC, true);
+        w.soundMuted = 0;
+        w.unmuteRequest = 0;
+    }
+    if (w.soundMuted == 1) return;
+
+    if (w.musicStartRequest == 1) {
+        s.setPlayPosition(SLOT_MUSIC, 0);
+        s.play(SLOT_MUSIC, true);
+        w.musicStartRequest = 0;
+    }
+    if (w.musicStopRequest == 1) {
+        s.stop(SLOT_MUSIC);
+        w.musicStopRequest = 0;
+    }
+    for (int t = 0; t < 12; ++t)
+        serveTwo(w.towerFireSound[t], s, SLOT_TOWER_FIRE + t, SLOT_TOWER_FIRE_SECOND + t);
+
+    serveOne(w.levelWonSound, s, SLOT_LEVEL_WON);
+    serveOne(w.gameOverSound, s, SLOT_GAME_OVER);
+    serveOne(w.logoSound, s, SLOT_LOGO);
+    serveTwo(w.enemyOutSound, s, SLOT_ENEMY_OUT, SLOT_ENEMY_OUT + 1);
+    serveOne(w.enemyOut3Sound, s, SLOT_ENEMY_OUT3);
+    serveTwo(w.enemyEscapeSound, s, SLOT_ESCAPE, SLOT_ESCAPE + 1);
+    serveOne(w.click1Sound, s, SLOT_CLICK1);
+    serveOne(w.uiClickSound, s, SLOT_UI_CLICK);
+    serveOne(w.click3Sound, s, SLOT_CLICK3);
+    serveOne(w.click4Sound, s, SLOT_CLICK4);
+    serveOne(w.rewardSound, s, SLOT_REWARD);
+    serveOne(w.towerSellSound, s, SLOT_SELL);
+    serveOne(w.towerUpgradeSound, s, SLOT_UPGRADE);
+    serveOne(w.towerBuildSound, s, SLOT_BUILD);
+}
