@@ -221,19 +221,19 @@ void scorpion(cairo_t* cr, int f) {
         solid(cr, shell, 0, -1, 3, 0.5);
         cairo_restore(cr);
     }
-    // Tail curled forward over the back.
-    const double tw = swing(f) * 1.2;
-    for (int i = 0; i < 5; ++i) {
-        const double t = i / 4.0;
-        const double x = tw * t + 3.5 * std::sin(t * 2.2), y = 9 + 6 * std::sin(t * 1.6) - t * 16;
-        body(cr, x, y, 2.2 - 0.25 * i, 2.0, shade(shell, 0.05 * i), 0.5);
-    }
-    cairo_move_to(cr, tw + 2, -5);
-    cairo_curve_to(cr, tw + 3, -8, tw + 1, -9, tw - 0.5, -9.5);
-    setColour(cr, rgb(0x2a1a10));
-    cairo_set_line_width(cr, 1.1);
-    cairo_stroke(cr);
     body(cr, 0, 0, 5, 7, shell);
+    // Tail: from the rear it arches forward over the back, stinger above the body.
+    const double tw = swing(f) * 1.2;
+    for (int i = 0; i < 6; ++i) {
+        const double t = i / 5.0;
+        const double x = tw * t + 2.5 * std::sin(t * kPi), y = 13 - t * 15;
+        body(cr, x, y, 2.5 - 0.2 * i, 2.2, shade(shell, -0.1 + 0.06 * i), 0.5);
+    }
+    cairo_move_to(cr, tw + 0.5, -2.5);
+    cairo_curve_to(cr, tw + 1, -5, tw - 0.5, -6, tw - 1.8, -6.2);
+    setColour(cr, rgb(0x2a1a10));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
     eyes(cr, 0, -5, 1.3, 0.5, rgb(0xfff05a));
 }
 

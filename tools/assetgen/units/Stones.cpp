@@ -165,20 +165,35 @@ void runestone(cairo_t* cr, int f) {
     cairo_stroke(cr);
 }
 
+// The broken ring of an old watchtower: blocks around a rubble floor, ivy swaying.
 void ruinWall(cairo_t* cr, int f) {
-    const Rgb brick = rgb(0xb0785a), mortar = rgb(0x6a5040);
-    const double bricks[][4] = {{-17, -5, 11, 6}, {-6, -5, 11, 6},  {5, -5, 11, 6},  {-17, 1, 8, 6},
-                                {-9, 1, 11, 6},   {2, 1, 9, 6},     {-17, 7, 11, 6}, {-6, 7, 8, 6},
-                                {5, -17, 9, 6},   {5, -11, 11, 6},  {-3, -11, 8, 6}};
-    for (int i = 0; i < 11; ++i) {
-        roundRect(cr, bricks[i][0], bricks[i][1], bricks[i][2] - 0.6, bricks[i][3] - 0.6, 1);
-        fillLit(cr, mix(brick, rgb(0x8a8070), 0.4 * hash01(51, i)), bricks[i][0] + 3, bricks[i][1] + 3, 9, 0.3);
-        outline(cr, mortar, 0.6);
+    const Rgb block = rgb(0xb59a78), floor = rgb(0x6e6458);
+    circle(cr, 0, 0, 13);
+    fillLit(cr, floor, 2, 2, 13, 0.25);
+    cairo_new_path(cr);
+    speckle(cr, 0, 0, 11, 51, rgb(0x9a8e7e), 0.8);
+    const int blocks = 14;
+    for (int i = 0; i < blocks; ++i) {
+        if (i == 3 || i == 4) continue;  // the breach
+        const double a0 = 2 * kPi * i / blocks + 0.03, a1 = 2 * kPi * (i + 1) / blocks - 0.03;
+        const double outer = 18.5 - 2.5 * hash01(51, i, 2) * (i == 2 || i == 5 ? 1.6 : 1);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, outer, a0, a1);
+        cairo_arc_negative(cr, 0, 0, 12.5, a1, a0);
+        cairo_close_path(cr);
+        fillLit(cr, mix(block, rgb(0x8a8478), 0.5 * hash01(51, i)), -5, -5, 24, 0.3);
+        outline(cr, block, 0.6);
     }
-    for (int i = 0; i < 7; ++i) {  // ivy, swaying with the frames
-        const double x = -12 + 3.5 * i + 0.6 * swingFrame(f, i), y = 6 - 2.5 * i;
-        ellipse(cr, x, y, 2.0, 1.3);
-        fillLit(cr, rgb(0x4a9a3a), x, y, 2, 0.4);
+    for (int i = 0; i < 4; ++i) {  // fallen blocks in the breach
+        const double a = 2 * kPi * (3.3 + 0.45 * i) / blocks;
+        roundRect(cr, 16 * std::cos(a) - 2, 16 * std::sin(a) - 1.5, 4, 3, 0.8);
+        solid(cr, shade(block, -0.1), 16 * std::cos(a), 16 * std::sin(a), 3, 0.5);
+    }
+    for (int i = 0; i < 9; ++i) {  // ivy
+        const double a = 2 * kPi * (7.5 + 0.5 * i) / blocks + 0.05 * swingFrame(f, i);
+        const double r = 15.5 + 1.5 * std::sin(i * 1.7);
+        ellipse(cr, r * std::cos(a), r * std::sin(a), 2.0, 1.5);
+        fillLit(cr, rgb(0x4a9a3a), r * std::cos(a), r * std::sin(a), 2, 0.4);
         cairo_new_path(cr);
     }
 }

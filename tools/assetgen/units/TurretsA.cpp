@@ -21,7 +21,7 @@ void hull(cairo_t* cr, double r, Rgb c) {
 }
 
 void gun(cairo_t* cr, int l, bool firing) {
-    const double k = 0.8 + 0.05 * l;
+    const double k = 0.9 + 0.045 * l;
     static const int kBarrels[5] = {1, 2, 2, 3, 4};
     const int n = kBarrels[l];
     const double len = 15 + 2.0 * l, w = 2.6 + 0.2 * l, gap = w + 0.9;
@@ -46,7 +46,7 @@ void gun(cairo_t* cr, int l, bool firing) {
 }
 
 void slower(cairo_t* cr, int l, bool firing) {
-    const double k = 0.8 + 0.05 * l;
+    const double k = 0.9 + 0.045 * l;
     const Rgb violet = rgb(0x9d7bff);
     // Support arms.
     for (int s = -1; s <= 1; s += 2) {
@@ -95,7 +95,7 @@ void slower(cairo_t* cr, int l, bool firing) {
 }
 
 void fire(cairo_t* cr, int l, bool firing) {
-    const double k = 0.8 + 0.05 * l;
+    const double k = 0.9 + 0.045 * l;
     const int n = 4 + l;
     const double r = 9 * k;
     const Rgb flame = rgb(0xff8a1c);
@@ -131,9 +131,9 @@ void fire(cairo_t* cr, int l, bool firing) {
 }
 
 void missile(cairo_t* cr, int l, bool firing) {
-    const double k = 0.8 + 0.05 * l;
+    const double k = 0.9 + 0.045 * l;
     static const int kCols[5] = {2, 2, 3, 3, 3};
-    static const int kRows[5] = {1, 2, 2, 2, 3};
+    static const int kRows[5] = {2, 2, 2, 3, 3};
     const int cols = kCols[l], rows = kRows[l];
     const double cell = 6.0, w = cols * cell + 3, h = rows * cell + 6;
     if (l >= 2)  // side armour plates
@@ -167,45 +167,59 @@ void missile(cairo_t* cr, int l, bool firing) {
 }
 
 void electric(cairo_t* cr, int l, bool firing) {
-    const double k = 0.8 + 0.05 * l;
-    const double r = 9.5 * k;
-    const Rgb copper = rgb(0xd07a3a);
+    const double k = 0.9 + 0.045 * l;
+    const double r = 10.5 * k;
+    const Rgb copper = rgb(0xe08a48);
     regularPolygon(cr, 0, 0, r, 6, 0);
     solid(cr, P().metal, 0, 0, r);
     // Forward electrodes.
     const int prongs = 2 + l / 2;
     for (int i = 0; i < prongs; ++i) {
-        const double x = (i - (prongs - 1) / 2.0) * 3.2;
-        barrel(cr, x, -r * 0.5, -r - 4, 1.4, P().dark);
-        energyCore(cr, x, -r - 4.3, 1.0, P().glow, firing);
+        const double x = (i - (prongs - 1) / 2.0) * 3.4;
+        barrel(cr, x, -r * 0.5, -r - 4.5, 1.5, P().dark);
+        energyCore(cr, x, -r - 4.8, 1.1, P().glow, firing);
     }
-    // Coil windings: copper wire on a blue insulator drum.
-    circle(cr, 0, 0, r * 0.7);
-    fillLit(cr, shade(P().trim, -0.35), 0, 0, r * 0.7, 0.3);
-    cairo_new_path(cr);
-    const int rings = 2 + l / 2;
-    for (int i = rings; i >= 1; --i) {
-        circle(cr, 0, 0, r * 0.3 + i * (r * 0.36 / rings));
-        setColour(cr, shade(copper, 0.15));
-        cairo_set_line_width(cr, 0.7);
+    if (l >= 2)  // capacitor pods
+        for (int s = -1; s <= 1; s += 2) {
+            circle(cr, s * (r + 1.2), 2.5, 2.4);
+            solid(cr, P().dark, s * (r + 1.2), 2.5, 2.4);
+            energyCore(cr, s * (r + 1.2), 2.5, 1.2, P().glow, firing);
+        }
+    // Insulator stack under a copper torus.
+    for (int i = 0; i < 3; ++i) {
+        circle(cr, 0, 0, r * (0.78 - 0.12 * i));
+        fillLit(cr, i % 2 ? rgb(0xdfe8f2) : P().trim, 0, 0, r * 0.8, 0.3);
+        setColour(cr, shade(P().trim, -0.6), 0.8);
+        cairo_set_line_width(cr, 0.4);
         cairo_stroke(cr);
     }
-    energyCore(cr, 0, 0, r * 0.32, P().glow, firing);
+    circle(cr, 0, 0, r * 0.42);
+    setColour(cr, shade(copper, -0.55));
+    cairo_set_line_width(cr, 3.4 + 0.2 * l);
+    cairo_stroke_preserve(cr);
+    setColour(cr, copper);
+    cairo_set_line_width(cr, 2.4 + 0.2 * l);
+    cairo_stroke_preserve(cr);
+    setColour(cr, shade(copper, 0.55));
+    cairo_set_line_width(cr, 0.7);
+    cairo_stroke(cr);
+    energyCore(cr, 0, 0, r * 0.22, P().glow, firing);
     if (l >= 3)
-        for (int i = 0; i < 6; ++i) rivet(cr, r * 0.85 * std::cos(i * kPi / 3 + kPi / 6),
-                                          r * 0.85 * std::sin(i * kPi / 3 + kPi / 6), 0.7, P().trim);
+        for (int i = 0; i < 6; ++i) rivet(cr, r * 0.88 * std::cos(i * kPi / 3 + kPi / 6),
+                                          r * 0.88 * std::sin(i * kPi / 3 + kPi / 6), 0.75, P().trim);
     if (firing) {
-        for (int i = 0; i < 4; ++i) {
-            const double a = i * kPi / 2 + 0.4;
-            arc(cr, 0, 0, (r + 4) * std::cos(a), (r + 4) * std::sin(a), 40 + i, P().glow, 0.45);
+        for (int i = 0; i < 5; ++i) {
+            const double a = i * 2 * kPi / 5 + 0.3;
+            arc(cr, r * 0.42 * std::cos(a), r * 0.42 * std::sin(a), (r + 3) * std::cos(a + 0.3),
+                (r + 3) * std::sin(a + 0.3), 40 + i, P().glow, 0.4);
         }
         for (int i = 0; i < prongs; ++i)
-            arc(cr, (i - (prongs - 1) / 2.0) * 3.2, -r - 4, 0, -r - 12, 50 + i, P().glow, 0.5);
+            arc(cr, (i - (prongs - 1) / 2.0) * 3.4, -r - 4.8, 0, -r - 11, 50 + i, P().glow, 0.45);
     }
 }
 
 void laser(cairo_t* cr, int l, bool firing) {
-    const double k = 0.8 + 0.05 * l;
+    const double k = 0.9 + 0.045 * l;
     const Rgb lens = rgb(0xff4fa3);
     const double len = 16 + 1.6 * l;
     if (l >= 2)  // capacitors

@@ -19,7 +19,7 @@ void housing(cairo_t* cr, double r, int l) {
 }
 
 void gun(cairo_t* cr, int l, bool firing) {
-    const double k = 0.8 + 0.05 * l;
+    const double k = 0.9 + 0.045 * l;
     static const int kBarrels[5] = {1, 2, 2, 2, 3};
     const int n = kBarrels[l];
     const double len = 18 + 1.8 * l, gap = 4.2;
@@ -73,7 +73,7 @@ void shard(cairo_t* cr, double x, double y, double angle, double len, double w, 
 }
 
 void ice(cairo_t* cr, int l, bool firing) {
-    const double k = 0.8 + 0.05 * l;
+    const double k = 0.9 + 0.045 * l;
     housing(cr, 8.5 * k, l);
     if (firing) glowDot(cr, 0, -8, 14, rgb(0xbff4ff), 0.7);
     const int n = 3 + (l + 1) / 2 * 2;  // 3, 5, 5, 7, 7 crystals in a fan
@@ -93,7 +93,7 @@ void ice(cairo_t* cr, int l, bool firing) {
 }
 
 void fire(cairo_t* cr, int l, bool firing) {
-    const double k = 0.8 + 0.05 * l;
+    const double k = 0.9 + 0.045 * l;
     const double r = 10 * k;
     const Rgb flame = rgb(0x9ec8ff);
     // Bronze bowl with radial vents.
@@ -172,7 +172,7 @@ void missile(cairo_t* cr, int l, bool firing) {
 }
 
 void lightning(cairo_t* cr, int l, bool firing) {
-    const double k = 0.8 + 0.05 * l;
+    const double k = 0.9 + 0.045 * l;
     static const int kRods[5] = {3, 3, 4, 5, 6};
     const int n = kRods[l];
     const double r = 8.5 * k;
@@ -180,8 +180,8 @@ void lightning(cairo_t* cr, int l, bool firing) {
     double rx[6], ry[6];
     for (int i = 0; i < n; ++i) {
         const double a = -kPi / 2 + 2 * kPi * i / n;
-        rx[i] = (r + 2.5) * std::cos(a);
-        ry[i] = (r + 2.5) * std::sin(a);
+        rx[i] = (r + 4.5) * std::cos(a);
+        ry[i] = (r + 4.5) * std::sin(a);
         cairo_move_to(cr, 0.35 * rx[i], 0.35 * ry[i]);
         cairo_line_to(cr, rx[i], ry[i]);
         setColour(cr, shade(P().metal, -0.45));
@@ -203,7 +203,7 @@ void lightning(cairo_t* cr, int l, bool firing) {
 }
 
 void laser(cairo_t* cr, int l, bool firing) {
-    const double k = 0.8 + 0.05 * l;
+    const double k = 0.9 + 0.045 * l;
     const Rgb lens = rgb(0x4dff9a);
     const double len = 14 + 1.6 * l, gap = 3.6 + 0.2 * l;
     for (int s = -1; s <= 1; s += 2) {  // the two emitters
