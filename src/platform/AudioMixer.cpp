@@ -79,6 +79,7 @@ void AudioMixer::openDevice() {
         output_ = Output::Clock;
         return;
     }
+    deviceBlock_ = have.samples;
     SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -86,6 +87,7 @@ void AudioMixer::deviceCallback(void* self, uint8_t* stream, int bytes) {
     // SDL holds the device lock while it calls us.
     auto* m = static_cast<AudioMixer*>(self);
     m->mix(reinterpret_cast<int16_t*>(stream), static_cast<uint32_t>(bytes) / (kMixerChannels * sizeof(int16_t)));
+    m->lastMixNs_ = nowNs();
 }
 
 void AudioMixer::catchUpWithClock() {
@@ -135,13 +137,30 @@ void AudioMixer::attach(int voice, const int16_t* samples, uint32_t frames, cons
 void AudioMixer::play(int voice, bool looping) {
     Guard g(*this);
     if (!valid(voice) || voices_[voice].samples == nullptr) return;
-    voices_[voice].looping = looping;
-    voices_[voice].playing = true;
+    Voice& v = voices_[voice];
+    v.looping = looping;
+    if (!v.playing) {
+        v.playing = true;
+        v.startedNs = nowNs();
+    }
 }
 
 void AudioMixer::stop(int voice) {
     Guard g(*this);
-    if (valid(voice)) voices_[voice].playing = false;
+    if (!valid(voice) || !voices_[voice].playing) return;
+    // Stops where the reported position is, so the position read before and after agree.
+    Voice& v = voices_[voice];
+    v.position = cursor(v);
+    v.playing = false;
+}
+
+uint32_t AudioMixer::cursor(const Voice& v) const {
+    if (!v.playing || device_ == 0) return v.position;
+    const uint64_t since = std::min<uint64_t>(nowNs() - std::max(lastMixNs_, v.startedNs), 1000000000u);
+    const uint64_t ahead = std::min<uint64_t>(since * kMixerRate / 1000000000u, deviceBlock_);
+    const uint64_t at = v.position + ahead;
+    if (at < v.frames) return static_cast<uint32_t>(at);
+    return v.looping ? static_cast<uint32_t>(at % v.frames) : v.frames - 1;  // ends when mixed out
 }
 
 bool AudioMixer::isPlaying(int voice) {
@@ -164,7 +183,7 @@ uint32_t AudioMixer::playPosition(int voice) {
     Guard g(*this);
     if (!valid(voice) || voices_[voice].samples == nullptr) return 0;
     const Voice& v = voices_[voice];
-    uint64_t sourceFrame = static_cast<uint64_t>(v.position) * v.source.rate / kMixerRate;
+    uint64_t sourceFrame = static_cast<uint64_t>(cursor(v)) * v.source.rate / kMixerRate;
     if (sourceFrame >= v.source.frames) sourceFrame = v.source.frames - 1;
     return static_cast<uint32_t>(sourceFrame * v.source.blockAlign);
 }
@@ -178,6 +197,7 @@ void AudioMixer::setPlayPosition(int voice, uint32_t bytes) {
     // Rounded up so that reading the position back gives the frame that was set.
     const uint64_t frame = (sourceFrame * kMixerRate + v.source.rate - 1) / v.source.rate;
     v.position = static_cast<uint32_t>(std::min<uint64_t>(frame, v.frames - 1));
+    v.startedNs = nowNs();
 }
 
 void AudioMixer::advance(Voice& v, uint32_t frames) {

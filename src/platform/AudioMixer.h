@@ -11,6 +11,10 @@
 // They share only the voice table, guarded by the device's lock, which the game thread holds
 // just long enough to change a few fields. Nothing is allocated after construction.
 //
+// A device mixes ahead in blocks of a few milliseconds; between two blocks the reported play
+// position of a playing voice moves on with the clock, so a sound just started is already
+// past position 0, as a hardware play cursor would be.
+//
 // Without an audio device (none present, or it cannot be opened) the mixer runs on the clock
 // instead: play positions advance with real time and one-shot voices still end, so the game
 // behaves the same, only silently.
@@ -80,7 +84,8 @@ private:
     struct Voice {
         const int16_t* samples = nullptr;
         uint32_t frames = 0;
-        uint32_t position = 0;  // in mixer frames
+        uint32_t position = 0;  // in mixer frames, as far as mixed
+        uint64_t startedNs = 0; // when it was last started or moved while playing
         Source source;
         float gain = 1.0f;
         bool inUse = false;
@@ -92,12 +97,15 @@ private:
     bool valid(int voice) const { return voice >= 0 && voice < kVoices && voices_[voice].inUse; }
     void openDevice();
     void catchUpWithClock();
+    uint32_t cursor(const Voice& v) const;
     static void advance(Voice& v, uint32_t frames);
     static void deviceCallback(void* self, uint8_t* stream, int bytes);
 
     std::array<Voice, kVoices> voices_{};
     Output output_;
     uint32_t device_ = 0;
+    uint32_t deviceBlock_ = 0;  // frames the device asks for at a time
+    uint64_t lastMixNs_ = 0;    // when the device last asked for a block
     uint64_t clockStartNs_ = 0;
     uint64_t clockFramesDone_ = 0;
 };

@@ -191,28 +191,31 @@ TEST_F(WaveSoundTest, WhenNoVoiceIsLeftTheSoundStaysSilentAfterSayingSo) {
     EXPECT_EQ(boxes.boxes()[0].caption, "提示");
 }
 
-TEST(WaveSoundOnTheGameMixer, AOneShotEndsByItselfOnTheAudioDevice) {
+TEST(WaveSoundOnTheGameMixer, PositionsMoveOnTheirOwnAndAOneShotEndsByItself) {
     // The game's own mixer: the silent device driver of the tests, or the clock without one.
     TempDir dir;
-    CWaveSound sound;
-    ASSERT_TRUE(sound.load(dir.write("short.wav", riffWave(chunk("fmt ", fmtBody(1, 1, 22050, 16)) +
-                                                           chunk("data", std::string(2 * 441, '\x10'))))
-                               .c_str()));  // 20 ms
-    ASSERT_TRUE(sound.createBuffer());
-    sound.play(0);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (sound.playPosition() != 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_EQ(sound.playPosition(), 0u);
+    const std::string fmt = chunk("fmt ", fmtBody(1, 1, 22050, 16));
+    CWaveSound second, shot;
+    ASSERT_TRUE(second.load(dir.write("second.wav", riffWave(fmt + chunk("data", std::string(2 * 22050, '\x10')))).c_str()));
+    ASSERT_TRUE(shot.load(dir.write("shot.wav", riffWave(fmt + chunk("data", std::string(2 * 441, '\x10')))).c_str()));
+    ASSERT_TRUE(second.createBuffer());
+    ASSERT_TRUE(shot.createBuffer());
 
-    // A loop keeps going on its own.
-    sound.setPlayPosition(0);
-    sound.play(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    sound.stop();
-    const uint32_t at = sound.playPosition();
+    // A sound just started is past position 0 before the device asks for more samples, so the
+    // next frame of the game already sees it busy.
+    second.play(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_GT(second.playPosition(), 0u);
+    second.stop();
+    const uint32_t at = second.playPosition();
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    EXPECT_EQ(sound.playPosition(), at) << "stopped voices stay put";
+    EXPECT_EQ(second.playPosition(), at) << "a stopped sound stays put";
+
+    shot.play(0);  // 20 ms
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (shot.playPosition() != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(shot.playPosition(), 0u);
 }
 
 }  // namespace
