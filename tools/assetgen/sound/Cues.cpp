@@ -75,7 +75,7 @@ Mono click(int variant) {
         case 1: {  // a crisp tick
             Osc o;
             m = render(0.05, R, [&](double t) {
-                return (0.8 * o.sine(3800.0, R) + 0.4 * noise.white()) * expDecay(t, 0.004);
+                return softClip(2.0 * (0.8 * o.sine(3800.0, R) + 0.4 * noise.white()) * expDecay(t, 0.008));
             });
             break;
         }
@@ -102,8 +102,8 @@ Mono click(int variant) {
         default: {  // a double tick
             Osc o;
             m = render(0.11, R, [&](double t) {
-                const double e = expDecay(t, 0.004) + 0.8 * expDecay(t - 0.055, 0.004);
-                return (0.7 * o.sine(2600.0, R) + 0.35 * noise.white()) * e;
+                const double e = expDecay(t, 0.008) + 0.8 * expDecay(t - 0.055, 0.008);
+                return softClip(2.0 * (0.7 * o.sine(2600.0, R) + 0.35 * noise.white()) * e);
             });
             break;
         }

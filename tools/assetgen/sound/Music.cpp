@@ -105,7 +105,7 @@ void addArpeggios(Mixer& mix) {
     for (int bar = 0; bar < score::kBars; ++bar) {
         const auto& c = bars[static_cast<std::size_t>(bar)];
         const std::array<int, 4> tones{c.tones[0] + 12, c.tones[1] + 12, c.tones[2] + 12, c.tones[0] + 24};
-        const double level = sectionOf(bar) == 1 ? 0.3 : 0.22;
+        const double level = sectionOf(bar) == 1 ? 0.5 : 0.4;
         for (std::size_t k = 0; k < shape.size(); ++k) {
             const Mono n = inst::pluck(noteHz(tones[static_cast<std::size_t>(shape[k])]), 0.4, kRate, 0.55, seed++);
             const double accent = (k % 2 == 0 ? 1.0 : 0.8) * (0.9 + 0.2 * feel.unit());
@@ -122,6 +122,8 @@ void addLead(Mixer& mix) {
 }
 
 void addDrums(Mixer& mix) {
+    // The kit stays light: it keeps time under the tune rather than driving it.
+    constexpr double kKit = 0.55;
     Noise feel(4300);
     uint32_t seed = 4400;
     const Mono kick = inst::kick(kRate);
@@ -129,23 +131,23 @@ void addDrums(Mixer& mix) {
         const double b0 = bar * kBeatsPerBar;
         const int section = sectionOf(bar);
         const bool fill = bar == score::kBars - 1 || bar == 15;
-        mix.add(kick, b0, 0.75, 0.0, 0.0);
-        mix.add(kick, b0 + 2.0, 0.7, 0.0, 0.0);
-        if (section > 0) mix.add(kick, b0 + 2.5, 0.45, 0.0, 0.0);
+        mix.add(kick, b0, 0.75 * kKit, 0.0, 0.0);
+        mix.add(kick, b0 + 2.0, 0.7 * kKit, 0.0, 0.0);
+        if (section > 0) mix.add(kick, b0 + 2.5, 0.45 * kKit, 0.0, 0.0);
         // Snare on the back beats once the tune has got going; in A only at phrase ends.
         if (section > 0 || bar % 2 == 1) {
-            mix.add(inst::snare(kRate, seed++), b0 + 1.0, 0.32, 0.05, 0.25);
-            if (!fill) mix.add(inst::snare(kRate, seed++), b0 + 3.0, 0.32, 0.05, 0.25);
+            mix.add(inst::snare(kRate, seed++), b0 + 1.0, 0.32 * kKit, 0.05, 0.25);
+            if (!fill) mix.add(inst::snare(kRate, seed++), b0 + 3.0, 0.32 * kKit, 0.05, 0.25);
         }
         for (int e = 0; e < 8; ++e) {
             if (fill && e >= 6) break;
             const bool open = e == 7 && bar % 4 == 3;
-            const double vel = (e % 2 == 0 ? 0.16 : 0.11) * (0.85 + 0.3 * feel.unit());
+            const double vel = (e % 2 == 0 ? 0.3 : 0.2) * (0.85 + 0.3 * feel.unit());
             mix.add(inst::hat(kRate, open, seed++), b0 + 0.5 * e + 0.004 * feel.white(), vel, 0.3, 0.05);
         }
         if (section > 0) {
             for (int s = 0; s < 16; ++s) {
-                const double vel = (s % 4 == 2 ? 0.12 : 0.07) * (0.8 + 0.4 * feel.unit());
+                const double vel = (s % 4 == 2 ? 0.18 : 0.1) * (0.8 + 0.4 * feel.unit());
                 mix.add(inst::shaker(kRate, seed++), b0 + 0.25 * s + 0.005 * feel.white(), vel, -0.4, 0.1);
             }
         }
@@ -153,7 +155,7 @@ void addDrums(Mixer& mix) {
             // Toms falling into the next section (and, at the end, into the loop's start).
             const std::array<int, 4> toms{50, 47, 43, 40};
             for (std::size_t k = 0; k < toms.size(); ++k) {
-                mix.add(inst::tom(noteHz(toms[k]), kRate, seed++), b0 + 3.0 + 0.25 * double(k), 0.38,
+                mix.add(inst::tom(noteHz(toms[k]), kRate, seed++), b0 + 3.0 + 0.25 * double(k), 0.38 * kKit,
                         -0.3 + 0.2 * double(k), 0.3);
             }
         }
@@ -168,7 +170,7 @@ std::size_t loopFrames() { return static_cast<std::size_t>(score::kBeats) * kFra
 Stereo renderLoop() {
     Mixer mix(loopFrames(), true);
     addBass(mix);
-    addPads(mix, 0, 0.28, 4000);
+    addPads(mix, 0, 0.25, 4000);
     addArpeggios(mix);
     addLead(mix);
     addDrums(mix);
@@ -182,7 +184,7 @@ Stereo renderLayer() {
     uint32_t seed = 5000;
     for (const score::Note& n : score::counterMelody()) {
         const Mono v = inst::flute(noteHz(n.midi), seconds(n.beats) * 0.95, kRate, seed++);
-        mix.add(v, n.beat, 0.5, 0.3, 0.35, 0.15);
+        mix.add(v, n.beat, 0.32, 0.3, 0.35, 0.15);
     }
     const auto& bars = score::chords();
     for (int bar = 0; bar < score::kBars; ++bar) {
@@ -190,20 +192,20 @@ Stereo renderLayer() {
         // High strings an octave above the loop's pad.
         for (int tone : c.tones) {
             const Stereo p = inst::pad(noteHz(tone + 12), seconds(kBeatsPerBar) - 0.1, kRate, seed++);
-            mix.addStereo(p, bar * kBeatsPerBar, 0.12, 0.6);
+            mix.addStereo(p, bar * kBeatsPerBar, 0.06, 0.6);
         }
         // From the second section on, bells ring the chord on the first and third beats.
         if (sectionOf(bar) > 0) {
             const double b0 = bar * kBeatsPerBar;
-            mix.add(inst::bell(noteHz(c.tones[2] + 24), 0.5, kRate), b0, 0.18, -0.35, 0.4);
-            mix.add(inst::bell(noteHz(c.tones[1] + 24), 0.4, kRate), b0 + 2.0, 0.12, -0.35, 0.4);
+            mix.add(inst::bell(noteHz(c.tones[2] + 24), 0.5, kRate), b0, 0.14, -0.35, 0.4);
+            mix.add(inst::bell(noteHz(c.tones[1] + 24), 0.4, kRate), b0 + 2.0, 0.1, -0.35, 0.4);
         }
     }
     // The close: the tonic chord, the flute on D and a last bell, over the loop's first bar.
     for (int tone : {57, 62, 65, 69}) {
-        mix.addStereo(inst::pad(noteHz(tone + 12), 2.0, kRate, seed++), passBeats, 0.14, 0.6);
+        mix.addStereo(inst::pad(noteHz(tone + 12), 2.0, kRate, seed++), passBeats, 0.07, 0.6);
     }
-    mix.add(inst::flute(noteHz(86), 2.2, kRate, seed++), passBeats, 0.5, 0.3, 0.4, 0.1);
+    mix.add(inst::flute(noteHz(86), 2.2, kRate, seed++), passBeats, 0.32, 0.3, 0.4, 0.1);
     mix.add(inst::bell(noteHz(86), 0.7, kRate), passBeats, 0.2, -0.35, 0.5);
     Stereo out = mix.finish(2.2, 0.5);
     fadeEdges(out.left, kRate, 0.0, 1.0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <thread>
 
 #include "sound/Effects.h"
 #include "sound/Mp3Encoder.h"
@@ -96,13 +97,18 @@ std::string join(const std::string& dir, const char* name) {
 }  // namespace
 
 bool writeSounds(const std::string& outDir, std::string& error) {
+    // The counter tune is the longest job: it renders on a second core meanwhile. Each job
+    // owns its own state, so the result is the same as rendering one after the other.
+    Stereo layer;
+    std::jthread layerJob([&layer] { layer = music::renderLayer(); });  // joins on every way out
+
     for (const Effect& e : effects()) {
         Mono m = e.make();
         setLevel(m, e);
         if (!wav::writeFile(join(outDir, e.file), wav::encode(wav::toPcm16(m), 1, sfx::kRate), error)) return false;
     }
     Stereo loop = music::renderLoop();
-    Stereo layer = music::renderLayer();
+    layerJob.join();
     levelMusic(loop, layer);
     if (!wav::writeFile(join(outDir, "backmusic0.wav"), wav::encode(wav::toPcm16(loop), 2, music::kRate), error)) {
         return false;

@@ -79,7 +79,7 @@ public:
         double q = p - width;
         if (q < 0.0) q += 1.0;
         v -= polyBlep(q, dt);
-        return v;
+        return v - (2.0 * width - 1.0);  // zero mean whatever the width
     }
     double triangle(double hz, double rate) {
         const double p = advance(hz, rate);

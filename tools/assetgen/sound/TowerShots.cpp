@@ -23,8 +23,8 @@ Mono gun() {
         crack.tick(n);
         tail.tick(n);
         const double thump = body.sine(60.0 + 140.0 * std::exp(-t / 0.012), R) * expDecay(t, 0.035);
-        return 1.2 * crack.band * expDecay(t, 0.012) + 0.5 * tail.low * expDecay(t, 0.05) +
-               0.7 * thump + 0.5 * n * expDecay(t, 0.0015);
+        const double v = 1.2 * crack.band * expDecay(t, 0.012) + 0.5 * tail.low * expDecay(t, 0.05) + 0.7 * thump;
+        return softClip(2.5 * v) * std::min(1.0, t / 0.0003);
     });
 }
 
@@ -136,7 +136,7 @@ Mono cannon() {
         rumble.tick(n);
         const double b = boom.sine(45.0 + 95.0 * std::exp(-t / 0.02), R) * expDecay(t, 0.1);
         const double v = 1.3 * b + 1.0 * crack.low * expDecay(t, 0.02) + 2.2 * rumble.low * expDecay(t, 0.11);
-        return softClip(1.8 * v) * std::min(1.0, t / 0.0005);
+        return softClip(3.5 * v) * std::min(1.0, t / 0.0005);
     });
 }
 
