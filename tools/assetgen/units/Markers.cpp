@@ -59,20 +59,26 @@ void enemyMarkers(std::vector<ArtFrame>& out) {
         }
         out.push_back(cv.frame("clickenemybian"));
     }
-    for (int f = 0; f < 3; ++f) {  // Slow overlay: a frosty swirl turning a third per frame.
-        Canvas cv = pixels(56, 56);
+    for (int f = 0; f < 3; ++f) {  // Slow overlay, drawn at 40 %: a frosty swirl turning a
+        Canvas cv = pixels(56, 56);   // third of a sector per frame.
         cairo_t* cr = cv.cr();
-        const Rgb ice = rgb(0x8fe6ff);
-        radial(cr, 0, 0, 27, ice, 0.05, 0.35, 0.75);
+        const Rgb ice = rgb(0x54d2ff);
+        radial(cr, 0, 0, 27, ice, 0.15, 0.45, 0.75);
         for (int i = 0; i < 3; ++i) {
             const double a0 = f * 2 * kPi / 9 + i * 2 * kPi / 3;
             cairo_new_sub_path(cr);
-            cairo_arc(cr, 0, 0, 22, a0, a0 + 1.4);
-            setColour(cr, Rgb{0.9, 1, 1}, 0.9);
-            cairo_set_line_width(cr, 2.2);
+            cairo_arc(cr, 0, 0, 21, a0, a0 + 1.5);
+            setColour(cr, rgb(0x0a3a5a), 0.9);
+            cairo_set_line_width(cr, 5);
+            cairo_stroke_preserve(cr);
+            setColour(cr, Rgb{0.85, 0.97, 1});
+            cairo_set_line_width(cr, 2.8);
             cairo_stroke(cr);
-            const double x = 22 * std::cos(a0 + 1.4), y = 22 * std::sin(a0 + 1.4);
-            star(cr, x, y, 4.5, 1.2, 6, a0);
+            const double x = 21 * std::cos(a0 + 1.5), y = 21 * std::sin(a0 + 1.5);
+            star(cr, x, y, 5.5, 1.5, 6, a0);
+            setColour(cr, rgb(0x0a3a5a), 0.9);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke_preserve(cr);
             setColour(cr, Rgb{1, 1, 1});
             cairo_fill(cr);
         }
@@ -81,7 +87,7 @@ void enemyMarkers(std::vector<ArtFrame>& out) {
     for (int f = 0; f < 3; ++f) {  // Entry and exit beacon: a ring of flickering flames.
         Canvas cv = pixels(60, 60);
         cairo_t* cr = cv.cr();
-        radial(cr, 0, 0, 29, rgb(0xff8a1c), 0.9, 0.45);
+        radial(cr, 0, 0, 29, rgb(0xff6a0c), 1.0, 0.6);
         for (int i = 0; i < 8; ++i) {
             cairo_save(cr);
             cairo_rotate(cr, i * kPi / 4 + f * 0.13);
@@ -192,26 +198,29 @@ void rewards(std::vector<ArtFrame>& out) {
     }
 }
 
-// Badges are centred 7 pixels left of a site's centre; their chevrons stack at the site's
-// lower left corner so they do not hide the turret.
+// Badges are centred 7 pixels left of a site's centre; their pips run along the bottom rim of
+// the site, centred under it, so they do not hide the turret.
 void levelBadges(std::vector<ArtFrame>& out) {
     for (int level = 1; level <= 5; ++level) {
-        Canvas cv = pixels(40, 44);
+        Canvas cv = pixels(44, 44);
         cairo_t* cr = cv.cr();
-        cairo_identity_matrix(cr);  // frame pixels, y down; the site's left edge is x = 7
-        const double x = 9, bottom = 42;
-        roundRect(cr, x - 2.5, bottom - 4.2 * level - 3.5, 14, 4.2 * level + 3.5, 2.5);
-        setColour(cr, Rgb{0.08, 0.07, 0.05}, 0.75);
+        cairo_identity_matrix(cr);  // frame pixels, y down; the site's centre is x = 29
+        const double cx = 29, y = 37.5, step = 5.6;
+        const double half = (level - 1) * step / 2 + 3.6;
+        roundRect(cr, cx - half, y - 3.4, 2 * half, 6.8, 3.4);
+        setColour(cr, Rgb{0.08, 0.07, 0.05}, 0.8);
         cairo_fill(cr);
+        const Rgb gold = level == 5 ? rgb(0xffe070) : rgb(0xf2b530);
         for (int i = 0; i < level; ++i) {
-            const double y = bottom - 3 - 4.2 * i;
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x + 4.5, y - 2.6);
-            cairo_line_to(cr, x + 9, y);
-            setColour(cr, level == 5 ? rgb(0xffe070) : rgb(0xf0b030));
-            cairo_set_line_width(cr, 1.9);
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            cairo_stroke(cr);
+            const double x = cx + (i - (level - 1) / 2.0) * step;
+            star(cr, x, y, 3.0, 1.25, 4, -kPi / 2);
+            cairo_pattern_t* p = cairo_pattern_create_linear(x - 2, y - 3, x + 2, y + 3);
+            const Rgb hi = shade(gold, 0.5);
+            cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
+            cairo_pattern_add_color_stop_rgb(p, 1, gold.r, gold.g, gold.b);
+            cairo_set_source(cr, p);
+            cairo_fill(cr);
+            cairo_pattern_destroy(p);
         }
         out.push_back(cv.frame("pic_towerlevel_" + std::to_string(level)));
     }

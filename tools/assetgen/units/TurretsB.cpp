@@ -184,12 +184,20 @@ void lightning(cairo_t* cr, int l, bool firing) {
         ry[i] = (r + 4.5) * std::sin(a);
         cairo_move_to(cr, 0.35 * rx[i], 0.35 * ry[i]);
         cairo_line_to(cr, rx[i], ry[i]);
-        setColour(cr, shade(P().metal, -0.45));
-        cairo_set_line_width(cr, 1.9);
+        setColour(cr, shade(P().metal, -0.55));
+        cairo_set_line_width(cr, 2.8);
         cairo_stroke_preserve(cr);
-        setColour(cr, shade(P().metal, 0.25));
-        cairo_set_line_width(cr, 0.8);
+        setColour(cr, P().metal);
+        cairo_set_line_width(cr, 1.8);
+        cairo_stroke_preserve(cr);
+        setColour(cr, shade(P().metal, 0.45));
+        cairo_set_line_width(cr, 0.6);
         cairo_stroke(cr);
+        for (int c = 1; c <= 2; ++c) {  // copper windings on each rod
+            const double t = 0.45 + 0.2 * c;
+            circle(cr, t * rx[i], t * ry[i], 1.5);
+            solid(cr, rgb(0xd07a3a), t * rx[i], t * ry[i], 1.5, 0.4);
+        }
         energyCore(cr, rx[i], ry[i], 1.3 + 0.1 * l, P().glow, firing);
     }
     energyCore(cr, 0, 0, 3.2 + 0.3 * l, P().glow, firing);
