@@ -109,7 +109,9 @@ void addArpeggios(Mixer& mix) {
         for (std::size_t k = 0; k < shape.size(); ++k) {
             const Mono n = inst::pluck(noteHz(tones[static_cast<std::size_t>(shape[k])]), 0.4, kRate, 0.55, seed++);
             const double accent = (k % 2 == 0 ? 1.0 : 0.8) * (0.9 + 0.2 * feel.unit());
-            mix.add(n, bar * kBeatsPerBar + 0.5 * double(k) + 0.006 * feel.white(), level * accent, 0.35, 0.3, 0.12);
+            // Alternate notes lean left and right of the harp's place for a little movement.
+            const double pan = k % 2 == 0 ? 0.15 : 0.55;
+            mix.add(n, bar * kBeatsPerBar + 0.5 * double(k) + 0.006 * feel.white(), level * accent, pan, 0.3, 0.12);
         }
     }
 }

@@ -27,7 +27,7 @@ struct Effect {
     double loudnessDb;
 };
 
-constexpr double kShot = -24.0, kClick = -26.0, kMoney = -22.0, kBuild = -21.0, kAlert = -20.0, kEvent = -18.0;
+constexpr double kShot = -24.0, kClick = -26.0, kMoney = -22.0, kBuild = -21.0, kAlert = -19.0, kEvent = -16.0;
 
 std::vector<Effect> effects() {
     using sfx::towerShot;
@@ -75,7 +75,7 @@ void setLevel(Mono& m, const Effect& e) {
 
 // The loop peaks at kMusicPeak; the layer gets the same gain so the two stay in balance,
 // less if the two together would come near full scale.
-constexpr double kMusicPeak = 0.42, kTogetherPeak = 0.85;
+constexpr double kMusicPeak = 0.36, kTogetherPeak = 0.85;
 
 void levelMusic(Stereo& loop, Stereo& layer) {
     const std::size_t n = loop.size();
