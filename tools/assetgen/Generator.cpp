@@ -1,5 +1,7 @@
 #include "Generator.h"
 
+#include <chrono>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <thread>
@@ -16,6 +18,15 @@
 #include "units/UnitArt.h"
 
 namespace {
+
+// Seconds since the previous call, for the phase times printed at the end.
+double lap() {
+    static auto last = std::chrono::steady_clock::now();
+    const auto now = std::chrono::steady_clock::now();
+    const double s = std::chrono::duration<double>(now - last).count();
+    last = now;
+    return s;
+}
 
 constexpr int kMaps = 20;
 constexpr int kMaxTexture = 4096;
@@ -64,6 +75,7 @@ bool menuOnly(const std::string& name) {
 bool generateAssets(const std::string& outDir, const std::string& sheetPath, std::string& error) {
     // Maps on two threads while this one draws the interface and the units; every picture
     // uses its own random stream, so the result does not depend on the interleaving.
+    lap();
     std::vector<MapArt> maps(kMaps);
     std::thread even(drawMaps, std::ref(maps), 0, 2);
     std::thread odd(drawMaps, std::ref(maps), 1, 2);
@@ -79,9 +91,12 @@ bool generateAssets(const std::string& outDir, const std::string& sheetPath, std
     append(drawFlashes());
     append(drawHudParts());
     append(drawMenuParts());
+    const double tInterface = lap();
     append(drawUnitArt());
+    const double tUnits = lap();
     even.join();
     odd.join();
+    const double tMaps = lap();
 
     std::vector<Atlas> atlases;
     atlases.push_back({"z4.xml", "z4.png", {&loading}});
@@ -125,7 +140,11 @@ bool generateAssets(const std::string& outDir, const std::string& sheetPath, std
         error = errorB;
         return false;
     }
+    const double tAtlases = lap();
     if (!writeSounds(outDir, error)) return false;
+    const double tSounds = lap();
+    std::printf("assetgen: interface %.1f s, units %.1f s, maps (waited) %.1f s, atlases %.1f s, sounds %.1f s\n",
+                tInterface, tUnits, tMaps, tAtlases, tSounds);
 
     if (!sheetPath.empty()) {
         std::vector<const ArtFrame*> all;

@@ -43,82 +43,57 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
 
 namespace {
 
-// One horizontal and one vertical box pass over the four premultiplied channels.
-void boxPass(std::vector<float>& buf, int w, int h, int radius) {
-    std::vector<float> line(static_cast<size_t>(std::max(w, h)) * 4);
-    const float norm = 1.0f / static_cast<float>(2 * radius + 1);
-    for (int y = 0; y < h; ++y) {
-        for (int ch = 0; ch < 4; ++ch) {
-            float acc = 0;
-            for (int k = -radius; k <= radius; ++k) acc += buf[(static_cast<size_t>(y) * w + std::clamp(k, 0, w - 1)) * 4 + ch];
-            for (int x = 0; x < w; ++x) {
-                line[static_cast<size_t>(x) * 4 + ch] = acc * norm;
-                const int out = std::clamp(x - radius, 0, w - 1), in = std::clamp(x + radius + 1, 0, w - 1);
-                acc += buf[(static_cast<size_t>(y) * w + in) * 4 + ch] - buf[(static_cast<size_t>(y) * w + out) * 4 + ch];
-            }
-        }
-        std::copy(line.begin(), line.begin() + static_cast<long>(w) * 4, buf.begin() + static_cast<long>(y) * w * 4);
-    }
-    for (int x = 0; x < w; ++x) {
-        for (int ch = 0; ch < 4; ++ch) {
-            float acc = 0;
-            for (int k = -radius; k <= radius; ++k) acc += buf[(static_cast<size_t>(std::clamp(k, 0, h - 1)) * w + x) * 4 + ch];
-            for (int y = 0; y < h; ++y) {
-                line[static_cast<size_t>(y) * 4 + ch] = acc * norm;
-                const int out = std::clamp(y - radius, 0, h - 1), in = std::clamp(y + radius + 1, 0, h - 1);
-                acc += buf[(static_cast<size_t>(in) * w + x) * 4 + ch] - buf[(static_cast<size_t>(out) * w + x) * 4 + ch];
-            }
-        }
-        for (int y = 0; y < h; ++y)
-            for (int ch = 0; ch < 4; ++ch)
-                buf[(static_cast<size_t>(y) * w + x) * 4 + ch] = line[static_cast<size_t>(y) * 4 + ch];
-    }
-}
-
-}  // namespace
-
-void blurSurface(cairo_surface_t* s, int radius) {
-    if (radius <= 0) return;
+// Three box passes over a single 8-bit channel: close to a gaussian of the given radius.
+void blurA8(cairo_surface_t* s, int radius) {
     cairo_surface_flush(s);
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     const int stride = cairo_image_surface_get_stride(s);
     unsigned char* data = cairo_image_surface_get_data(s);
-    std::vector<float> buf(static_cast<size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-        for (int x = 0; x < w; ++x)
-            for (int ch = 0; ch < 4; ++ch)
-                buf[(static_cast<size_t>(y) * w + x) * 4 + ch] = static_cast<float>((row[x] >> (8 * ch)) & 0xFF);
-    }
-    for (int pass = 0; pass < 3; ++pass) boxPass(buf, w, h, std::max(1, radius / 2));
-    for (int y = 0; y < h; ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
-        for (int x = 0; x < w; ++x) {
-            uint32_t p = 0;
-            const float a = buf[(static_cast<size_t>(y) * w + x) * 4 + 3];
-            for (int ch = 0; ch < 4; ++ch) {
-                float v = std::clamp(buf[(static_cast<size_t>(y) * w + x) * 4 + ch] + 0.5f, 0.0f, 255.0f);
-                if (ch < 3) v = std::min(v, a + 0.5f);
-                p |= static_cast<uint32_t>(v) << (8 * ch);
+    const int r = std::max(1, radius / 2);
+    std::vector<int> line(static_cast<size_t>(std::max(w, h)));
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < h; ++y) {
+            unsigned char* row = data + static_cast<size_t>(y) * stride;
+            int acc = 0;
+            for (int k = -r; k <= r; ++k) acc += row[std::clamp(k, 0, w - 1)];
+            for (int x = 0; x < w; ++x) {
+                line[static_cast<size_t>(x)] = acc;
+                acc += row[std::min(x + r + 1, w - 1)] - row[std::max(x - r, 0)];
             }
-            row[x] = p;
+            for (int x = 0; x < w; ++x) row[x] = static_cast<unsigned char>(line[static_cast<size_t>(x)] / (2 * r + 1));
+        }
+        for (int x = 0; x < w; ++x) {
+            int acc = 0;
+            for (int k = -r; k <= r; ++k) acc += data[static_cast<size_t>(std::clamp(k, 0, h - 1)) * stride + x];
+            for (int y = 0; y < h; ++y) {
+                line[static_cast<size_t>(y)] = acc;
+                acc += data[static_cast<size_t>(std::min(y + r + 1, h - 1)) * stride + x] -
+                       data[static_cast<size_t>(std::max(y - r, 0)) * stride + x];
+            }
+            for (int y = 0; y < h; ++y)
+                data[static_cast<size_t>(y) * stride + x] = static_cast<unsigned char>(line[static_cast<size_t>(y)] / (2 * r + 1));
         }
     }
     cairo_surface_mark_dirty(s);
 }
 
+}  // namespace
+
 void softShadow(Canvas& c, const std::function<void(cairo_t*)>& shape, double dx, double dy, int blur,
                 double opacity) {
-    Canvas layer(c.width(), c.height());
-    cairo_set_source_rgba(layer.cr(), 0, 0, 0, 1);
-    shape(layer.cr());
-    cairo_fill(layer.cr());
-    blurSurface(layer.surface(), blur);
+    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_A8, c.width(), c.height());
+    cairo_t* l = cairo_create(layer);
+    cairo_set_source_rgba(l, 0, 0, 0, 1);
+    shape(l);
+    cairo_fill(l);
+    cairo_destroy(l);
+    blurA8(layer, blur);
     cairo_save(c.cr());
     cairo_identity_matrix(c.cr());
-    cairo_set_source_surface(c.cr(), layer.surface(), dx, dy);
-    cairo_paint_with_alpha(c.cr(), opacity);
+    cairo_set_source_rgba(c.cr(), 0, 0, 0, opacity);
+    cairo_mask_surface(c.cr(), layer, dx, dy);
     cairo_restore(c.cr());
+    cairo_surface_destroy(layer);
 }
 
 void panel(Canvas& c, double x, double y, double w, double h, double r, Rgb top, Rgb bottom, Rgb outline,

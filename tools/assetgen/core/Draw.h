@@ -39,10 +39,6 @@ private:
 // Path helpers.
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 
-// Blurs the alpha channel (and premultiplied colour) of an ARGB32 surface in place with
-// three box passes of the given radius.
-void blurSurface(cairo_surface_t* s, int radius);
-
 // Paints a soft shadow of whatever `shape` fills: the shape is filled black into a scratch
 // layer, blurred, and composited at (dx, dy) with the given opacity. The light comes from
 // the upper left, so shadows fall right and down.

@@ -33,7 +33,8 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
         return false;
     }
     png_init_io(png, file);
-    png_set_compression_level(png, 6);
+    // Fast compression: the maps are large and the game reads them once per level.
+    png_set_compression_level(png, 3);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);

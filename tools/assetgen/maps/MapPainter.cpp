@@ -32,17 +32,46 @@ void fillPixels(cairo_surface_t* s, F colourAt) {
     cairo_surface_mark_dirty(s);
 }
 
-Rgb groundAt(const MapTheme& t, int x, int y, uint32_t seed) {
-    const double large = fractalNoise(x, y, 220, 4, seed);
-    Rgb c = mix(t.groundDark, t.groundLight, std::clamp(large * 1.5 - 0.2, 0.0, 1.0));
-    const double patch = fractalNoise(x, y, 90, 4, seed + 7);
-    const double edge = 1.0 - t.patchAmount;
-    if (patch > edge) c = mix(c, t.patch, std::min(1.0, (patch - edge) / 0.06) * 0.8);
-    const double grain = fractalNoise(x, y, 5, 2, seed + 13) - 0.5;
-    c = shade(c, 1.0 + grain * t.grain * 2.0);
-    const double fine = (valueNoise(x * 0.9, y * 0.9, seed + 21) - 0.5) * t.grain;
-    return {c.r + fine, c.g + fine, c.b + fine};
-}
+// Large-scale ground variation changes slowly, so it is sampled on a coarse grid and
+// interpolated; only the grain is computed per pixel.
+class GroundField {
+public:
+    GroundField(const MapTheme& t, uint32_t seed) : t_(t), seed_(seed) {
+        for (int gy = 0; gy <= kGh; ++gy)
+            for (int gx = 0; gx <= kGw; ++gx) {
+                const double x = gx * kStep, y = gy * kStep;
+                large_.push_back(fractalNoise(x, y, 220, 4, seed));
+                patch_.push_back(fractalNoise(x, y, 90, 4, seed + 7));
+            }
+    }
+
+    Rgb at(int x, int y) const {
+        const double large = sample(large_, x, y), patch = sample(patch_, x, y);
+        Rgb c = mix(t_.groundDark, t_.groundLight, std::clamp(large * 1.5 - 0.2, 0.0, 1.0));
+        const double edge = 1.0 - t_.patchAmount;
+        if (patch > edge) c = mix(c, t_.patch, std::min(1.0, (patch - edge) / 0.06) * 0.8);
+        const double grain = valueNoise(x / 5.0, y / 5.0, seed_ + 13) * 0.67 + valueNoise(x / 2.5, y / 2.5, seed_ + 14) * 0.33 - 0.5;
+        c = shade(c, 1.0 + grain * t_.grain * 2.0);
+        const double fine = (valueNoise(x * 0.9, y * 0.9, seed_ + 21) - 0.5) * t_.grain;
+        return {c.r + fine, c.g + fine, c.b + fine};
+    }
+
+private:
+    static constexpr int kStep = 4, kGw = kW / kStep, kGh = kH / kStep;
+
+    static double sample(const std::vector<double>& grid, int x, int y) {
+        const int gx = x / kStep, gy = y / kStep;
+        const double fx = (x % kStep) / double(kStep), fy = (y % kStep) / double(kStep);
+        const auto v = [&](int i, int j) { return grid[static_cast<size_t>(j) * (kGw + 1) + i]; };
+        const double top = v(gx, gy) + (v(gx + 1, gy) - v(gx, gy)) * fx;
+        const double bottom = v(gx, gy + 1) + (v(gx + 1, gy + 1) - v(gx, gy + 1)) * fx;
+        return top + (bottom - top) * fy;
+    }
+
+    const MapTheme& t_;
+    uint32_t seed_;
+    std::vector<double> large_, patch_;
+};
 
 Rgb roadAt(const MapTheme& t, int x, int y, uint32_t seed) {
     const double n = fractalNoise(x, y, 40, 3, seed + 31);
@@ -90,7 +119,7 @@ void paintRoad(Canvas& c, const MapLayout& l, const MapTheme& t, uint32_t seed) 
         cairo_set_line_width(k, 2 * hw + 14);
         cairo_set_line_join(k, CAIRO_LINE_JOIN_ROUND);
         cairo_set_line_cap(k, CAIRO_LINE_CAP_ROUND);
-        cairo_stroke_preserve(k);
+        cairo_stroke(k);
     }, 0, 0, 6, 0.28);
     polyline(cr, l.road);
     setColor(cr, t.roadEdge, 0.95);
@@ -197,7 +226,8 @@ ArtFrame paintMap(const MapLayout& l) {
     const uint32_t seed = 1000u + static_cast<uint32_t>(l.map) * 7919u;
     Canvas c(kW, kH);
     cairo_t* cr = c.cr();
-    fillPixels(c.surface(), [&](int x, int y) { return groundAt(t, x, y, seed); });
+    const GroundField ground(t, seed);
+    fillPixels(c.surface(), [&](int x, int y) { return ground.at(x, y); });
 
     std::vector<Placed> items = placeDecorations(l, t, seed);
     Lcg r(seed + 77);

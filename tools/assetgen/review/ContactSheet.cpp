@@ -53,12 +53,25 @@ std::string sibling(const std::string& path, const std::string& suffix) {
     return (dot == std::string::npos ? path : path.substr(0, dot)) + suffix;
 }
 
-bool frameSheet(const std::string& path, const std::vector<const ArtFrame*>& frames, std::string& error) {
-    const int width = 2400, pad = 8, labelH = 14;
+// Writes text with the glyph frames at the fixed pitch the game uses.
+void sampleText(cairo_t* cr, const std::map<std::string, const ArtFrame*>& byName, const char* pattern, int advance,
+                const std::string& text, double x, double y) {
+    for (char ch : text) {
+        char name[16];
+        std::snprintf(name, sizeof name, pattern, static_cast<int>(static_cast<unsigned char>(ch)));
+        auto it = byName.find(name);
+        if (it != byName.end()) paintFrame(cr, *it->second, x + it->second->width / 2.0, y + it->second->height / 2.0, 1, 1);
+        x += advance;
+    }
+}
+
+bool frameSheet(const std::string& path, const std::vector<const ArtFrame*>& frames, const ArtFrame* map,
+                std::string& error) {
+    const int width = 2400, pad = 8, labelH = 14, sampleH = 150;
     // Lay out in reading order; rows as tall as their tallest cell.
     struct Cell { const ArtFrame* f; double x, y, w, h, sx, sy; };
     std::vector<Cell> cells;
-    double x = pad, y = pad, rowH = 0;
+    double x = pad, y = pad + sampleH, rowH = 0;
     Canvas probe(1, 1);
     for (const ArtFrame* f : frames) {
         double sx, sy;
@@ -87,6 +100,14 @@ bool frameSheet(const std::string& path, const std::vector<const ArtFrame*>& fra
             cairo_set_source_rgb(cr, v, v, v + 0.02);
             cairo_fill(cr);
         }
+    // Sample lines of the three text sizes over a map, as the HUD and menus write them.
+    std::map<std::string, const ArtFrame*> byName;
+    for (const ArtFrame* f : frames) byName[f->name] = f;
+    if (map) paintFrame(cr, *map, map->width / 2.0, sampleH / 2.0, 1, 1);
+    sampleText(cr, byName, "s_%d", 8, "Gun Tower:      Single attack, Lower range, Lower damage   $120 $1500", 10, 10);
+    sampleText(cr, byName, "%d", 14, "$ 1500   Wave: 3/20   Lives:20   BACK OK", 10, 40);
+    sampleText(cr, byName, "b_%d", 17, "Mission 1  Congratulations!  Game Over", 10, 70);
+    sampleText(cr, byName, "b_%d", 17, "Resume Restart Quit Locked Easy Normal Hard", 10, 105);
     for (const Cell& cell : cells) {
         const double fw = cell.f->width * cell.sx, fh = cell.f->height * cell.sy;
         paintFrame(cr, *cell.f, cell.x + fw / 2, cell.y + fh / 2, cell.sx, cell.sy);
@@ -213,7 +234,7 @@ bool writeContactSheets(const std::string& path, const std::vector<const ArtFram
                         std::string& error) {
     std::map<std::string, const ArtFrame*> byName;
     for (const ArtFrame* f : frames) byName[f->name] = f;
-    return frameSheet(path, frames, error) &&
+    return frameSheet(path, frames, maps.empty() ? nullptr : maps[0], error) &&
            unitSheet(sibling(path, "_units.png"), byName, maps.empty() ? nullptr : maps[0], error) &&
            mapSheet(sibling(path, "_maps.png"), maps, layouts, error);
 }

@@ -68,8 +68,8 @@ ArtFrame drawGlyph(const GlyphSize& g, int code) {
 std::vector<ArtFrame> drawGlyphs() {
     const GlyphSize sizes[] = {
         {"s_%d", 16, 8, "DejaVu Sans Mono", 12.5, 12.5, 0.9, {1, 1, 1}, {0.86, 0.9, 0.95}},
-        {"%d", 20, 14, "DejaVu Sans", 17.0, 16.0, 1.4, {1, 1, 0.96}, {0.93, 0.85, 0.66}},
-        {"b_%d", 30, 17, "DejaVu Sans Condensed", 25.0, 24.5, 1.9, {1, 0.97, 0.82}, {0.96, 0.72, 0.28}},
+        {"%d", 20, 14, "DejaVu Sans", 19.0, 15.5, 1.4, {1, 1, 0.96}, {0.93, 0.85, 0.66}},
+        {"b_%d", 30, 17, "DejaVu Sans Condensed", 27.0, 23.5, 1.9, {1, 0.97, 0.82}, {0.96, 0.72, 0.28}},
     };
     std::vector<ArtFrame> out;
     for (const GlyphSize& g : sizes)
