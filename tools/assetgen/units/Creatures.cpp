@@ -39,7 +39,7 @@ void wolf(cairo_t* cr, int f) {
             const double y0 = end == 0 ? -5.5 : 6.5, off = swing(f, end * kPi + side(s)) * 3.5;
             limb(cr, {s * 3.5, y0, s * 6.0, y0 + off}, 2.2, dark);
         }
-    limb(cr, {0, 9, swing(f) * 2.5, 13.5, swing(f, 1) * 4.5, 17.5}, 2.4, fur);
+    limb(cr, {0, 9, swing(f) * 2.5, 12.5, swing(f, 1) * 4, 15.5}, 2.4, fur);
     body(cr, 0, 1.5, 5.6, 10, fur);
     ellipse(cr, 0, 2, 2.6, 7);
     setColour(cr, dark, 0.6);
@@ -137,7 +137,7 @@ void raptor(cairo_t* cr, int f) {
         const double off = swing(f, side(s)) * 5;
         limb(cr, {s * 3, 2, s * 5, 3 + off, s * 4.5, 1 + off}, 1.6, shade(hide, -0.3));
     }
-    limb(cr, {0, 6, swing(f) * 2, 11, swing(f, 1) * 3.5, 17}, 2.6, hide);
+    limb(cr, {0, 6, swing(f) * 2, 10.5, swing(f, 1) * 3.5, 15}, 2.6, hide);
     body(cr, 0, 0.5, 4.2, 7.5, hide);
     for (int i = 0; i < 3; ++i) {
         cairo_move_to(cr, -3, -1 + i * 2.6);

@@ -50,7 +50,7 @@ void projectiles(std::vector<ArtFrame>& out) {
         out.push_back(cv.frame("bullet1_1"));
     }
     {  // Missile, drawn at 0.8: grey body, red nose, fins and a small exhaust.
-        Canvas cv(12, 28, 0.8);
+        Canvas cv(16, 32, 0.8);
         cairo_t* cr = cv.cr();
         softEllipse(cr, 0, 8.5, 2.2, 3.4, rgb(0xffb040), 1, 0.7);
         for (double s = -1; s <= 1; s += 2) {

@@ -7,14 +7,14 @@
 namespace unitart {
 
 void addEnemyFrames(std::vector<ArtFrame>& out) {
-    // Drawn at 0.4 (bosses 0.6): 96 pixels hold a 38-pixel creature with its shadow.
+    // Drawn at 0.4 (bosses 0.6): 112 pixels hold a creature of up to 44 pixels with its shadow.
     constexpr double kScale = 0.4;
     // Slender kinds are drawn a little larger so every silhouette fills about the same area.
-    constexpr double kSize[20] = {1.0, 1.15, 1.3, 1.0, 1.0, 1.0, 1.2, 1.0, 1.0, 1.0,
+    constexpr double kSize[20] = {1.0, 1.15, 1.3, 1.0, 1.0, 1.0, 1.15, 1.0, 1.0, 1.0,
                                   1.0, 1.1, 1.05, 1.0, 1.0, 1.1, 1.05, 1.0, 1.0, 1.0};
     for (int k = 0; k < 20; ++k)
         for (int f = 0; f < 3; ++f) {
-            Canvas cv(96, 96, kScale);
+            Canvas cv(112, 112, kScale);
             cairo_scale(cv.cr(), kSize[k], kSize[k]);
             if (isCreature(k))
                 drawCreature(cv.cr(), k, f);

@@ -102,10 +102,10 @@ void rider(cairo_t* cr, int f) {
     body(cr, 0, 1, 4.8, 11, horse);
     body(cr, 0, -12, 2.5, 4.5, horse);
     limb(cr, {0, -9, 0, -2}, 1.4, rgb(0x3a2a1a));  // mane
-    limb(cr, {4.5, 2, 5.5, -17}, 0.8, rgb(0xc8b07a));  // lance
-    cairo_move_to(cr, 4.8, -16);
-    cairo_line_to(cr, 5.6, -20);
-    cairo_line_to(cr, 6.4, -16);
+    limb(cr, {4.5, 2, 5.5, -15.5}, 0.8, rgb(0xc8b07a));  // lance
+    cairo_move_to(cr, 4.8, -14.5);
+    cairo_line_to(cr, 5.6, -18.5);
+    cairo_line_to(cr, 6.4, -14.5);
     cairo_close_path(cr);
     solid(cr, rgb(0xd8dde2), 5.6, -18, 2, 0.4);
     body(cr, 0, 2, 5.6, 3.6, cloak);
@@ -248,7 +248,7 @@ void drake(cairo_t* cr, int f) {
         outline(cr, membrane, 0.55);
         limb(cr, {s * 3, -5, s * span, -9 - 2 * beat}, 0.9, scale);
     }
-    limb(cr, {0, 8, swing(f) * 2.5, 13, swing(f, 1) * 4, 18.5}, 2.2, scale);
+    limb(cr, {0, 8, swing(f) * 2.5, 12.5, swing(f, 1) * 4, 17}, 2.2, scale);
     body(cr, 0, 1.5, 5, 8, scale);
     ellipse(cr, 0, 2, 2, 5.5);
     setColour(cr, belly, 0.75);

@@ -33,7 +33,7 @@ void enemyMarkers(std::vector<ArtFrame>& out) {
         out.push_back(cv.frame("enemy_shadow"));
     }
     {  // Selection reticle, drawn at half opacity, so bold.
-        Canvas cv = pixels(60, 60);
+        Canvas cv = pixels(66, 66);
         cairo_t* cr = cv.cr();
         const Rgb red = rgb(0xff3a2a);
         circle(cr, 0, 0, 24);
@@ -108,14 +108,14 @@ void enemyMarkers(std::vector<ArtFrame>& out) {
         out.push_back(cv.frame("pic_fire" + std::to_string(f + 1)));
     }
     for (int f = 0; f < 3; ++f) {  // Path arrow, drawn squeezed to 0.4 x 0.8: three chevrons
-        Canvas cv = pixels(70, 50);    // that light up one after another.
+        Canvas cv = pixels(70, 56);    // that light up one after another.
         cairo_t* cr = cv.cr();
         for (int i = 0; i < 3; ++i) {
-            const double y = 14 - i * 14;
+            const double y = 13 - i * 13;
             const bool lit = i == f;
-            cairo_move_to(cr, -30, y + 8);
-            cairo_line_to(cr, 0, y - 8);
-            cairo_line_to(cr, 30, y + 8);
+            cairo_move_to(cr, -27, y + 7);
+            cairo_line_to(cr, 0, y - 7);
+            cairo_line_to(cr, 27, y + 7);
             setColour(cr, Rgb{0.15, 0.1, 0}, 0.8);
             cairo_set_line_width(cr, 12);
             cairo_stroke_preserve(cr);
@@ -177,7 +177,7 @@ void coin(cairo_t* cr, double x, double y, double r) {
 
 void rewards(std::vector<ArtFrame>& out) {
     {  // Drawn at 0.8: a single coin.
-        Canvas cv(28, 28, 0.8);
+        Canvas cv(30, 30, 0.8);
         coin(cv.cr(), 0, 0, 8);
         cv.dropShadow(0.8, 1.0, 1.0, 0.5);
         star(cv.cr(), -4.5, -4.5, 3, 0.5, 4, 0);
@@ -186,7 +186,7 @@ void rewards(std::vector<ArtFrame>& out) {
         out.push_back(cv.frame("bi2"));
     }
     {  // A small heap of coins.
-        Canvas cv(34, 34, 0.8);
+        Canvas cv(38, 38, 0.8);
         coin(cv.cr(), -4, 3, 7);
         coin(cv.cr(), 4.5, 2.5, 7);
         coin(cv.cr(), 0, -3.5, 7.5);
@@ -202,10 +202,10 @@ void rewards(std::vector<ArtFrame>& out) {
 // the site, centred under it, so they do not hide the turret.
 void levelBadges(std::vector<ArtFrame>& out) {
     for (int level = 1; level <= 5; ++level) {
-        Canvas cv = pixels(44, 44);
+        Canvas cv = pixels(48, 44);
         cairo_t* cr = cv.cr();
-        cairo_identity_matrix(cr);  // frame pixels, y down; the site's centre is x = 29
-        const double cx = 29, y = 37.5, step = 5.6;
+        cairo_identity_matrix(cr);  // frame pixels, y down; the site's centre is x = 31
+        const double cx = 31, y = 37.5, step = 5.6;
         const double half = (level - 1) * step / 2 + 3.6;
         roundRect(cr, cx - half, y - 3.4, 2 * half, 6.8, 3.4);
         setColour(cr, Rgb{0.08, 0.07, 0.05}, 0.8);

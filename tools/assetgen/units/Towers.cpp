@@ -13,9 +13,10 @@ namespace {
 // The scales the game draws turrets and bases at; frame sizes follow from them.
 constexpr double kTurretScale[12] = {0.7, 0.65, 0.8, 0.7, 0.8, 0.8, 0.7, 0.7, 0.8, 0.7, 0.8, 0.8};
 constexpr double kBaseScale[12] = {0.6, 0.6, 0.6, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5};
-// Turrets span 58 game pixels (barrels and flashes overhang the 40-pixel site); bases 44.
-constexpr double kTurretSpan = 58;
-constexpr double kBaseSpan = 44;
+// Turrets span 64 game pixels (barrels and flashes overhang the 40-pixel site); bases 48
+// (a 39-pixel plate and its shadow).
+constexpr double kTurretSpan = 64;
+constexpr double kBaseSpan = 48;
 // The tints the game multiplies into each base picture.
 constexpr double kBaseTint[12][3] = {{0.5, 0.8, 1},   {0.2, 0.9, 1}, {0.1, 0.7, 0.9}, {0.2, 0.6, 1},
                                      {0.3, 0.8, 1},   {0.6, 0.9, 1}, {0.1, 0.9, 1},   {0.3, 0.7, 1},
@@ -133,7 +134,7 @@ ArtFrame baseFrame(int type, bool disabled) {
 
 // Empty build sites are drawn at half scale and 35 % opacity, so they are bold and bright.
 ArtFrame padFrame(int family) {
-    Canvas cv(96, 96, 0.5);
+    Canvas cv(100, 100, 0.5);
     cairo_t* cr = cv.cr();
     if (family == 1) {
         const Rgb blue = rgb(0x5fb4ff);
@@ -194,7 +195,7 @@ ArtFrame padFrame(int family) {
 
 // A neutral footing plate, drawn faintly.
 ArtFrame footingFrame() {
-    Canvas cv(96, 96, 0.5);
+    Canvas cv(100, 100, 0.5);
     cairo_t* cr = cv.cr();
     const Rgb c = rgb(0xb9c0c8);
     circle(cr, 0, 0, 21);

@@ -24,7 +24,7 @@ void gun(cairo_t* cr, int l, bool firing) {
     const double k = 0.9 + 0.045 * l;
     static const int kBarrels[5] = {1, 2, 2, 3, 4};
     const int n = kBarrels[l];
-    const double len = 15 + 2.0 * l, w = 2.6 + 0.2 * l, gap = w + 0.9;
+    const double len = 14 + 1.5 * l, w = 2.6 + 0.2 * l, gap = w + 0.9;
     for (int i = 0; i < n; ++i) barrel(cr, (i - (n - 1) / 2.0) * gap, -2, -len, w, P().metal);
     if (l >= 2) {  // shroud over the barrel roots
         roundRect(cr, -(n * gap) / 2 - 0.6, -9.5 * k, n * gap + 1.2, 5, 1);
@@ -221,7 +221,7 @@ void electric(cairo_t* cr, int l, bool firing) {
 void laser(cairo_t* cr, int l, bool firing) {
     const double k = 0.9 + 0.045 * l;
     const Rgb lens = rgb(0xff4fa3);
-    const double len = 16 + 1.6 * l;
+    const double len = 15 + 1.2 * l;
     if (l >= 2)  // capacitors
         for (int s = -1; s <= 1; s += 2) {
             roundRect(cr, s * 7.5 * k - 2, -4, 4, 9, 1.8);

@@ -22,7 +22,7 @@ void gun(cairo_t* cr, int l, bool firing) {
     const double k = 0.9 + 0.045 * l;
     static const int kBarrels[5] = {1, 2, 2, 2, 3};
     const int n = kBarrels[l];
-    const double len = 18 + 1.8 * l, gap = 4.2;
+    const double len = 16 + 1.4 * l, gap = 4.2;
     for (int i = 0; i < n; ++i) {
         const double x = (i - (n - 1) / 2.0) * gap;
         barrel(cr, x, 0, -len, 2.4, P().metal);
