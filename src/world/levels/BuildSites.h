@@ -8,7 +8,7 @@ namespace levels {
 
 // Half the width of a road as the maps paint it on missions 0..19, and on the small board
 // of missions 50..59, whose runs lie closer together.
-constexpr float kRoadHalfWidth = 24.0f;
+constexpr float kRoadHalfWidth = 22.0f;
 constexpr float kBoardRoadHalfWidth = 20.0f;
 float roadHalfWidth(int missionId);
 
