@@ -71,7 +71,6 @@ void CCGameWorld::buildContent() {
     buildSiteLists();
     // 11. The wave director joins with the waves; fonts and the menu background.
     catalogue::buildFontsAndMenuBack(*this);
-    gameMode = 1;
 }
 
 void CCGameWorld::buildFrameSets() {
