@@ -34,9 +34,10 @@ std::vector<Effect> effects() {
     return {
         {"sound_action0.wav", [] { return towerShot(0); }, -1000, kShot},
         {"sound_action1.wav", [] { return towerShot(1); }, 0, kShot},
-        // Its first voice is played 10 dB down and its second at full volume: balanced
-        // for the middle.
-        {"sound_action2.wav", [] { return towerShot(2); }, -500, kShot},
+        // Its first voice is played 10 dB down and its second at full volume. The second is
+        // only heard when two fire rings start together (they come every 8 s), so the
+        // balance leans towards the first.
+        {"sound_action2.wav", [] { return towerShot(2); }, -800, kShot},
         {"sound_action3.wav", [] { return towerShot(3); }, -1000, kShot},
         {"sound_action4.wav", [] { return towerShot(4); }, -1000, kShot},
         {"sound_action5.wav", [] { return towerShot(5); }, -1000, kShot},

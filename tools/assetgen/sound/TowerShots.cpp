@@ -123,19 +123,20 @@ Mono laserZap() {
     });
 }
 
-// Gun (second family): a heavier cannon with a boom and a rumbling tail.
+// Gun (second family): a heavier cannon with a boom and a rumbling tail, over before the
+// fastest of these towers fires again so one voice keeps up with it.
 Mono cannon() {
     Noise noise(606);
     Svf crack, rumble;
     crack.set(3000.0, 0.7, R);
     rumble.set(380.0, 0.8, R);
     Osc boom;
-    return render(0.4, R, [&](double t) {
+    return render(0.28, R, [&](double t) {
         const double n = noise.white();
         crack.tick(n);
         rumble.tick(n);
-        const double b = boom.sine(45.0 + 95.0 * std::exp(-t / 0.02), R) * expDecay(t, 0.1);
-        const double v = 1.3 * b + 1.0 * crack.low * expDecay(t, 0.02) + 2.2 * rumble.low * expDecay(t, 0.11);
+        const double b = boom.sine(45.0 + 95.0 * std::exp(-t / 0.02), R) * expDecay(t, 0.075);
+        const double v = 1.3 * b + 1.0 * crack.low * expDecay(t, 0.02) + 2.2 * rumble.low * expDecay(t, 0.07);
         return softClip(3.5 * v) * std::min(1.0, t / 0.0005);
     });
 }
