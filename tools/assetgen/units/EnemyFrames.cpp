@@ -20,7 +20,8 @@ void addEnemyFrames(std::vector<ArtFrame>& out) {
                 drawCreature(cv.cr(), k, f);
             else
                 drawMachine(cv.cr(), k, f);
-            cv.dropShadow(1.0, 1.4, 1.4, 0.45);
+            // Enemies turn with their heading, so their shadow stays close under them.
+            cv.dropShadow(0.5, 0.8, 1.8, 0.5);
             out.push_back(cv.frame("enemy_" + std::to_string(k) + "_" + std::to_string(f)));
         }
 }

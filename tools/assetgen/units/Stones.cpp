@@ -238,7 +238,8 @@ void addStoneFrames(std::vector<ArtFrame>& out) {
                 case 6: ruinWall(cr, f); break;
                 default: lavaRock(cr, f); break;
             }
-            cv.dropShadow(1.4, 1.8, 1.8, 0.5);
+            // Obstacles spin, so their shadow lies nearly under them.
+            cv.dropShadow(0.5, 0.7, 2.2, 0.55);
             out.push_back(cv.frame(std::string("stone_") + static_cast<char>('a' + s) + "_" + std::to_string(f + 1)));
         }
 }

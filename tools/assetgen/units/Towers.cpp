@@ -42,7 +42,8 @@ ArtFrame turretFrame(const std::string& name, int type, int level, bool firing, 
     Canvas cv(px, px, kTurretScale[type]);
     cairo_scale(cv.cr(), 1.12, 1.12);
     drawTurret(cv.cr(), type, level, firing);
-    cv.dropShadow(1.0, 1.4, 1.2, 0.5);
+    // Turrets turn toward their target, so the shadow they cast on the base stays short.
+    cv.dropShadow(0.6, 0.9, 1.3, 0.5);
     if (disabled) cv.disable(0.12, 0.55);
     return cv.frame(name);
 }
