@@ -99,17 +99,6 @@ cairo_surface_t* Canvas::blurredMask(const std::function<void(cairo_t*)>& shape,
     return mask;
 }
 
-void Canvas::shadow(const std::function<void(cairo_t*)>& silhouette, double dx, double dy,
-                    double blur, double alpha) {
-    cairo_surface_t* mask = blurredMask(silhouette, blur);
-    cairo_save(cr_);
-    cairo_identity_matrix(cr_);
-    cairo_set_source_rgba(cr_, 0.02, 0.03, 0.05, alpha);
-    cairo_mask_surface(cr_, mask, dx * unit_, dy * unit_);
-    cairo_restore(cr_);
-    cairo_surface_destroy(mask);
-}
-
 void Canvas::dropShadow(double dx, double dy, double blur, double alpha) {
     cairo_surface_flush(surface_);
     cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w_, h_);
@@ -136,16 +125,6 @@ void Canvas::dropShadow(double dx, double dy, double blur, double alpha) {
     cairo_restore(cr_);
     cairo_surface_destroy(mask);
     cairo_surface_destroy(copy);
-}
-
-void Canvas::glow(const std::function<void(cairo_t*)>& shape, Rgb colour, double blur, double alpha) {
-    cairo_surface_t* mask = blurredMask(shape, blur);
-    cairo_save(cr_);
-    cairo_identity_matrix(cr_);
-    setColour(cr_, colour, alpha);
-    cairo_mask_surface(cr_, mask, 0, 0);
-    cairo_restore(cr_);
-    cairo_surface_destroy(mask);
 }
 
 namespace {

@@ -45,13 +45,6 @@ public:
     int height() const { return h_; }
     double unit() const { return unit_; }
 
-    // Soft shadow of whatever `silhouette` fills, cast down and to the right (light from the
-    // upper left). Offsets and blur in game pixels.
-    void shadow(const std::function<void(cairo_t*)>& silhouette, double dx = 1.2, double dy = 1.6,
-                double blur = 1.4, double alpha = 0.45);
-    // Soft glow of whatever `shape` fills, added under the current drawing.
-    void glow(const std::function<void(cairo_t*)>& shape, Rgb colour, double blur, double alpha);
-
     // Casts a soft shadow of everything drawn so far under it, down and to the right.
     void dropShadow(double dx = 1.2, double dy = 1.6, double blur = 1.4, double alpha = 0.45);
 
@@ -64,6 +57,7 @@ public:
     ArtFrame frame(const std::string& name);
 
 private:
+    // Alpha of whatever `shape` paints, blurred by `blur` game pixels.
     cairo_surface_t* blurredMask(const std::function<void(cairo_t*)>& shape, double blur);
 
     cairo_surface_t* surface_;
