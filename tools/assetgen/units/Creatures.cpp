@@ -39,11 +39,30 @@ void wolf(cairo_t* cr, int f) {
             const double y0 = end == 0 ? -5.5 : 6.5, off = swing(f, end * kPi + side(s)) * 3.5;
             limb(cr, {s * 3.5, y0, s * 6.0, y0 + off}, 2.2, dark);
         }
-    limb(cr, {0, 9, swing(f) * 2.5, 12.5, swing(f, 1) * 4, 15.5}, 2.4, fur);
-    body(cr, 0, 1.5, 5.6, 10, fur);
-    ellipse(cr, 0, 2, 2.6, 7);
-    setColour(cr, dark, 0.6);
+    limb(cr, {0, 9, swing(f) * 2.5, 12.5, swing(f, 1) * 4, 15.5}, 2.6, fur);
+    circle(cr, swing(f, 1) * 4, 15.5, 1.3);  // pale tail tip
+    setColour(cr, shade(fur, 0.5));
     cairo_fill(cr);
+    // Deep chest, narrow hips.
+    cairo_move_to(cr, 0, -8.5);
+    cairo_curve_to(cr, 6.5, -8, 6.5, 0, 4.2, 7);
+    cairo_curve_to(cr, 3, 11, -3, 11, -4.2, 7);
+    cairo_curve_to(cr, -6.5, 0, -6.5, -8, 0, -8.5);
+    cairo_close_path(cr);
+    solid(cr, fur, 0, 0, 10);
+    cairo_move_to(cr, 0, -6);  // dark saddle along the spine
+    cairo_curve_to(cr, 3.5, -3, 2.5, 4, 0, 8);
+    cairo_curve_to(cr, -2.5, 4, -3.5, -3, 0, -6);
+    setColour(cr, dark, 0.75);
+    cairo_fill(cr);
+    for (int i = 0; i < 10; ++i) {  // fur strokes
+        const double y = -5 + i * 1.3, x = (i % 2 ? 1 : -1) * (2.5 + 1.2 * hash01(7, i));
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x * 1.5, y + 1.6);
+    }
+    setColour(cr, shade(fur, 0.35), 0.7);
+    cairo_set_line_width(cr, 0.45);
+    cairo_stroke(cr);
     for (double s = -1; s <= 1; s += 2) {  // ears
         cairo_move_to(cr, s * 1.5, -11.5);
         cairo_line_to(cr, s * 4.4, -13.2);
@@ -252,7 +271,19 @@ void rhino(cairo_t* cr, int f) {
         cairo_set_line_width(cr, 1.0);
         cairo_stroke(cr);
     }
+    limb(cr, {0, 13.5, swing(f) * 1.5, 16}, 0.8, shade(hide, -0.3));  // tail
+    for (double s = -1; s <= 1; s += 2) {  // skin folds at the shoulders
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, s * 2, -4, 7, s > 0 ? -0.6 : kPi - 0.4, s > 0 ? 0.4 : kPi + 0.6);
+    }
+    setColour(cr, shade(hide, -0.45), 0.8);
+    cairo_set_line_width(cr, 0.6);
+    cairo_stroke(cr);
     body(cr, 0, -11, 5.5, 5, hide);
+    for (double s = -1; s <= 1; s += 2) {  // ears
+        ellipse(cr, s * 5, -9, 1.4, 2.2);
+        solid(cr, shade(hide, 0.1), s * 5, -9, 2.2, 0.4);
+    }
     cairo_move_to(cr, -2, -14);
     cairo_line_to(cr, 0, -19);
     cairo_line_to(cr, 2, -14);
