@@ -13,8 +13,8 @@ bool CCFont::supported(unsigned char c) {
 
 CCFont::CCFont(float fontSize) {
     // Sizes the game does not know (including ones too large for an int) use the size-20 set.
-    size = (std::isfinite(fontSize) && std::fabs(fontSize) < 1.0e9f) ? static_cast<int32_t>(fontSize)
-                                                                      : 20;
+    const bool fits = std::isfinite(fontSize) && std::fabs(fontSize) < 1.0e9f;
+    size = fits ? static_cast<int32_t>(fontSize) : 20;
     const char* pattern = "%d";
     switch (size) {
         case 16: pattern = "s_%d"; advance = 8.0f; break;

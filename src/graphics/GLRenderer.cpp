@@ -230,8 +230,8 @@ CCTexture* GLRenderer::loadTexture(const std::string& path, std::string* error) 
                      std::to_string(pixels.height) + " is larger than the graphics driver allows";
         return nullptr;
     }
-    for (int pending = 0; pending < 8 && glGetError() != GL_NO_ERROR; ++pending) {
-    }
+    // Errors left by earlier calls must not be taken for the upload's own.
+    for (int pending = 0; pending < 8 && glGetError() != GL_NO_ERROR; ++pending) continue;
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
