@@ -130,40 +130,44 @@ void fire(cairo_t* cr, int l, bool firing) {
                                           r * 0.86 * std::sin(i * kPi / 2 + kPi / 4), 0.8, P().metal);
 }
 
+// Two launcher pods on a central pivot; more tubes with each level.
 void missile(cairo_t* cr, int l, bool firing) {
-    const double k = 0.9 + 0.045 * l;
-    static const int kCols[5] = {2, 2, 3, 3, 3};
-    static const int kRows[5] = {2, 2, 2, 3, 3};
-    const int cols = kCols[l], rows = kRows[l];
-    const double cell = 6.0, w = cols * cell + 3, h = rows * cell + 6;
-    if (l >= 2)  // side armour plates
-        for (int s = -1; s <= 1; s += 2) {
-            roundRect(cr, s > 0 ? w / 2 - 0.5 : -w / 2 - 2.5, -h / 2 + 1, 3, h - 2, 1);
-            solid(cr, P().dark, s * w / 2, 0, h / 2);
-        }
-    roundRect(cr, -w / 2, -h / 2 - 2, w, h, 2);
-    solid(cr, P().metal, 0, -2, std::max(w, h) / 2);
-    for (int ry = 0; ry < rows; ++ry)
-        for (int cx = 0; cx < cols; ++cx) {
-            const double x = (cx - (cols - 1) / 2.0) * cell;
-            const double y = -h / 2 + 2.2 + ry * cell + cell / 2 - 2;
-            circle(cr, x, y, 2.0);
-            setColour(cr, P().dark);
-            cairo_fill(cr);
-            const bool launched = firing && ry == 0 && cx == cols / 2;
-            if (!launched) {  // red missile nose
-                circle(cr, x, y - 0.2, 1.35);
-                fillLit(cr, rgb(0xe0412f), x, y, 1.4, 0.5);
-                cairo_new_path(cr);
-            } else {
-                muzzleFlash(cr, x, y - 1.5, 3.2, rgb(0xffb040));
+    static const int kRows[5] = {2, 2, 3, 3, 3};
+    static const int kCols[5] = {1, 2, 2, 2, 3};
+    const int rows = kRows[l], cols = kCols[l];
+    const double cell = 4.4, pw = cols * cell + 2.2, ph = rows * cell + 3.4;
+    const double px = pw / 2 + 3.2;
+    cairo_rectangle(cr, -px, -2, 2 * px, 4);  // the yoke
+    solid(cr, P().dark, 0, 0, px);
+    for (double s = -1; s <= 1; s += 2) {
+        const double x0 = s * px - pw / 2, y0 = -ph / 2 - 1.5;
+        roundRect(cr, x0, y0, pw, ph, 1.6);
+        solid(cr, P().metal, s * px, y0 + ph / 2, std::max(pw, ph) / 2);
+        for (int ry = 0; ry < rows; ++ry)
+            for (int cx = 0; cx < cols; ++cx) {
+                const double x = x0 + 1.1 + cell / 2 + cx * cell, y = y0 + 1.7 + cell / 2 + ry * cell;
+                circle(cr, x, y, 1.75);
+                setColour(cr, P().dark);
+                cairo_fill(cr);
+                if (firing && ry == 0 && cx == cols - 1 - (s > 0 ? cols - 1 : 0)) {
+                    muzzleFlash(cr, x, y - 1.5, 3.0, rgb(0xffb040));
+                } else {
+                    circle(cr, x, y - 0.15, 1.2);
+                    fillLit(cr, rgb(0xe0412f), x, y, 1.3, 0.5);
+                    cairo_new_path(cr);
+                }
             }
-        }
-    roundRect(cr, -w / 2 + 1.2, h / 2 - 4.5, w - 2.4, 2.2, 1);
-    setColour(cr, P().trim);
-    cairo_fill(cr);
-    if (l >= 4) energyCore(cr, 0, h / 2 - 3.4, 1.2, rgb(0xffd45a), firing);
-    (void)k;
+        cairo_rectangle(cr, x0 + 0.8, y0 + ph - 1.6, pw - 1.6, 0.9);  // trim stripe
+        setColour(cr, P().trim);
+        cairo_fill(cr);
+    }
+    if (l >= 2) {  // armoured cowl over the pivot
+        roundRect(cr, -3.6, -6, 7.2, 11, 2.5);
+        solid(cr, P().dark, 0, 0, 6);
+    }
+    circle(cr, 0, 0, 3.4);
+    solid(cr, P().metal, 0, 0, 3.4);
+    energyCore(cr, 0, -0.5, 1.5, l >= 4 ? rgb(0xffd45a) : P().trim, firing);
 }
 
 void electric(cairo_t* cr, int l, bool firing) {
