@@ -117,9 +117,18 @@ void addArpeggios(Mixer& mix) {
 }
 
 void addLead(Mixer& mix) {
+    // The first half of B hands the tune to the harp, so the lead has room to breathe and
+    // comes back fresh for the climb to the climax.
+    const double harpFrom = 8.0 * kBeatsPerBar, harpTo = 12.0 * kBeatsPerBar;
+    uint32_t seed = 4500;
     for (const score::Note& n : score::melody()) {
-        const Mono v = inst::lead(noteHz(n.midi), seconds(n.beats) * 0.92, kRate);
-        mix.add(v, n.beat, 0.4, -0.12, 0.3, 0.22);
+        if (n.beat >= harpFrom && n.beat < harpTo) {
+            const Mono v = inst::pluck(noteHz(n.midi), seconds(n.beats), kRate, 0.75, seed++);
+            mix.add(v, n.beat, 0.55, -0.12, 0.35, 0.3);
+        } else {
+            const Mono v = inst::lead(noteHz(n.midi), seconds(n.beats) * 0.92, kRate);
+            mix.add(v, n.beat, 0.4, -0.12, 0.3, 0.22);
+        }
     }
 }
 
