@@ -2,9 +2,11 @@
 // The musical cues are in D, the key of the background tune.
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "sound/Effects.h"
 #include "sound/Instruments.h"
+#include "sound/Space.h"
 
 namespace sfx {
 namespace {
@@ -22,6 +24,17 @@ Mono clink(double hz, double decay) {
         return env * (0.5 * a.sine(hz, R) + 0.3 * b.sine(hz * 2.76, R) * expDecay(t, decay * 0.5) +
                       0.2 * c.sine(hz * 5.4, R) * expDecay(t, decay * 0.25));
     });
+}
+
+// Places a cue in a hall: `tail` seconds are added for the reverb to ring out, mixed
+// `wet` under the dry sound, and faded at the very end.
+Mono inHall(Mono dry, double tail, double wet) {
+    dry.resize(dry.size() + static_cast<std::size_t>(tail * R), 0.0f);
+    space::Reverb hall(0.75, 0.5);
+    const Stereo w = space::wet(hall, dry, false);
+    for (std::size_t i = 0; i < dry.size(); ++i) dry[i] += static_cast<float>(wet * 0.5 * (w.left[i] + w.right[i]));
+    fadeEdges(dry, R, 0.0, std::min(0.5, tail));
+    return dry;
 }
 
 // Brass chord: every note of `notes` (MIDI) held for len seconds.
@@ -129,7 +142,7 @@ Mono levelWon() {
         mixInto(out, inst::bell(noteHz(sparkle[k]), 0.35, R), at(7 * beat + 0.08 * double(k)), 0.25);
     }
     fadeEdges(out, R, 0.0, 0.3);
-    return out;
+    return inHall(std::move(out), 1.0, 0.5);
 }
 
 Mono levelFailed() {
@@ -150,7 +163,7 @@ Mono levelFailed() {
     }
     mixInto(out, fallOff, at(1.08), 0.4);
     fadeEdges(out, R, 0.0, 0.4);
-    return out;
+    return inHall(std::move(out), 1.0, 0.5);
 }
 
 Mono towerBuilt() {
@@ -210,25 +223,25 @@ Mono enemyEscaped() {
 Mono waveHorn() {
     // A war horn on A (the fifth of D): the low note, its fifth quietly above, rising in.
     Mono out = silence(1.5, R);
-    mixInto(out, inst::brass(noteHz(45), 0.8, R, 0.55, 2700), 0, 1.0);
-    mixInto(out, inst::brass(noteHz(52), 0.7, R, 0.4, 2701), at(0.08), 0.45);
+    mixInto(out, inst::brass(noteHz(45), 0.8, R, 1.6, 2700), 0, 1.0);
+    mixInto(out, inst::brass(noteHz(52), 0.7, R, 1.2, 2701), at(0.08), 0.45);
     mixInto(out, inst::tom(noteHz(33), R, 2702), 0, 0.6);
     fadeEdges(out, R, 0.0, 0.2);
-    return out;
+    return inHall(std::move(out), 0.8, 0.6);
 }
 
 Mono bigWaveHorn() {
     // Two horns calling a fifth apart over war drums.
     Mono out = silence(2.2, R);
-    mixInto(out, inst::brass(noteHz(38), 1.2, R, 0.6, 2800), 0, 1.0);
-    mixInto(out, inst::brass(noteHz(45), 0.9, R, 0.6, 2801), at(0.35), 0.8);
-    mixInto(out, inst::brass(noteHz(50), 0.6, R, 0.5, 2802), at(0.7), 0.5);
+    mixInto(out, inst::brass(noteHz(38), 1.2, R, 1.8, 2800), 0, 1.0);
+    mixInto(out, inst::brass(noteHz(45), 0.9, R, 1.6, 2801), at(0.35), 0.8);
+    mixInto(out, inst::brass(noteHz(50), 0.6, R, 1.4, 2802), at(0.7), 0.5);
     const std::array<double, 4> hits{0.0, 0.35, 0.7, 0.875};
     for (std::size_t k = 0; k < hits.size(); ++k) {
         mixInto(out, inst::tom(noteHz(k == 3 ? 36 : 31), R, 2810 + uint32_t(k)), at(hits[k]), 0.7);
     }
     fadeEdges(out, R, 0.0, 0.3);
-    return out;
+    return inHall(std::move(out), 0.8, 0.6);
 }
 
 Mono logo() {
@@ -245,7 +258,7 @@ Mono logo() {
         mixInto(out, p.right, 0, 0.5);
     }
     fadeEdges(out, R, 0.0, 0.4);
-    return out;
+    return inHall(std::move(out), 1.0, 0.6);
 }
 
 Mono superAction() {
@@ -273,7 +286,7 @@ Mono superAction() {
         return softClip(1.4 * v);
     });
     fadeEdges(out, R, 0.01, 0.3);
-    return out;
+    return inHall(std::move(out), 0.8, 0.4);
 }
 
 }  // namespace sfx
