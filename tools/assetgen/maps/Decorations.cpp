@@ -1,5 +1,6 @@
 #include "maps/Decorations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -214,6 +215,10 @@ void crystal(cairo_t* cr, double x, double y, double radius, const MapTheme& t, 
 }  // namespace
 
 void drawTree(cairo_t* cr, TreeKind kind, double x, double y, double radius, const MapTheme& t, Lcg& r) {
+    // Each shape reaches past its nominal size by its own amount (lobes, fronds, outline);
+    // the factors keep every kind inside the radius it was placed with.
+    static const double kReach[] = {0.86, 0.92, 0.92, 0.9, 0.86, 1.0, 0.68, 0.6};
+    radius *= kReach[static_cast<int>(kind)];
     switch (kind) {
         case TreeKind::Broadleaf: broadleaf(cr, x, y, radius, t, r); break;
         case TreeKind::Pine: pine(cr, x, y, radius, t, r, false); break;
@@ -227,6 +232,7 @@ void drawTree(cairo_t* cr, TreeKind kind, double x, double y, double radius, con
 }
 
 void drawRock(cairo_t* cr, double x, double y, double radius, const MapTheme& t, Lcg& r) {
+    radius = radius / 1.22 - 1;  // the jittered outline reaches 22% further
     blobPath(cr, x, y, radius, 7 + r.below(3), 0.22, r);
     fillLit(cr, x, y, radius, t.rockLight, t.rockDark, 2.2);
     // A lit facet and a crack.
@@ -241,6 +247,7 @@ void drawRock(cairo_t* cr, double x, double y, double radius, const MapTheme& t,
 }
 
 void drawFlowers(cairo_t* cr, double x, double y, double radius, const MapTheme& t, Lcg& r) {
+    radius = std::max(1.0, radius / 1.42 - 3);  // a square of blossoms with their petals
     const int n = 4 + r.below(6);
     const Rgb c = r.unit() < 0.5 ? t.flowerA : t.flowerB;
     for (int i = 0; i < n; ++i) {
@@ -274,6 +281,7 @@ void drawTuft(cairo_t* cr, double x, double y, double radius, Rgb colour, Lcg& r
 }
 
 void drawRuin(cairo_t* cr, double x, double y, double radius, const MapTheme& t, Lcg& r) {
+    radius = radius / 1.45 - 1;  // the wall's corner lies on the diagonal
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, r.below(4) * M_PI / 2 + r.range(-0.15, 0.15));
@@ -312,6 +320,7 @@ void drawRuin(cairo_t* cr, double x, double y, double radius, const MapTheme& t,
 }
 
 void drawPond(cairo_t* cr, double x, double y, double radius, Lcg& r) {
+    radius = radius / 1.18 - 3;  // jittered shore plus its muddy rim
     blobPath(cr, x, y, radius, 10, 0.18, r);
     cairo_path_t* path = cairo_copy_path(cr);
     setColor(cr, hex(0x3A3A22), 0.7);
@@ -351,6 +360,11 @@ void drawLavaCrack(cairo_t* cr, double x, double y, double radius, Lcg& r) {
         px += radius / 3 * std::cos(a);
         py += radius / 3 * std::sin(a);
     }
+    // Pull the wandering line in so it and its glow stay within the radius.
+    double far = 0;
+    for (const MapPoint& p : pts) far = std::max(far, std::hypot(p.x - x, p.y - y));
+    const double fit = far > radius - 7 ? (radius - 7) / far : 1.0;
+    for (MapPoint& p : pts) p = {x + (p.x - x) * fit, y + (p.y - y) * fit};
     auto path = [&]() {
         for (size_t i = 0; i < pts.size(); ++i)
             if (i == 0) cairo_move_to(cr, pts[i].x, pts[i].y);
@@ -358,8 +372,13 @@ void drawLavaCrack(cairo_t* cr, double x, double y, double radius, Lcg& r) {
     };
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // Scorched crust around the fissure, then the glow from wide and faint to a hot core.
+    path();
+    cairo_set_source_rgba(cr, 0.08, 0.04, 0.03, 0.55);
+    cairo_set_line_width(cr, 9);
+    cairo_stroke(cr);
     const double widths[] = {14, 8, 4, 1.6};
-    const double alphas[] = {0.12, 0.3, 0.9, 1.0};
+    const double alphas[] = {0.1, 0.25, 0.9, 1.0};
     const Rgb cols[] = {{1, 0.35, 0.05}, {1, 0.45, 0.1}, {1, 0.6, 0.15}, {1, 0.95, 0.6}};
     for (int i = 0; i < 4; ++i) {
         path();
@@ -369,10 +388,19 @@ void drawLavaCrack(cairo_t* cr, double x, double y, double radius, Lcg& r) {
     }
 }
 
-void drawEntryEnd(cairo_t* cr, MapPoint at, MapPoint dir, double halfWidth, const MapTheme& t) {
+EndStructure entryEnd(MapPoint at, MapPoint dir, double halfWidth) {
+    return {{at.x - dir.x * (halfWidth * 0.6), at.y - dir.y * (halfWidth * 0.6)}, halfWidth * 1.65};
+}
+
+EndStructure exitEnd(MapPoint at, MapPoint dir, double halfWidth) {
+    return {{at.x + dir.x * halfWidth * 0.7, at.y + dir.y * halfWidth * 0.7}, halfWidth + 30};
+}
+
+void drawEntryEnd(cairo_t* cr, MapPoint at, MapPoint dir, double halfWidth, double scale, const MapTheme& t) {
     // A cave mouth in a ring of boulders behind the entry, opening along the road.
     const double ang = std::atan2(dir.y, dir.x);
-    const MapPoint c{at.x - dir.x * (halfWidth * 0.6), at.y - dir.y * (halfWidth * 0.6)};
+    const MapPoint c = entryEnd(at, dir, halfWidth).centre;
+    halfWidth *= scale;
     cairo_pattern_t* pit = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, halfWidth * 1.5);
     cairo_pattern_add_color_stop_rgba(pit, 0, 0.02, 0.02, 0.03, 0.95);
     cairo_pattern_add_color_stop_rgba(pit, 0.6, 0.05, 0.04, 0.05, 0.7);
@@ -390,12 +418,14 @@ void drawEntryEnd(cairo_t* cr, MapPoint at, MapPoint dir, double halfWidth, cons
     }
 }
 
-void drawExitEnd(cairo_t* cr, MapPoint at, MapPoint dir, double halfWidth) {
+void drawExitEnd(cairo_t* cr, MapPoint at, MapPoint dir, double halfWidth, double scale) {
     // A gatehouse across the road just past the exit: wall, two round towers, dark gate.
     const double ang = std::atan2(dir.y, dir.x);
+    const MapPoint c = exitEnd(at, dir, halfWidth).centre;
     cairo_save(cr);
-    cairo_translate(cr, at.x + dir.x * halfWidth * 0.7, at.y + dir.y * halfWidth * 0.7);
+    cairo_translate(cr, c.x, c.y);
     cairo_rotate(cr, ang);
+    cairo_scale(cr, scale, scale);
     const double half = halfWidth + 16, thick = 16;
     const Rgb light{0.82, 0.78, 0.7}, dark{0.42, 0.38, 0.34};
     cairo_rectangle(cr, -thick / 2, -half, thick, 2 * half);

@@ -15,7 +15,16 @@ void drawRuin(cairo_t* cr, double x, double y, double radius, const MapTheme& t,
 void drawPond(cairo_t* cr, double x, double y, double radius, Lcg& r);
 void drawLavaCrack(cairo_t* cr, double x, double y, double radius, Lcg& r);
 
-// The dark opening the enemies come out of, facing along `dir` (unit vector).
-void drawEntryEnd(cairo_t* cr, MapPoint at, MapPoint dir, double halfWidth, const MapTheme& t);
-// The hold's gate the road runs into, facing against `dir` (the direction of arrival).
-void drawExitEnd(cairo_t* cr, MapPoint at, MapPoint dir, double halfWidth);
+// The road's two ends. Each structure has a centre and a reach (the radius it stays
+// within at scale 1) so the painter can shrink it away from nearby build sites.
+struct EndStructure {
+    MapPoint centre;
+    double reach;
+};
+// The dark opening the enemies come out of, behind the road's first point `at`; `dir` is
+// the unit direction of the first segment.
+EndStructure entryEnd(MapPoint at, MapPoint dir, double halfWidth);
+void drawEntryEnd(cairo_t* cr, MapPoint at, MapPoint dir, double halfWidth, double scale, const MapTheme& t);
+// The hold's gate across the road just past its last point; `dir` is the direction of arrival.
+EndStructure exitEnd(MapPoint at, MapPoint dir, double halfWidth);
+void drawExitEnd(cairo_t* cr, MapPoint at, MapPoint dir, double halfWidth, double scale);

@@ -9,6 +9,7 @@
 #include "core/Noise.h"
 #include "maps/Decorations.h"
 #include "maps/MapTheme.h"
+#include "maps/Placement.h"
 
 namespace {
 
@@ -167,94 +168,21 @@ void paintRoad(Canvas& c, const MapLayout& l, const MapTheme& t, uint32_t seed) 
     }
 }
 
-struct Placed {
-    enum Kind { Tree, Tree2, Rock, Flower, Tuft, Ruin, Pond, Lava } kind;
-    double x, y, radius;
-};
-
-// Decorations keep off the road, the build sites and the two road ends.
-bool isClear(const MapLayout& l, MapPoint p, double radius) {
-    if (distanceToPolyline(l.road, p) < l.halfWidth + radius + 5) return false;
-    for (const MapSite& s : l.sites) {
-        const double dx = std::max(0.0, std::fabs(p.x - s.x) - 20), dy = std::max(0.0, std::fabs(p.y - s.y) - 20);
-        if (std::hypot(dx, dy) < radius + 5) return false;
-    }
-    if (!l.road.empty()) {
-        if (std::hypot(p.x - l.road.front().x, p.y - l.road.front().y) < l.halfWidth * 2.4 + radius) return false;
-        if (std::hypot(p.x - l.road.back().x, p.y - l.road.back().y) < l.halfWidth * 2.4 + radius) return false;
-    }
-    return true;
-}
-
-std::vector<Placed> placeDecorations(const MapLayout& l, const MapTheme& t, uint32_t seed) {
-    std::vector<Placed> out;
-    Lcg r(seed + 501);
-    auto scatter = [&](Placed::Kind kind, int count, double rmin, double rmax, double spacing) {
-        int placed = 0;
-        for (int attempt = 0; attempt < count * 30 && placed < count; ++attempt) {
-            const double radius = r.range(rmin, rmax);
-            const MapPoint p{r.range(-radius * 0.3, kW + radius * 0.3), r.range(-radius * 0.3, kH + radius * 0.3)};
-            if (!isClear(l, p, radius)) continue;
-            bool crowded = false;
-            for (const Placed& o : out)
-                if (std::hypot(o.x - p.x, o.y - p.y) < (o.radius + radius) * spacing) {
-                    crowded = true;
-                    break;
-                }
-            if (crowded) continue;
-            out.push_back({kind, p.x, p.y, radius});
-            ++placed;
-        }
-    };
-    if (t.ponds) scatter(Placed::Pond, 5, 24, 46, 1.0);
-    if (t.lava) scatter(Placed::Lava, 9, 30, 55, 0.8);
-    scatter(Placed::Ruin, t.ruinCount, 20, 30, 1.0);
-    scatter(Placed::Tree, t.treeCount * 2 / 3, 16, 30, 0.75);
-    scatter(Placed::Tree2, t.treeCount / 3, 14, 24, 0.75);
-    scatter(Placed::Rock, t.rockCount, 6, 15, 1.0);
-    scatter(Placed::Flower, t.flowerCount, 6, 10, 1.0);
-    scatter(Placed::Tuft, t.tuftCount, 5, 9, 0.6);
-    return out;
-}
-
 bool castsShadow(Placed::Kind k) { return k == Placed::Tree || k == Placed::Tree2 || k == Placed::Rock || k == Placed::Ruin; }
 
 }  // namespace
 
-ArtFrame paintMap(const MapLayout& l) {
-    const MapTheme& t = themeForMap(l.map);
-    const uint32_t seed = 1000u + static_cast<uint32_t>(l.map) * 7919u;
-    Canvas c(kW, kH);
-    cairo_t* cr = c.cr();
-    const GroundField ground(t, seed);
-    fillPixels(c.surface(), [&](int x, int y) { return ground.at(x, y); });
-
-    std::vector<Placed> items = placeDecorations(l, t, seed);
-    Lcg r(seed + 77);
-    // Ground-level features first: pools and lava lie under everything else.
+void drawGroundDecorations(cairo_t* cr, const std::vector<Placed>& items, const MapTheme& t, Lcg& r) {
     for (const Placed& p : items) {
         if (p.kind == Placed::Pond) drawPond(cr, p.x, p.y, p.radius, r);
         if (p.kind == Placed::Lava) drawLavaCrack(cr, p.x, p.y, p.radius, r);
     }
     for (const Placed& p : items)
         if (p.kind == Placed::Tuft) drawTuft(cr, p.x, p.y, p.radius, t.tuft, r);
-    paintRoad(c, l, t, seed);
-    if (l.road.size() >= 2) {
-        auto unit = [](MapPoint a, MapPoint b) {
-            const double dx = b.x - a.x, dy = b.y - a.y, len = std::max(1e-6, std::hypot(dx, dy));
-            return MapPoint{dx / len, dy / len};
-        };
-        drawEntryEnd(cr, l.road.front(), unit(l.road[0], l.road[1]), l.halfWidth, t);
-        drawExitEnd(cr, l.road.back(), unit(l.road[l.road.size() - 2], l.road.back()), l.halfWidth);
-    }
-    // One blurred shadow layer for everything that stands up, cast to the lower right.
-    softShadow(c, [&](cairo_t* k) {
-        for (const Placed& p : items)
-            if (castsShadow(p.kind)) {
-                cairo_new_sub_path(k);
-                cairo_arc(k, p.x + p.radius * 0.3, p.y + p.radius * 0.35, p.radius * (p.kind == Placed::Ruin ? 1.1 : 0.95), 0, 2 * M_PI);
-            }
-    }, 0, 0, 5, 0.4);
+}
+
+void drawStandingDecorations(cairo_t* cr, const std::vector<Placed>& items, const MapTheme& t, Lcg& r) {
+    // Flowers lie flat under everything; the rest overlap from the top of the map down.
     std::vector<const Placed*> order;
     for (const Placed& p : items)
         if (p.kind != Placed::Pond && p.kind != Placed::Lava && p.kind != Placed::Tuft) order.push_back(&p);
@@ -273,6 +201,44 @@ ArtFrame paintMap(const MapLayout& l) {
             default: break;
         }
     }
+}
+
+ArtFrame paintMap(const MapLayout& l) {
+    const MapTheme& t = themeForMap(l.map);
+    const uint32_t seed = 1000u + static_cast<uint32_t>(l.map) * 7919u;
+    Canvas c(kW, kH);
+    cairo_t* cr = c.cr();
+    const GroundField ground(t, seed);
+    fillPixels(c.surface(), [&](int x, int y) { return ground.at(x, y); });
+
+    std::vector<Placed> items = placeDecorations(l, t, seed);
+    Lcg r(seed + 77);
+    // Ground-level features first: pools and lava lie under everything else.
+    drawGroundDecorations(cr, items, t, r);
+    paintRoad(c, l, t, seed);
+    if (l.road.size() >= 2) {
+        auto unit = [](MapPoint a, MapPoint b) {
+            const double dx = b.x - a.x, dy = b.y - a.y, len = std::max(1e-6, std::hypot(dx, dy));
+            return MapPoint{dx / len, dy / len};
+        };
+        // The structures shrink, or stay away, where build sites crowd the road's ends.
+        const MapPoint inDir = unit(l.road[0], l.road[1]), outDir = unit(l.road[l.road.size() - 2], l.road.back());
+        const EndStructure in = entryEnd(l.road.front(), inDir, l.halfWidth);
+        const EndStructure out = exitEnd(l.road.back(), outDir, l.halfWidth);
+        if (const double s = structureScale(l, in.centre, in.reach); s > 0)
+            drawEntryEnd(cr, l.road.front(), inDir, l.halfWidth, s, t);
+        if (const double s = structureScale(l, out.centre, out.reach); s > 0)
+            drawExitEnd(cr, l.road.back(), outDir, l.halfWidth, s);
+    }
+    // One blurred shadow layer for everything that stands up, cast to the lower right.
+    softShadow(c, [&](cairo_t* k) {
+        for (const Placed& p : items)
+            if (castsShadow(p.kind)) {
+                cairo_new_sub_path(k);
+                cairo_arc(k, p.x + p.radius * 0.3, p.y + p.radius * 0.35, p.radius * (p.kind == Placed::Ruin ? 1.1 : 0.95), 0, 2 * M_PI);
+            }
+    }, 0, 0, 5, 0.4);
+    drawStandingDecorations(cr, items, t, r);
     // Light from the upper left over the whole map.
     cairo_pattern_t* light = cairo_pattern_create_linear(0, 0, kW, kH);
     cairo_pattern_add_color_stop_rgba(light, 0, 1, 0.97, 0.88, 0.10);

@@ -1,6 +1,18 @@
 #pragma once
+#include <cairo.h>
+
+#include <vector>
+
 #include "ArtFrame.h"
+#include "core/Noise.h"
 #include "maps/MapLayout.h"
+#include "maps/MapTheme.h"
+#include "maps/Placement.h"
 
 // Paints map N (1024 x 768, frame "bkN") around its road and build sites.
 ArtFrame paintMap(const MapLayout& layout);
+
+// The two layers of decorations: what lies on the ground under the road (pools, lava,
+// grass) and what stands above it (trees, rocks, ruins, flowers), without shadows.
+void drawGroundDecorations(cairo_t* cr, const std::vector<Placed>& items, const MapTheme& t, Lcg& r);
+void drawStandingDecorations(cairo_t* cr, const std::vector<Placed>& items, const MapTheme& t, Lcg& r);

@@ -10,7 +10,7 @@ const MapTheme kThemes[] = {
      TreeKind::Broadleaf, TreeKind::Broadleaf, hex(0x6CC04A), hex(0x2E6B22), hex(0xB5B0A6), hex(0x6E6A64),
      hex(0xF4E04D), hex(0xF27AA0), 34, 16, 60, 160, 2, hex(0x3F7A25), false, false},
     {"autumn forest", hex(0x9A9A45), hex(0x5E6A2E), hex(0xB8793A), 0.35, 0.12, hex(0xCBAE7E), hex(0x8F7047), hex(0x5A4128),
-     TreeKind::Broadleaf, TreeKind::Pine, hex(0xF0A030), hex(0xA0381C), hex(0xA8A095), hex(0x5F5A52),
+     TreeKind::Broadleaf, TreeKind::Broadleaf, hex(0xF0A030), hex(0xA0381C), hex(0xA8A095), hex(0x5F5A52),
      hex(0xE8C040), hex(0xD0502A), 46, 14, 30, 120, 1, hex(0x7A6A2A), false, false},
     {"desert", hex(0xE8C98A), hex(0xC79A5B), hex(0xD6A870), 0.3, 0.08, hex(0xB88E5A), hex(0x8E6A3E), hex(0x6E4E2C),
      TreeKind::Cactus, TreeKind::Palm, hex(0x7DAA4A), hex(0x3E6A2A), hex(0xD2A46E), hex(0x8A5A34),

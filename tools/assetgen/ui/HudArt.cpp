@@ -179,14 +179,15 @@ ArtFrame menuButton(const std::string& name, bool upgrade, bool enabled) {
 ArtFrame cursor() {
     Canvas c(64, 64);
     cairo_t* cr = c.cr();
+    // The outline's outer edge, not the fill, meets the centre pixel.
     auto shape = [](cairo_t* k) {
-        cairo_move_to(k, 32, 32);
-        cairo_line_to(k, 32, 56);
-        cairo_line_to(k, 38, 50);
-        cairo_line_to(k, 43, 60);
-        cairo_line_to(k, 47, 58);
-        cairo_line_to(k, 42, 48);
-        cairo_line_to(k, 50, 48);
+        cairo_move_to(k, 33, 33);
+        cairo_line_to(k, 33, 57);
+        cairo_line_to(k, 39, 51);
+        cairo_line_to(k, 44, 61);
+        cairo_line_to(k, 48, 59);
+        cairo_line_to(k, 43, 49);
+        cairo_line_to(k, 51, 49);
         cairo_close_path(k);
     };
     softShadow(c, shape, 2, 2, 2, 0.6);
@@ -199,7 +200,7 @@ ArtFrame cursor() {
     cairo_pattern_destroy(g);
     setColor(cr, kInk);
     cairo_set_line_width(cr, 1.6);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
     return c.take("mouse");
 }

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "maps/MapLayout.h"
+#include "maps/MapTheme.h"
+
+// Where the decorations of a map stand. Nothing stands on the road, on a build site or on
+// the structures at the road's two ends.
+struct Placed {
+    enum Kind { Tree, Tree2, Rock, Flower, Tuft, Ruin, Pond, Lava } kind;
+    double x, y, radius;  // picture pixels; the decoration stays within the radius
+};
+
+// The road's ends keep this many road half widths clear around them.
+constexpr double kEndClearance = 3.2;
+
+// True when a decoration of the radius at p touches neither the road, a site nor an end.
+bool isClear(const MapLayout& l, MapPoint p, double radius);
+
+// The decorations of a map, the same for the same layout, theme and seed.
+std::vector<Placed> placeDecorations(const MapLayout& l, const MapTheme& t, uint32_t seed);
+
+// The largest of a few sizes (1 down to 0.6) at which a structure reaching `reach` pixels
+// around `centre` stays off every build site; 0 when even the smallest would touch one.
+double structureScale(const MapLayout& l, MapPoint centre, double reach);
