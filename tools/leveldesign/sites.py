@@ -7,7 +7,8 @@ road point), so neighbouring numbers are neighbouring sites. About one in four c
 stone; missions 0 and 1 use only the first family, the others mix both.
 
 The grid missions (10-19) get their sites from the world's grid call; here we only work
-out which cells touch the road (excluded) and which are left free of stones.
+out which cells touch the road (excluded) and which are left free of stones (again about
+three in four).
 """
 
 from geometry import nearest_arc, point_road_distance, square_road_distance
@@ -121,6 +122,6 @@ def grid_lists(mid, road):
             x, y = left + STEP * k, top - STEP * j
             if square_road_distance(x, y, SITE, road) <= BIG_HALF_WIDTH:
                 excluded.append(number)
-            elif point_road_distance(x, y, road) <= REACH and mix(mid, number, 7) % 5 != 0:
+            elif mix(mid, number, 7) % 4 != 0:
                 free.append(number)
     return excluded, free
