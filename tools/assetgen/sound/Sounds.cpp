@@ -98,8 +98,8 @@ std::string join(const std::string& dir, const char* name) {
 }  // namespace
 
 bool writeSounds(const std::string& outDir, std::string& error) {
-    // The counter tune is the longest job: it renders on a second core meanwhile. Each job
-    // owns its own state, so the result is the same as rendering one after the other.
+    // The counter tune renders on a second core while the effects and the loop render here.
+    // Each job owns its own state, so the result is the same as rendering one after the other.
     Stereo layer;
     std::jthread layerJob([&layer] { layer = music::renderLayer(); });  // joins on every way out
 
