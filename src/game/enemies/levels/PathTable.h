@@ -45,6 +45,10 @@ public:
     PathTable(const PathTable&) = delete;
     PathTable& operator=(const PathTable&) = delete;
 
+    // Only maps 0..19 have entry and exit markers; the arrays must not be read at other
+    // mission ids (the board missions 50..59 have none).
+    static bool hasMarkers(int32_t missionId) { return missionId >= 0 && missionId < kMarkerMaps; }
+
     // pathSet 1 gives paths[missionId], 2 gives altPaths[missionId]. Any other set, or
     // a mission id outside 0..99, gives an empty path instead of reading past the table.
     const std::vector<CCPosition*>& pathFor(int32_t pathSet, int32_t missionId) const;

@@ -231,6 +231,11 @@ TEST_F(PathTableTest, MarkersSitOnTheRoadEnds) {
         EXPECT_EQ(uy == -1 ? std::fabs(angle) : angle, want) << "map " << m;
     }
     EXPECT_EQ(table.exitArrowAngle[1], -3.1415927f);
+    EXPECT_TRUE(PathTable::hasMarkers(0));
+    EXPECT_TRUE(PathTable::hasMarkers(19));
+    EXPECT_FALSE(PathTable::hasMarkers(20));
+    EXPECT_FALSE(PathTable::hasMarkers(50));
+    EXPECT_FALSE(PathTable::hasMarkers(-1));
     EXPECT_EQ(table.exitArrowAngle[5], 3.1415927f);
 }
 
