@@ -4,6 +4,9 @@
 #include <string>
 
 #include "app/CCGameApp.h"
+#include "game/enemies/levels/PathTable.h"
+#include "game/towers/CCActiveTower_2_List.h"
+#include "game/towers/CCActiveTowerList.h"
 #include "world/CCGameWorld.h"
 
 namespace {
@@ -54,6 +57,23 @@ private:
     bool first_ = true;
 };
 
+template <class List>
+void dumpSites(Json& j, const List* list, int family) {
+    if (!list) return;
+    for (const auto* site : list->sites()) {
+        j.open(nullptr, '{');
+        j.num("number", site->siteId);
+        j.num("family", family);
+        j.real("x", site->centreX);
+        j.real("y", site->centreY);
+        j.num("stone", site->stoneKind);
+        j.num("built", site->built);
+        j.num("kind", site->kind);
+        j.num("level", site->builtLevel());
+        j.close('}');
+    }
+}
+
 }  // namespace
 
 std::string dumpState(const CCGameApp& app) {
@@ -85,6 +105,26 @@ std::string dumpState(const CCGameApp& app) {
     j.num("soundMuted", w->soundMuted);
     j.num("resumeSavedGame", w->resumeSavedGame);
     j.close('}');
+
+    const int32_t m = w->currentMission;
+    j.open("path", '[');
+    if (w->pathTable) {
+        for (const CCPosition* p : w->pathTable->pathFor(1, m)) {
+            j.open(nullptr, '[');
+            j.real(nullptr, p->x);
+            j.real(nullptr, p->y);
+            j.num(nullptr, p->direction);
+            j.num(nullptr, p->rewardFlag);
+            j.close(']');
+        }
+    }
+    j.close(']');
+    j.open("sites", '[');
+    if (m >= 0 && m < CCGameWorld::kMissionRows) {
+        dumpSites(j, w->towerLists[m], 1);
+        dumpSites(j, w->tower2Lists[m], 2);
+    }
+    j.close(']');
     j.close('}');
     return j.text();
 }
