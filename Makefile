@@ -55,7 +55,8 @@ $(ASAN_BUILD)/CMakeCache.txt: | deps
 build-asan: build $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
-play: build
+play: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) --target brinkhold -j $(JOBS)
 	@mkdir -p "$(SAVE_DIR)"
 	cd "$(SAVE_DIR)" && "$(abspath $(BUILD))/brinkhold"
 
