@@ -76,6 +76,10 @@ bool generateAssets(const std::string& outDir, const std::string& sheetPath, std
     // Maps on two threads while this one draws the interface and the units; every picture
     // uses its own random stream, so the result does not depend on the interleaving.
     lap();
+    // The sounds are independent of every picture: they are made alongside.
+    std::string soundError;
+    bool soundsOk = true;
+    std::thread sounds([&] { soundsOk = writeSounds(outDir, soundError); });
     std::vector<MapArt> maps(kMaps);
     std::thread even(drawMaps, std::ref(maps), 0, 2);
     std::thread odd(drawMaps, std::ref(maps), 1, 2);
@@ -122,6 +126,7 @@ bool generateAssets(const std::string& outDir, const std::string& sheetPath, std
             auto [it, fresh] = owner.emplace(f->name, a.xml);
             if (!fresh) {
                 error = "frame \"" + f->name + "\" is drawn twice (" + it->second + ", " + a.xml + ")";
+                sounds.join();
                 return false;
             }
         }
@@ -135,15 +140,19 @@ bool generateAssets(const std::string& outDir, const std::string& sheetPath, std
     bool ok = true;
     for (size_t i = 0; i < atlases.size() && ok; i += 2) ok = writeAtlas(outDir, atlases[i], error);
     writer.join();
+    const double tAtlases = lap();
+    sounds.join();
+    const double tSounds = lap();
+    if (!soundsOk) {
+        error = soundError;
+        return false;
+    }
     if (!ok) return false;
     if (!okB) {
         error = errorB;
         return false;
     }
-    const double tAtlases = lap();
-    if (!writeSounds(outDir, error)) return false;
-    const double tSounds = lap();
-    std::printf("assetgen: interface %.1f s, units %.1f s, maps (waited) %.1f s, atlases %.1f s, sounds %.1f s\n",
+    std::printf("assetgen: interface %.1f s, units %.1f s, maps (waited) %.1f s, atlases %.1f s, sounds (waited) %.1f s\n",
                 tInterface, tUnits, tMaps, tAtlases, tSounds);
 
     if (!sheetPath.empty()) {

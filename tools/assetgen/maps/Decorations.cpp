@@ -443,13 +443,23 @@ void drawExitEnd(cairo_t* cr, MapPoint at, MapPoint dir, double halfWidth, doubl
     for (double s : {-1.0, 1.0}) {
         cairo_arc(cr, 0, s * half, 13, 0, 2 * M_PI);
         fillLit(cr, 0, s * half, 13, light, dark, 2.5);
-        cairo_arc(cr, 0, s * half, 7, 0, 2 * M_PI);
-        setColor(cr, {0.66, 0.2, 0.14});
-        cairo_fill(cr);
-        cairo_arc(cr, 0, s * half, 7, 0, 2 * M_PI);
-        setColor(cr, kInk, 0.6);
-        cairo_set_line_width(cr, 1.2);
+        // A conical roof seen from above: wedges lit on the upper-left side.
+        for (int k = 0; k < 8; ++k) {
+            const double a0 = k * M_PI / 4, a1 = (k + 1) * M_PI / 4;
+            cairo_move_to(cr, 0, s * half);
+            cairo_arc(cr, 0, s * half, 10, a0, a1);
+            cairo_close_path(cr);
+            const double lit = 0.5 + 0.5 * std::cos((a0 + a1) / 2 + ang - 3.93);  // towards the upper left
+            setColor(cr, mix(Rgb{0.42, 0.12, 0.08}, Rgb{0.86, 0.34, 0.22}, lit));
+            cairo_fill(cr);
+        }
+        cairo_arc(cr, 0, s * half, 10, 0, 2 * M_PI);
+        setColor(cr, kInk, 0.8);
+        cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
+        cairo_arc(cr, 0, s * half, 2, 0, 2 * M_PI);
+        setColor(cr, {0.95, 0.8, 0.4});
+        cairo_fill(cr);
     }
     cairo_restore(cr);
 }
