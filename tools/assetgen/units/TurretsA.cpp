@@ -124,7 +124,22 @@ void fire(cairo_t* cr, int l, bool firing) {
     setColour(cr, firing ? flame : P().trim, 0.9);
     cairo_set_line_width(cr, 1.3);
     cairo_stroke(cr);
-    energyCore(cr, 0, 0, r * 0.45, firing ? flame : rgb(0xd9631c), firing);
+    // Fuel cap with hazard stripes; it burns white-hot while the ring is out.
+    circle(cr, 0, 0, r * 0.5);
+    fillLit(cr, rgb(0xf2a23a), 0, 0, r * 0.5, 0.35);
+    cairo_save(cr);
+    cairo_clip(cr);
+    for (int i = -3; i <= 3; ++i) {
+        cairo_move_to(cr, i * 2.2 - 4, -5);
+        cairo_line_to(cr, i * 2.2 + 4, 5);
+    }
+    setColour(cr, rgb(0x2a2420), 0.85);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    circle(cr, 0, 0, r * 0.5);
+    outline(cr, rgb(0xf2a23a), 0.5);
+    energyCore(cr, 0, 0, r * 0.22, firing ? flame : rgb(0xd9631c), firing);
     if (l >= 2)
         for (int i = 0; i < 4; ++i) rivet(cr, r * 0.86 * std::cos(i * kPi / 2 + kPi / 4),
                                           r * 0.86 * std::sin(i * kPi / 2 + kPi / 4), 0.8, P().metal);
