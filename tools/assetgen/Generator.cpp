@@ -160,6 +160,8 @@ bool generateAssets(const std::string& outDir, const std::string& sheetPath, std
         for (const ArtFrame& f : play) all.push_back(&f);
         for (const MapArt& m : maps) all.push_back(&m.thumb);
         all.push_back(&loading);
+        all.push_back(&title);
+        all.push_back(&mainMenu);
         std::vector<const ArtFrame*> mapFrames;
         std::vector<MapLayout> layouts;
         for (const MapArt& m : maps) {

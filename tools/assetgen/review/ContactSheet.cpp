@@ -8,6 +8,7 @@
 #include "core/Draw.h"
 #include "core/Png.h"
 #include "core/Thumbnail.h"
+#include "review/ScreenMock.h"
 
 namespace {
 
@@ -226,7 +227,9 @@ void drawScale(const std::string& name, double& sx, double& sy) {
     else if (name == "pic_option" || name == "pic_stop" || name == "pic_continue" || startsWith(name, "pic_doublecontinue") ||
              name == "pic_sound" || name == "pic_notsound")
         sx = sy = 0.8;
-    else if (name.size() > 6 && name.compare(name.size() - 6, 6, "_small") == 0) sx = sy = 0.25;
+    else if ((name.size() > 6 && name.compare(name.size() - 6, 6, "_small") == 0) || name == "menubackimage_m7" ||
+             name == "menu_1_1")
+        sx = sy = 0.25;  // full-screen pictures, shrunk for the sheet
 }
 
 bool writeContactSheets(const std::string& path, const std::vector<const ArtFrame*>& frames,
@@ -234,7 +237,9 @@ bool writeContactSheets(const std::string& path, const std::vector<const ArtFram
                         std::string& error) {
     std::map<std::string, const ArtFrame*> byName;
     for (const ArtFrame* f : frames) byName[f->name] = f;
+    for (const ArtFrame* f : maps) byName[f->name] = f;
     return frameSheet(path, frames, maps.empty() ? nullptr : maps[0], error) &&
            unitSheet(sibling(path, "_units.png"), byName, maps.empty() ? nullptr : maps[0], error) &&
-           mapSheet(sibling(path, "_maps.png"), maps, layouts, error);
+           mapSheet(sibling(path, "_maps.png"), maps, layouts, error) &&
+           writeScreenMock(sibling(path, "_screens.png"), byName, error);
 }

@@ -79,10 +79,11 @@ ArtFrame arrow(const std::string& name, bool left) {
             cairo_translate(k, 64, 0);
             cairo_scale(k, -1, 1);
         }
-        cairo_move_to(k, 10, 8);
-        cairo_line_to(k, 56, 42);
-        cairo_line_to(k, 10, 76);
-        cairo_line_to(k, 20, 42);
+        // Slim enough to clear the help page's longest line beside it.
+        cairo_move_to(k, 17, 8);
+        cairo_line_to(k, 58, 42);
+        cairo_line_to(k, 17, 76);
+        cairo_line_to(k, 26, 42);
         cairo_close_path(k);
         cairo_restore(k);
     };

@@ -66,7 +66,7 @@ void pines(cairo_t* cr, int w, double baseY, double size, uint32_t seed, Rgb col
     cairo_fill(cr);
     // The forest floor follows the tree line loosely instead of a straight edge.
     cairo_move_to(cr, 0, 2000);
-    for (int x = 0; x <= w; x += 8) cairo_line_to(cr, x, baseY + size * 0.2 + 10 * valueNoise(x / 37.0, 3.5, seed));
+    for (int x = 0; x <= w; x += 8) cairo_line_to(cr, x, baseY - 7 + 5 * valueNoise(x / 37.0, 3.5, seed));
     cairo_line_to(cr, w, 2000);
     cairo_close_path(cr);
     cairo_fill(cr);
