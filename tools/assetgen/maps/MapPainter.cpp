@@ -203,8 +203,23 @@ void drawStandingDecorations(cairo_t* cr, const std::vector<Placed>& items, cons
     }
 }
 
+namespace {
+
+// Maps 10..19 revisit the landscapes of 0..9 in another light: each gets a wash of its own.
+MapTheme variantFor(int map) {
+    MapTheme t = themeForMap(map);
+    if (map < 10) return t;
+    static const Rgb kWash[] = {{1.0, 0.8, 0.45}, {0.55, 0.7, 1.0}, {0.8, 0.6, 0.9}, {1.0, 0.65, 0.5}, {0.6, 0.9, 0.7}};
+    const Rgb wash = kWash[map % 5];
+    for (Rgb* c : {&t.groundLight, &t.groundDark, &t.patch, &t.roadLight, &t.roadDark, &t.tuft})
+        *c = mix(*c, {c->r * wash.r, c->g * wash.g, c->b * wash.b}, 0.35);
+    return t;
+}
+
+}  // namespace
+
 ArtFrame paintMap(const MapLayout& l) {
-    const MapTheme& t = themeForMap(l.map);
+    const MapTheme t = variantFor(l.map);
     const uint32_t seed = 1000u + static_cast<uint32_t>(l.map) * 7919u;
     Canvas c(kW, kH);
     cairo_t* cr = c.cr();
