@@ -40,7 +40,6 @@ struct MapArt {
 
 void drawMaps(std::vector<MapArt>& maps, int first, int step) {
     for (int m = first; m < kMaps; m += step) {
-        maps[static_cast<size_t>(m)].layout = layoutForMap(m);
         maps[static_cast<size_t>(m)].full = paintMap(maps[static_cast<size_t>(m)].layout);
         maps[static_cast<size_t>(m)].thumb =
             scaledFrame(maps[static_cast<size_t>(m)].full, "bk" + std::to_string(m) + "_small", kThumbWidth, kThumbHeight);
@@ -76,11 +75,14 @@ bool generateAssets(const std::string& outDir, const std::string& sheetPath, std
     // Maps on two threads while this one draws the interface and the units; every picture
     // uses its own random stream, so the result does not depend on the interleaving.
     lap();
+    std::vector<MapArt> maps(kMaps);
+    // The layouts come first, on this thread: the site grids are drawn from the game's one
+    // random generator, which must not be shared between threads.
+    for (int m = 0; m < kMaps; ++m) maps[static_cast<size_t>(m)].layout = layoutForMap(m);
     // The sounds are independent of every picture: they are made alongside.
     std::string soundError;
     bool soundsOk = true;
     std::thread sounds([&] { soundsOk = writeSounds(outDir, soundError); });
-    std::vector<MapArt> maps(kMaps);
     std::thread even(drawMaps, std::ref(maps), 0, 2);
     std::thread odd(drawMaps, std::ref(maps), 1, 2);
 
