@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "platform/Keys.h"
@@ -82,12 +82,21 @@ bool Script::parse(const std::string& text, const std::string& fileName, Script&
 }
 
 bool Script::load(const std::string& path, Script& out, std::string& error) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
+    out.commands_.clear();
+    // A folder opens like a file but cannot be read: that must not pass for an empty script.
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::string text;
+    bool ok = f != nullptr;
+    if (f) {
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+        ok = !std::ferror(f);
+        std::fclose(f);
+    }
+    if (!ok) {
         error = "cannot read script '" + path + "'";
         return false;
     }
-    std::ostringstream s;
-    s << f.rdbuf();
-    return parse(s.str(), path, out, error);
+    return parse(text, path, out, error);
 }

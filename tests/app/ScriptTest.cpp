@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "app/CommandLine.h"
 #include "app/Script.h"
 
@@ -47,6 +50,17 @@ TEST(Script, MalformedLinesAreRejectedWithTheirLineNumber) {
         EXPECT_FALSE(Script::parse(c.text, "s.txt", s, err)) << c.text;
         EXPECT_NE(err.find(c.want), std::string::npos) << c.text << " -> " << err;
         EXPECT_TRUE(s.commands().empty());
+    }
+}
+
+TEST(Script, AFileThatCannotBeReadIsRefusedByName) {
+    // A folder opens like a file but reads nothing: it is not an empty script.
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    for (const std::string& path : {folder, std::string("no-such-script.txt")}) {
+        Script s;
+        std::string err;
+        EXPECT_FALSE(Script::load(path, s, err)) << path;
+        EXPECT_EQ(err, "cannot read script '" + path + "'");
     }
 }
 
