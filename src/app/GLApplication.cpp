@@ -18,6 +18,8 @@ bool GLApplication::readScreenSetting(const char* path) {
     if (std::fgets(line, sizeof line, f)) {
         std::string s(line);
         if (!s.empty() && s.back() == '\n') s.pop_back();
+        // a file written on Windows ends its lines with CR LF; the CR is not part of the line
+        if (!s.empty() && s.back() == '\r') s.pop_back();
         full = (s == "1");
     }
     std::fclose(f);

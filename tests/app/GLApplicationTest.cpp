@@ -71,7 +71,7 @@ TEST(GLWindowSize, DesktopShapesChooseTheClientSize) {
 TEST(ScreenSetting, OnlyAFirstLineOfExactlyOneAsksForFullScreen) {
     struct Case { const char* content; bool full; };
     const Case cases[] = {
-        {"1", true}, {"1\n", true}, {"1\nwhatever\n", true},
+        {"1", true}, {"1\n", true}, {"1\r\n", true}, {"1\nwhatever\n", true},
         {"1 ", false}, {"01", false}, {"", false}, {"0\n1\n", false}, {"2", false},
     };
     const char* path = "screen_test.txt";
