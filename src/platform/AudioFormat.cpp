@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <new>
 
 namespace platform {
 
@@ -57,6 +58,7 @@ bool pcmFormatSupported(const PcmFormat& f) {
 uint32_t mixerFramesFor(uint32_t frames, uint32_t sourceRate) {
     if (frames == 0 || sourceRate == 0) return 0;
     const uint64_t n = static_cast<uint64_t>(frames) * kMixerRate / sourceRate;
+    if (n > UINT32_MAX) return 0;  // a voice cannot hold it
     return n == 0 ? 1 : static_cast<uint32_t>(n);
 }
 
@@ -67,10 +69,18 @@ bool convertToMixerFormat(const uint8_t* data, size_t bytes, const PcmFormat& f,
     if (inFrames64 == 0 || inFrames64 > UINT32_MAX) return false;
     const uint32_t inFrames = static_cast<uint32_t>(inFrames64);
     const uint32_t outFrames = mixerFramesFor(inFrames, f.sampleRate);
+    if (outFrames == 0) return false;
     const size_t width = f.bitsPerSample / 8;
     const size_t right = f.channels > 1 ? width : 0;
 
-    out.resize(static_cast<size_t>(outFrames) * kMixerChannels);
+    // A damaged header (a tiny sample rate on a long file) can ask for more than the machine
+    // has: the sound is refused rather than the game ended.
+    try {
+        out.resize(static_cast<size_t>(outFrames) * kMixerChannels);
+    } catch (const std::bad_alloc&) {
+        std::vector<int16_t>().swap(out);
+        return false;
+    }
     auto frame = [&](uint32_t i) { return data + static_cast<size_t>(i) * f.blockAlign; };
 
     if (f.sampleRate == kMixerRate) {

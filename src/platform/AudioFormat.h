@@ -28,11 +28,12 @@ bool pcmFormatSupported(const PcmFormat& format);
 // Converts bytes of samples in format to the mixer's format (mono is sent to both sides,
 // channels beyond the second are dropped, the rate is converted by linear interpolation).
 // A trailing partial frame is ignored. False, with out emptied, when the format is not
-// supported or no whole frame is given.
+// supported, no whole frame is given, or the result is too long to hold.
 bool convertToMixerFormat(const uint8_t* data, size_t bytes, const PcmFormat& format,
                           std::vector<int16_t>& out);
 
-// The number of mixer frames that frames source frames at sourceRate become.
+// The number of mixer frames that frames source frames at sourceRate become; 0 when that is
+// more than a voice can hold (and so the samples cannot be converted).
 uint32_t mixerFramesFor(uint32_t frames, uint32_t sourceRate);
 
 }  // namespace platform

@@ -57,6 +57,9 @@ TEST(AudioFormat, OtherRatesAreInterpolatedToTheMixerRate) {
     EXPECT_EQ(convert(four, fmt(1, 1, 88200, 16)), (std::vector<int16_t>{1, 1, 3, 3}));
     EXPECT_EQ(platform::mixerFramesFor(48000, 48000), 44100u);
     EXPECT_EQ(platform::mixerFramesFor(1, 48000), 1u) << "never shortened to nothing";
+    // a damaged header: four billion frames at 1 kHz would be 44 times as many mixer frames
+    EXPECT_EQ(platform::mixerFramesFor(UINT32_MAX, 1000), 0u) << "too long: refused, not wrapped";
+    EXPECT_EQ(platform::mixerFramesFor(97391548, 1000), 4294967266u) << "the longest that fits";
 }
 
 TEST(AudioFormat, UnplayableFormatsAndEmptyDataAreRefused) {
