@@ -281,41 +281,48 @@ void drawTuft(cairo_t* cr, double x, double y, double radius, Rgb colour, Lcg& r
 }
 
 void drawRuin(cairo_t* cr, double x, double y, double radius, const MapTheme& t, Lcg& r) {
-    radius = radius / 1.45 - 1;  // the wall's corner lies on the diagonal
+    // The foundation of a small square tower: a broken ring of wall blocks around a
+    // flagstone floor, with a fallen column drum. The square's corners lie on the radius.
+    const double half = radius * 0.7 - 1.5;
     cairo_save(cr);
     cairo_translate(cr, x, y);
-    cairo_rotate(cr, r.below(4) * M_PI / 2 + r.range(-0.15, 0.15));
-    const double b = radius / 3.0;  // block size
-    // An L of broken wall: blocks along two sides, some missing.
-    std::vector<std::pair<double, double>> blocks;
-    for (int i = 0; i < 4; ++i)
-        if (i < 2 || r.unit() < 0.7) blocks.push_back({-radius + i * b * 1.05, -radius});
-    for (int i = 1; i < 4; ++i)
-        if (i < 2 || r.unit() < 0.6) blocks.push_back({-radius, -radius + i * b * 1.05});
-    const Rgb light = mix(t.rockLight, {0.85, 0.82, 0.75}, 0.5), dark = t.rockDark;
-    for (auto& [bx, by] : blocks) {
-        cairo_rectangle(cr, bx, by, b, b);
-        setColor(cr, kInk, 0.8);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke_preserve(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(bx, by, bx + b, by + b);
-        cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
-        cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+    cairo_rotate(cr, r.range(-0.5, 0.5));
+    const Rgb light = mix(t.rockLight, {0.88, 0.85, 0.78}, 0.5), dark = t.rockDark;
+    // Floor.
+    cairo_rectangle(cr, -half, -half, 2 * half, 2 * half);
+    setColor(cr, mix(light, dark, 0.45), 0.55);
+    cairo_fill(cr);
+    for (double fy = -half; fy < half - 1; fy += half / 2)
+        for (double fx = -half; fx < half - 1; fx += half / 2) {
+            if (r.unit() < 0.3) continue;
+            cairo_rectangle(cr, fx + 1, fy + 1, half / 2 - 2, half / 2 - 2);
+            setColor(cr, mix(light, dark, r.range(0.2, 0.5)), 0.6);
+            cairo_fill(cr);
+        }
+    // Wall blocks along the four sides, some fallen away.
+    const double b = half / 2.5;
+    for (int side = 0; side < 4; ++side) {
+        cairo_save(cr);
+        cairo_rotate(cr, side * M_PI / 2);
+        for (double bx = -half; bx < half - 0.5; bx += b) {
+            if (r.unit() < 0.3) continue;
+            cairo_rectangle(cr, bx, -half, b - 0.8, b);
+            setColor(cr, kInk, 0.8);
+            cairo_set_line_width(cr, 1.6);
+            cairo_stroke_preserve(cr);
+            cairo_pattern_t* g = cairo_pattern_create_linear(bx, -half, bx + b, -half + b);
+            cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
+            cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
+            cairo_set_source(cr, g);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+        }
+        cairo_restore(cr);
     }
-    // A fallen column drum and rubble.
-    cairo_arc(cr, radius * 0.4, radius * 0.3, b * 0.6, 0, 2 * M_PI);
-    fillLit(cr, radius * 0.4, radius * 0.3, b * 0.6, light, dark, 2);
-    cairo_arc(cr, radius * 0.4, radius * 0.3, b * 0.3, 0, 2 * M_PI);
-    setColor(cr, dark, 0.4);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    for (int i = 0; i < 4; ++i) {
-        blobPath(cr, r.range(-radius * 0.4, radius * 0.6), r.range(-radius * 0.4, radius * 0.6), b * 0.25, 5, 0.3, r);
-        fillLit(cr, 0, 0, radius, light, dark, 1);
-    }
+    // A column drum lying in the middle.
+    const double cr0 = b * 0.8;
+    cairo_arc(cr, r.range(-0.2, 0.2) * half, r.range(-0.2, 0.2) * half, cr0, 0, 2 * M_PI);
+    fillLit(cr, 0, 0, cr0 * 2, light, dark, 1.6);
     cairo_restore(cr);
 }
 

@@ -168,7 +168,8 @@ void paintRoad(Canvas& c, const MapLayout& l, const MapTheme& t, uint32_t seed) 
     }
 }
 
-bool castsShadow(Placed::Kind k) { return k == Placed::Tree || k == Placed::Tree2 || k == Placed::Rock || k == Placed::Ruin; }
+// Ruins are low walls and cast no shadow worth drawing.
+bool castsShadow(Placed::Kind k) { return k == Placed::Tree || k == Placed::Tree2 || k == Placed::Rock; }
 
 }  // namespace
 
@@ -250,7 +251,7 @@ ArtFrame paintMap(const MapLayout& l) {
         for (const Placed& p : items)
             if (castsShadow(p.kind)) {
                 cairo_new_sub_path(k);
-                cairo_arc(k, p.x + p.radius * 0.3, p.y + p.radius * 0.35, p.radius * (p.kind == Placed::Ruin ? 1.1 : 0.95), 0, 2 * M_PI);
+                cairo_arc(k, p.x + p.radius * 0.22, p.y + p.radius * 0.26, p.radius * 0.78, 0, 2 * M_PI);
             }
     }, 0, 0, 5, 0.4);
     drawStandingDecorations(cr, items, t, r);

@@ -80,7 +80,7 @@ std::vector<Placed> placeDecorations(const MapLayout& l, const MapTheme& t, uint
     };
     if (t.ponds) scatter(Placed::Pond, 5, 24, 46, 1.0);
     if (t.lava) scatter(Placed::Lava, 9, 30, 55, 0.8);
-    scatter(Placed::Ruin, t.ruinCount, 20, 30, 1.0);
+    scatter(Placed::Ruin, t.ruinCount, 26, 38, 1.0);
     grove(Placed::Tree, t.treeCount * 2 / 3, 16, 30);
     scatter(Placed::Tree2, t.treeCount / 3, 14, 24, 0.75);
     scatter(Placed::Rock, t.rockCount, 6, 15, 1.0);
