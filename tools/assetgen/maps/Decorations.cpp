@@ -1,6 +1,7 @@
 #include "maps/Decorations.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -133,29 +134,39 @@ void palm(cairo_t* cr, double x, double y, double radius, const MapTheme& t, Lcg
     fillLit(cr, x, y, radius * 0.14, hex(0xB08850), hex(0x5A3E22), 1.5);
 }
 
+// One limb of a bare tree: a tapering stroke that forks twice towards its tip.
+void limb(cairo_t* cr, double x, double y, double angle, double length, double width, int depth, Lcg& r,
+          std::vector<std::array<double, 5>>& out) {
+    const double ex = x + length * std::cos(angle), ey = y + length * std::sin(angle);
+    out.push_back({x, y, ex, ey, width});
+    if (depth == 0) return;
+    const int forks = 2;
+    for (int i = 0; i < forks; ++i) {
+        const double a = angle + (i == 0 ? -1 : 1) * r.range(0.3, 0.7);
+        limb(cr, ex, ey, a, length * r.range(0.45, 0.65), width * 0.6, depth - 1, r, out);
+    }
+}
+
 void deadTree(cairo_t* cr, double x, double y, double radius, Lcg& r) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    // Limb lengths add up to at most 0.5 + 0.325 + 0.21 of the radius, so the crown stays inside it.
+    std::vector<std::array<double, 5>> strokes;
     const int branches = 4 + r.below(3);
+    const double a0 = r.range(0, 2 * M_PI);
+    for (int i = 0; i < branches; ++i)
+        limb(cr, x, y, a0 + 2 * M_PI * i / branches + r.range(-0.35, 0.35), radius * r.range(0.4, 0.5), 4.2, 2, r,
+             strokes);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int pass = 0; pass < 2; ++pass)
-        for (int i = 0; i < branches; ++i) {
-            Lcg br(static_cast<uint64_t>(i) * 977 + static_cast<uint64_t>(x * 13 + y * 7));
-            const double a = 2 * M_PI * i / branches + br.range(-0.3, 0.3);
-            const double ex = x + radius * std::cos(a), ey = y + radius * std::sin(a);
-            const double w = pass == 0 ? 5.5 : 3.2;
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, ex, ey);
-            for (double s : {-0.5, 0.5}) {
-                const double fx = x + radius * 0.6 * std::cos(a), fy = y + radius * 0.6 * std::sin(a);
-                cairo_move_to(cr, fx, fy);
-                cairo_line_to(cr, fx + radius * 0.35 * std::cos(a + s), fy + radius * 0.35 * std::sin(a + s));
-            }
+        for (const auto& st : strokes) {
+            cairo_move_to(cr, st[0], st[1]);
+            cairo_line_to(cr, st[2], st[3]);
             if (pass == 0) setColor(cr, kInk, 0.85);
-            else setColor(cr, hex(0x7A6048));
-            cairo_set_line_width(cr, w);
+            else setColor(cr, mix(hex(0x8A6E52), hex(0x5A4432), st[4] > 3 ? 0.0 : 0.5));
+            cairo_set_line_width(cr, pass == 0 ? st[4] + 2 : st[4]);
             cairo_stroke(cr);
         }
-    cairo_arc(cr, x, y, radius * 0.22, 0, 2 * M_PI);
-    fillLit(cr, x, y, radius * 0.22, hex(0x9A7A5A), hex(0x4A3424), 2);
+    cairo_arc(cr, x, y, radius * 0.16, 0, 2 * M_PI);
+    fillLit(cr, x, y, radius * 0.16, hex(0x9A7A5A), hex(0x4A3424), 2);
 }
 
 void cactus(cairo_t* cr, double x, double y, double radius, const MapTheme& t, Lcg& r) {
