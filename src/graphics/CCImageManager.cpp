@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "graphics/GLRenderer.h"
 #include "platform/DataDir.h"
@@ -49,6 +50,14 @@ void CCImageManager::release() {
 
 bool CCImageManager::loadAtlas(const std::string& path) {
     const std::string file = platform::dataPath(path);
+    // The XML reader sizes its buffer from the end offset of whatever it opens; a folder (or
+    // a device) in place of the file gives an absurd size and an allocation failure.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        report("Cannot read the texture atlas " + file + ": it is not a file.");
+        return false;
+    }
     TiXmlDocument document;
     if (!document.LoadFile(file.c_str())) {
         report("Cannot read the texture atlas " + file + ": " + document.ErrorDesc());

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "GraphicsTestSupport.h"
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
@@ -72,6 +74,7 @@ TEST_F(ImageManager, UnusableAtlasFilesRegisterNothingAndNameTheFile) {
     const std::string png = picture("sheet.png");
     const struct { const char* file; const char* text; bool parsed; } rows[] = {
         {"missing.xml", nullptr, false},
+        {"folder.xml", "/", false},  // a folder where the atlas should be
         {"broken.xml", "<TextureAtlas imagePath=\"x\"><s n=\"a\"", false},
         {"other-root.xml", "<?xml version=\"1.0\"?><Atlas imagePath=\"P\"><s n=\"a\" w=\"1\"/></Atlas>", false},
         {"no-image.xml", "<TextureAtlas><s n=\"a\" w=\"1\" h=\"1\"/></TextureAtlas>", true},
@@ -81,7 +84,10 @@ TEST_F(ImageManager, UnusableAtlasFilesRegisterNothingAndNameTheFile) {
         const std::string path = dir.path(r.file);
         std::string text = r.text ? r.text : "";
         if (const size_t at = text.find("\"P\""); at != std::string::npos) text.replace(at, 3, "\"" + png + "\"");
-        if (r.text) writeText(path, text);
+        if (text == "/")
+            std::filesystem::create_directory(path);
+        else if (r.text)
+            writeText(path, text);
         platform::MessageBoxCapture boxes;
         EXPECT_EQ(registry.loadAtlas(path), r.parsed);
         EXPECT_EQ(registry.imageCount(), 0u);
