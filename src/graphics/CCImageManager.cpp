@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "graphics/GLRenderer.h"
 #include "platform/DataDir.h"
@@ -12,10 +13,12 @@
 
 namespace {
 
-// A number attribute of a frame; missing, unreadable or non-finite values count as 0.
+// A number attribute of a frame; missing, unreadable or non-finite values count as 0, and
+// so do values too large for a float (converting those would be undefined).
 float numberAttribute(const TiXmlElement* element, const char* name) {
     double value = 0.0;
-    if (element->QueryDoubleAttribute(name, &value) != TIXML_SUCCESS || !std::isfinite(value))
+    if (element->QueryDoubleAttribute(name, &value) != TIXML_SUCCESS || !std::isfinite(value) ||
+        std::fabs(value) > std::numeric_limits<float>::max())
         return 0.0f;
     return static_cast<float>(value);
 }

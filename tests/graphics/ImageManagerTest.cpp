@@ -58,7 +58,7 @@ TEST_F(ImageManager, AtlasRegistersItsFramesCentredOnOneSharedTexture) {
 TEST_F(ImageManager, MissingOrUnreadableNumbersCountAsZeroAndNamelessEntriesAreSkipped) {
     const std::string png = picture("sheet.png");
     ASSERT_TRUE(registry.loadAtlas(atlas("a.xml", png,
-        "<s n=\"nw\" x=\"4\" y=\"4\" h=\"8\"/><s n=\"junk\" x=\"abc\" y=\"nan\" w=\"8\" h=\"8\"/>"
+        "<s n=\"nw\" x=\"4\" y=\"4\" h=\"8\"/><s n=\"junk\" x=\"abc\" y=\"nan\" w=\"1e39\" h=\"-1e300\"/>"
         "<s x=\"1\" y=\"1\" w=\"1\" h=\"1\"/><s n=\"\" w=\"2\" h=\"2\"/>")));
     CCImage* nw = registry.findImage("nw");
     CCImage* junk = registry.findImage("junk");
@@ -67,6 +67,8 @@ TEST_F(ImageManager, MissingOrUnreadableNumbersCountAsZeroAndNamelessEntriesAreS
     EXPECT_EQ(nw->h, 8.0f);
     EXPECT_EQ(junk->x, 0.0f);
     EXPECT_EQ(junk->y, 0.0f);
+    EXPECT_EQ(junk->w, 0.0f);  // beyond what a float holds
+    EXPECT_EQ(junk->h, 0.0f);
     EXPECT_EQ(registry.imageCount(), 3u);  // the one without "n" is not there; "" is a name
 }
 
