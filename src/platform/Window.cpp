@@ -60,6 +60,9 @@ bool displayModeAvailable(int width, int height, int bitsPerPixel) {
 bool Window::create(const char* title, int x, int y, int width, int height, bool fullscreen) {
     destroy();
     if (!initVideo()) return false;
+    // A quit or switch still queued was meant for an earlier window (closing one can ask to
+    // quit twice); it must not end this one.
+    SDL_FlushEvent(g_userEvent);
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);

@@ -24,7 +24,8 @@ public:
 
     // Creates the window with a client area of width x height: full screen in that display
     // mode, or windowed at (x, y) (centred on the desktop when x or y is negative).
-    // Makes its GL context current on the calling thread.
+    // Makes its GL context current on the calling thread. A quit or switch posted before
+    // (for an earlier window) is dropped.
     bool create(const char* title, int x, int y, int width, int height, bool fullscreen);
     // Destroys the context and the window; leaving full screen restores the desktop mode.
     void destroy();

@@ -8,6 +8,7 @@
 
 #include "app/GLApplication.h"
 #include "platform/MessageBox.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -211,7 +212,21 @@ TEST(RealWindow, RunsTogglesAndQuitsInOrder) {
     EXPECT_EQ(app.calls.size(), 6u);
     EXPECT_GE(app.frames, 6);
     // the second window asked for full screen; a display that refuses it says so once
+    EXPECT_LE(boxes.boxes().size(), 1u);
     for (const auto& b : boxes.boxes()) EXPECT_EQ(b.text, "模式转换失败.\n在窗口模式下运行.");
+}
+
+TEST(RealWindow, AQuitLeftOverFromAnEarlierWindowDoesNotEndTheNext) {
+    // Closing a window can ask to quit twice; the second request outlives that window.
+    platform::Window::postQuit();
+    RecordingApp app;
+    FixedStepFrameClock clock;
+    app.setFrameClock(&clock);
+    app.setScreenOverride(0);
+    app.framesBeforeQuit = 3;
+    ASSERT_EQ(app.run(), 0);
+    EXPECT_EQ(app.frames, 3);
+    EXPECT_EQ(app.calls.size(), 3u) << "one window: init, reshape, uninit";
 }
 
 struct ClearingApp : RecordingApp {
