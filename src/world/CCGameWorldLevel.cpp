@@ -46,6 +46,10 @@ void CCGameWorld::buildSiteLists() {
             }
         }
     });
+    // A world built again in the same run (a new GL context after the full-screen switch)
+    // must lay its grids out as a fresh program does, or a saved game's sites would change
+    // family and stone: the generator starts over here, as in a fresh process.
+    rng::reset();
     for (const levels::GridCall& call : levels::kGridCalls)
         buildSiteGrid(call.missionId, call.left, call.top, call.lastColumn, call.lastRow,
                       {call.excluded, static_cast<std::size_t>(call.excludedCount)},

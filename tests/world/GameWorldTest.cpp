@@ -117,7 +117,13 @@ TEST_F(World, FixedSitesArePlacedAsListed) {
 }
 
 TEST_F(World, GridLayoutsAreTheSameOnEveryBuild) {
-    auto second = build();
+    const uint32_t afterFirstBuild = rng::state();
+    // A world built again later in the same run (a new GL context) after play has drawn
+    // from the generator still lays its grids out as a fresh program does.
+    for (int i = 0; i < 7; ++i) rng::rand();
+    auto second = std::make_unique<CCGameWorld>();
+    second->loadAll();
+    EXPECT_EQ(rng::state(), afterFirstBuild);
     for (int id = 10; id <= 19; ++id) {
         const auto a = sitesOf(*world, id);
         EXPECT_FALSE(a.empty()) << id;
