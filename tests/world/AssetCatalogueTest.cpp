@@ -134,8 +134,10 @@ TEST_F(Catalogue, EachLevelStartReplacesTheMap) {
     EXPECT_NE(registry.findTexture("bk3_image.png"), nullptr);
     const std::size_t textures = registry.textureCount();
 
+    world->levelBackgroundImage->setColor(0, 0, 0, 0);  // marks the first load's frame
     world->loadLevelBackground(3);  // the same mission again: loaded afresh
     EXPECT_EQ(world->levelBackgroundImage, registry.findImage("bk3"));
+    expectTint(world->levelBackgroundImage, {1, 1, 1, 1}, "bk3 loaded again");
     EXPECT_EQ(registry.textureCount(), textures);
 
     world->loadLevelBackground(7);  // only one map texture at a time
