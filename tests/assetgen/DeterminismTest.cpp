@@ -23,6 +23,13 @@ TEST(AssetgenDeterminism, TwoRunsWriteIdenticalFiles) {
     char pattern[] = "/tmp/bh-assetgen-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const fs::path root = pattern;
+    struct Cleanup {
+        fs::path dir;
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+    } cleanup{root};
     const fs::path a = root / "a", b = root / "b";
     int rcA = -1, rcB = -1;
     auto run = [](const fs::path& out, int& rc) {
@@ -43,5 +50,4 @@ TEST(AssetgenDeterminism, TwoRunsWriteIdenticalFiles) {
     }
     EXPECT_EQ(files, static_cast<size_t>(std::distance(fs::directory_iterator(b), fs::directory_iterator())));
     EXPECT_GT(files, 70u);
-    fs::remove_all(root);
 }
