@@ -11,7 +11,8 @@
 #include "maps/Placement.h"
 
 // Every map is painted around its mission's real road and sites: drawn on their own, the
-// decorations leave every pixel of the road and of every build site untouched.
+// decorations leave every pixel of the road and of every build site untouched, and the
+// structures at the road's two ends keep off the sites too.
 TEST(MapPlacement, DecorationsLeaveTheRoadAndEveryBuildSiteUncovered) {
     for (int map = 0; map < 20; ++map) {
         SCOPED_TRACE("map " + std::to_string(map));
@@ -21,25 +22,28 @@ TEST(MapPlacement, DecorationsLeaveTheRoadAndEveryBuildSiteUncovered) {
         const MapTheme& theme = themeForMap(map);
         const std::vector<Placed> items = placeDecorations(l, theme, 1234u + map);
         EXPECT_GT(items.size(), 40u);
-        Canvas c(1024, 768);
+        Canvas c(1024, 768), ends(1024, 768);
         Lcg r(7);
         drawGroundDecorations(c.cr(), items, theme, r);
         drawStandingDecorations(c.cr(), items, theme, r);
-        const ArtFrame f = c.take("decorations");
+        drawRoadEnds(ends.cr(), l, theme);  // these sit on the road by design, but off every site
+        const ArtFrame f = c.take("decorations"), e = ends.take("ends");
         std::vector<char> onSite(1024 * 768, 0);
         for (const MapSite& s : l.sites)
             for (int y = std::max(0, int(s.y) - 21); y < std::min(768, int(s.y) + 21); ++y)
                 for (int x = std::max(0, int(s.x) - 21); x < std::min(1024, int(s.x) + 21); ++x)
                     if (std::fabs(x + 0.5 - s.x) < 20 && std::fabs(y + 0.5 - s.y) < 20) onSite[y * 1024 + x] = 1;
-        int onRoad = 0, onSites = 0;
+        int onRoad = 0, onSites = 0, endsOnSites = 0;
         for (int y = 0; y < 768; ++y)
             for (int x = 0; x < 1024; ++x) {
+                if (e.rgba[(static_cast<size_t>(y) * 1024 + x) * 4 + 3] != 0 && onSite[y * 1024 + x]) ++endsOnSites;
                 if (f.rgba[(static_cast<size_t>(y) * 1024 + x) * 4 + 3] == 0) continue;
                 if (onSite[y * 1024 + x]) ++onSites;
                 if (distanceToPolyline(l.road, {x + 0.5, y + 0.5}) < l.halfWidth) ++onRoad;
             }
         EXPECT_EQ(onRoad, 0);
         EXPECT_EQ(onSites, 0);
+        EXPECT_EQ(endsOnSites, 0);
     }
 }
 

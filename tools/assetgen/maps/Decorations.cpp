@@ -481,3 +481,24 @@ void drawExitEnd(cairo_t* cr, MapPoint at, MapPoint dir, double halfWidth, doubl
     }
     cairo_restore(cr);
 }
+
+void drawExitPosts(cairo_t* cr, MapPoint at, MapPoint dir, double halfWidth) {
+    // Two stone posts flanking the road's end and a worn threshold between them.
+    const double ang = std::atan2(dir.y, dir.x);
+    cairo_save(cr);
+    cairo_translate(cr, at.x, at.y);
+    cairo_rotate(cr, ang);
+    cairo_rectangle(cr, -3, -halfWidth + 2, 6, 2 * halfWidth - 4);
+    setColor(cr, {0.3, 0.27, 0.24}, 0.55);
+    cairo_fill(cr);
+    const Rgb light{0.82, 0.78, 0.7}, dark{0.42, 0.38, 0.34};
+    for (double s : {-1.0, 1.0}) {
+        const double py = s * (halfWidth + 3);
+        cairo_rectangle(cr, -5, py - 5, 10, 10);
+        fillLit(cr, 0, py, 7, light, dark, 2);
+        cairo_arc(cr, 0, py, 2.2, 0, 2 * M_PI);
+        setColor(cr, {0.95, 0.75, 0.3});
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}

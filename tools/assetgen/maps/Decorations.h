@@ -28,3 +28,6 @@ void drawEntryEnd(cairo_t* cr, MapPoint at, MapPoint dir, double halfWidth, doub
 // The hold's gate across the road just past its last point; `dir` is the direction of arrival.
 EndStructure exitEnd(MapPoint at, MapPoint dir, double halfWidth);
 void drawExitEnd(cairo_t* cr, MapPoint at, MapPoint dir, double halfWidth, double scale);
+// Where the gate does not fit: two posts beside the road's last point, reaching this far.
+inline double exitPostsReach(double halfWidth) { return halfWidth + 10; }
+void drawExitPosts(cairo_t* cr, MapPoint at, MapPoint dir, double halfWidth);

@@ -219,6 +219,23 @@ MapTheme variantFor(int map) {
 
 }  // namespace
 
+void drawRoadEnds(cairo_t* cr, const MapLayout& l, const MapTheme& t) {
+    if (l.road.size() < 2) return;
+    auto unit = [](MapPoint a, MapPoint b) {
+        const double dx = b.x - a.x, dy = b.y - a.y, len = std::max(1e-6, std::hypot(dx, dy));
+        return MapPoint{dx / len, dy / len};
+    };
+    const MapPoint inDir = unit(l.road[0], l.road[1]), outDir = unit(l.road[l.road.size() - 2], l.road.back());
+    const EndStructure in = entryEnd(l.road.front(), inDir, l.halfWidth);
+    const EndStructure out = exitEnd(l.road.back(), outDir, l.halfWidth);
+    if (const double s = structureScale(l, in.centre, in.reach); s > 0)
+        drawEntryEnd(cr, l.road.front(), inDir, l.halfWidth, s, t);
+    if (const double s = structureScale(l, out.centre, out.reach); s > 0)
+        drawExitEnd(cr, l.road.back(), outDir, l.halfWidth, s);
+    else if (structureScale(l, l.road.back(), exitPostsReach(l.halfWidth)) == 1.0)
+        drawExitPosts(cr, l.road.back(), outDir, l.halfWidth);
+}
+
 ArtFrame paintMap(const MapLayout& l) {
     const MapTheme t = variantFor(l.map);
     const uint32_t seed = 1000u + static_cast<uint32_t>(l.map) * 7919u;
@@ -232,20 +249,7 @@ ArtFrame paintMap(const MapLayout& l) {
     // Ground-level features first: pools and lava lie under everything else.
     drawGroundDecorations(cr, items, t, r);
     paintRoad(c, l, t, seed);
-    if (l.road.size() >= 2) {
-        auto unit = [](MapPoint a, MapPoint b) {
-            const double dx = b.x - a.x, dy = b.y - a.y, len = std::max(1e-6, std::hypot(dx, dy));
-            return MapPoint{dx / len, dy / len};
-        };
-        // The structures shrink, or stay away, where build sites crowd the road's ends.
-        const MapPoint inDir = unit(l.road[0], l.road[1]), outDir = unit(l.road[l.road.size() - 2], l.road.back());
-        const EndStructure in = entryEnd(l.road.front(), inDir, l.halfWidth);
-        const EndStructure out = exitEnd(l.road.back(), outDir, l.halfWidth);
-        if (const double s = structureScale(l, in.centre, in.reach); s > 0)
-            drawEntryEnd(cr, l.road.front(), inDir, l.halfWidth, s, t);
-        if (const double s = structureScale(l, out.centre, out.reach); s > 0)
-            drawExitEnd(cr, l.road.back(), outDir, l.halfWidth, s);
-    }
+    drawRoadEnds(cr, l, t);
     // One blurred shadow layer for everything that stands up, cast to the lower right.
     softShadow(c, [&](cairo_t* k) {
         for (const Placed& p : items)

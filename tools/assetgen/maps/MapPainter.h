@@ -16,3 +16,6 @@ ArtFrame paintMap(const MapLayout& layout);
 // grass) and what stands above it (trees, rocks, ruins, flowers), without shadows.
 void drawGroundDecorations(cairo_t* cr, const std::vector<Placed>& items, const MapTheme& t, Lcg& r);
 void drawStandingDecorations(cairo_t* cr, const std::vector<Placed>& items, const MapTheme& t, Lcg& r);
+// The cave the road comes out of and the gate (or posts) it ends at, each shrunk or left
+// out where build sites crowd the road's ends.
+void drawRoadEnds(cairo_t* cr, const MapLayout& l, const MapTheme& t);
