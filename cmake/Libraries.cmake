@@ -50,5 +50,6 @@ bh_glob(GAME_SRC
   ${BH_SRC}/screens/*.cpp ${BH_SRC}/save/*.cpp ${BH_SRC}/graphics/AssetCatalogue*.cpp)
 list(FILTER GAME_SRC EXCLUDE REGEX "/app/main\\.cpp$")
 list(FILTER GAME_SRC EXCLUDE REGEX "/world/Random\\.cpp$")
+list(FILTER GAME_SRC EXCLUDE REGEX "/levels/[^/]*\\.cpp$")
 add_library(bh_game STATIC ${GAME_SRC})
 target_link_libraries(bh_game PUBLIC bh_graphics bh_audio bh_diag bh_platform bh_leveldata)

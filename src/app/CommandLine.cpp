@@ -53,7 +53,7 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
             errno = 0;
             char* end = nullptr;
             long v = std::strtol(n.c_str(), &end, 10);
-            if (n.empty() || *end != '\0' || errno != 0 || v < 0)
+            if (n.empty() || *end != '\0' || errno != 0 || v < 1)
                 return fail("--frames: not a frame count: '" + n + "'");
             c.frames = v;
         } else {

@@ -39,12 +39,29 @@ BoxAnswer toStderr(const BoxRecord& box) {
 }
 }  // namespace
 
+BoxAnswer showOnScreen(const BoxRecord& box);
+
 BoxAnswer show(const BoxRecord& box) {
     if (g_capture) {
         g_capture->boxes_.push_back(box);
         return box.buttons == BoxButtons::Ok ? BoxAnswer::Ok : g_capture->answer_;
     }
     if (dialogsOff()) return toStderr(box);
+    // The game holds the mouse while it has the focus; give it back so the box can be clicked.
+    const bool held = SDL_GetRelativeMouseMode() == SDL_TRUE;
+    if (held) {
+        SDL_SetRelativeMouseMode(SDL_FALSE);
+        SDL_ShowCursor(SDL_ENABLE);
+    }
+    const BoxAnswer answer = showOnScreen(box);
+    if (held) {
+        SDL_SetRelativeMouseMode(SDL_TRUE);
+        SDL_ShowCursor(SDL_DISABLE);
+    }
+    return answer;
+}
+
+BoxAnswer showOnScreen(const BoxRecord& box) {
 
     if (box.buttons == BoxButtons::Ok) {
         if (SDL_ShowSimpleMessageBox(sdlFlags(box.icon), box.caption.c_str(), box.text.c_str(), nullptr) != 0)

@@ -156,11 +156,17 @@ bool Window::pollEvent(Event& out) {
                 out.a = keyCodeFromScancode(e.key.keysym.scancode);
                 return true;
             case SDL_MOUSEMOTION:
-                if (g_realMouse && mouseQueue().acquired())
-                    mouseQueue().pushMotion(e.motion.xrel, e.motion.yrel);
+                // Motion between two frames is gathered into one movement, so a mouse that
+                // reports hundreds of times a second does not fill the 16 records a frame reads
+                // and drag the cursor behind the hand.
+                if (g_realMouse && mouseQueue().acquired()) {
+                    pendingDx_ += e.motion.xrel;
+                    pendingDy_ += e.motion.yrel;
+                }
                 continue;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
+                flushMotion();
                 if (g_realMouse && mouseQueue().acquired() && e.button.button == SDL_BUTTON_LEFT)
                     mouseQueue().pushButton(e.type == SDL_MOUSEBUTTONDOWN);
                 continue;
@@ -200,6 +206,7 @@ bool Window::pollEvent(Event& out) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         if (g_realMouse) {
                             captureMouse(false);
+                            pendingDx_ = pendingDy_ = 0;
                             mouseQueue().unacquire();
                             mouseQueue().setInputAvailable(false);
                         }
@@ -217,7 +224,13 @@ bool Window::pollEvent(Event& out) {
                 continue;
         }
     }
+    flushMotion();
     return false;
+}
+
+void Window::flushMotion() {
+    if (pendingDx_ != 0 || pendingDy_ != 0) mouseQueue().pushMotion(pendingDx_, pendingDy_);
+    pendingDx_ = pendingDy_ = 0;
 }
 
 void Window::waitEvent() {

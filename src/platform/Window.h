@@ -51,10 +51,14 @@ public:
 
 private:
     void captureMouse(bool on);
+    // Hands the motion gathered since the last frame to the mouse queue.
+    void flushMotion();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool fullscreen_ = false;
+    int pendingDx_ = 0;
+    int pendingDy_ = 0;
 };
 
 }  // namespace platform

@@ -81,6 +81,7 @@ TEST(CommandLine, OptionsAndErrors) {
         {{"brinkhold", "--bogus"}, CommandLine::Action::Error},
         {{"brinkhold", "--frames", "ten"}, CommandLine::Action::Error},
         {{"brinkhold", "--frames", "-1"}, CommandLine::Action::Error},
+        {{"brinkhold", "--frames", "0"}, CommandLine::Action::Error},
         {{"brinkhold", "--script"}, CommandLine::Action::Error},
         {{"brinkhold", "--data", ""}, CommandLine::Action::Error},
     };
