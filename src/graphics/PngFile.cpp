@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace png_file {
 namespace {
@@ -85,6 +86,13 @@ bool decode(Decode& d) {
 }  // namespace
 
 bool read(const std::string& path, Pixels& out, std::string& error) {
+    // Only a plain file is opened: a named pipe in its place would block the game forever.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = "not a plain file";
+        return false;
+    }
     Decode d;
     d.file = std::fopen(path.c_str(), "rb");
     if (!d.file) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -73,7 +74,12 @@ TEST(PngFile, RefusesFilesItCannotRead) {
     for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 16; ++i) corrupt[i] ^= 0x5a;
 
     struct Row { const char* what; std::string content; bool create; };
+    // Not files at all: opening a named pipe would wait for a writer that never comes.
+    ASSERT_EQ(mkfifo(dir.path("pipe.png").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.path("folder.png"));
     const Row rows[] = {
+        {"pipe", "", false},
+        {"folder", "", false},
         {"missing", "", false},
         {"empty", "", true},
         {"not a png", "<TextureAtlas imagePath=\"x.png\"/>", true},
