@@ -11,22 +11,11 @@
 
 #include "graphics/GLRenderer.h"
 #include "platform/Window.h"
+#include "support/GLContext.h"
 
 namespace gfxtest {
 
-bool ensureContext() {
-    static std::unique_ptr<platform::Window> window;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        auto w = std::make_unique<platform::Window>();
-        if (platform::initVideo() && w->create("t", -1, -1, 1024, 768, false)) {
-            window = std::move(w);
-            GLRenderer::create(1024, 768);
-        }
-    }
-    return window != nullptr;
-}
+bool ensureContext() { return testsupport::ensureGLContext(); }
 
 TempDir::TempDir() {
     char pattern[] = "/tmp/bh-gfx-XXXXXX";

@@ -14,6 +14,7 @@
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
+#include "support/GLContext.h"
 #include "world/CCGameWorld.h"
 
 namespace worldtest {
@@ -60,19 +61,7 @@ void writeArtSet(const std::string& dir, const std::set<std::string>& names) {
 
 }  // namespace
 
-bool ensureContext() {
-    static std::unique_ptr<platform::Window> window;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        auto w = std::make_unique<platform::Window>();
-        if (platform::initVideo() && w->create("t", -1, -1, 1024, 768, false)) {
-            window = std::move(w);
-            GLRenderer::create(1024, 768);
-        }
-    }
-    return window != nullptr;
-}
+bool ensureContext() { return testsupport::ensureGLContext(); }
 
 const std::set<std::string>& catalogueFrameNames() {
     static std::set<std::string> names;
