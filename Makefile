@@ -6,7 +6,8 @@
 PACKAGES := build-essential cmake pkg-config \
             libsdl2-dev libgl-dev libgl1-mesa-dri libpng-dev libtinyxml-dev libmpg123-dev \
             libcairo2-dev fonts-dejavu-core libmp3lame-dev \
-            libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+            libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth \
+            nlohmann-json3-dev
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan

@@ -85,11 +85,11 @@ TEST_F(EndToEnd, LoadsIntoTheMainMenuTheSameWayEveryRun) {
     EXPECT_NE(loading.find("\"screenState\":1"), std::string::npos) << loading;
     EXPECT_NE(menu.find("\"screenState\":4"), std::string::npos) << menu;
     EXPECT_NE(menu.find("\"gameMode\":1"), std::string::npos) << menu;
-    EXPECT_NE(menu.find("\"mouseX\":100.000,\"mouseY\":-50.000"), std::string::npos) << menu;
+    EXPECT_NE(menu.find("\"mouseX\":100.0,\"mouseY\":-50.0"), std::string::npos) << menu;
     EXPECT_GT(fs::file_size(dir / "menu.png"), 10000u) << "a real picture, not an empty frame";
     // mission 0's road and its first build site
-    EXPECT_NE(menu.find("\"path\":[[-347.000,185.000,2,0],"), std::string::npos) << menu;
-    EXPECT_NE(menu.find("\"sites\":[{\"number\":1,\"family\":1,\"x\":-328.000,\"y\":123.000,\"stone\":250,"),
+    EXPECT_NE(menu.find("\"path\":[[-347.0,185.0,2,0],"), std::string::npos) << menu;
+    EXPECT_NE(menu.find("\"sites\":[{\"number\":1,\"family\":1,\"x\":-328.0,\"y\":123.0,\"stone\":250,"),
               std::string::npos);
 
     fs::rename(dir / "menu.json", dir / "menu1.json");
