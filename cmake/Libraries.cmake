@@ -34,10 +34,7 @@ bh_glob(DIAG_SRC ${BH_SRC}/diag/*.cpp)
 add_library(bh_diag STATIC ${DIAG_SRC} ${BH_EMPTY})
 target_link_libraries(bh_diag PUBLIC bh_platform)
 
-# The asset catalogue lives with the graphics code but fills the world's slots,
-# so it is built with the game.
 bh_glob(GRAPHICS_SRC ${BH_SRC}/graphics/*.cpp)
-list(FILTER GRAPHICS_SRC EXCLUDE REGEX "/AssetCatalogue[^/]*\\.cpp$")
 add_library(bh_graphics STATIC ${GRAPHICS_SRC} ${BH_EMPTY})
 target_link_libraries(bh_graphics PUBLIC bh_platform PkgConfig::PNG PkgConfig::TINYXML OpenGL::GL)
 
@@ -47,7 +44,7 @@ target_link_libraries(bh_audio PUBLIC bh_platform bh_diag PkgConfig::MPG123)
 
 bh_glob(GAME_SRC
   ${BH_SRC}/app/*.cpp ${BH_SRC}/world/*.cpp ${BH_SRC}/game/*.cpp ${BH_SRC}/game/*/*.cpp
-  ${BH_SRC}/screens/*.cpp ${BH_SRC}/save/*.cpp ${BH_SRC}/graphics/AssetCatalogue*.cpp)
+  ${BH_SRC}/screens/*.cpp ${BH_SRC}/save/*.cpp)
 list(FILTER GAME_SRC EXCLUDE REGEX "/app/main\\.cpp$")
 list(FILTER GAME_SRC EXCLUDE REGEX "/world/Random\\.cpp$")
 list(FILTER GAME_SRC EXCLUDE REGEX "/levels/[^/]*\\.cpp$")

@@ -3,7 +3,7 @@
 #include "game/enemies/levels/PathTable.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
-#include "graphics/AssetCatalogue.h"
+#include "world/AssetCatalogue.h"
 #include "graphics/CCFont.h"
 #include "graphics/CCImageSprite.h"
 #include "world/CCSpriteImagePro.h"

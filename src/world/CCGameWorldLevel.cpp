@@ -3,7 +3,7 @@
 
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
-#include "graphics/AssetCatalogue.h"
+#include "world/AssetCatalogue.h"
 #include "graphics/CCImageSprite.h"
 #include "world/CCGameWorld.h"
 #include "world/Random.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "WorldTestSupport.h"
-#include "graphics/AssetCatalogue.h"
+#include "world/AssetCatalogue.h"
 #include "graphics/CCFont.h"
 #include "graphics/CCImage.h"
 #include "graphics/CCImageManager.h"

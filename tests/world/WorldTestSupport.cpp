@@ -8,7 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "graphics/AssetCatalogue.h"
+#include "world/AssetCatalogue.h"
 #include "graphics/CCImageManager.h"
 #include "graphics/GLRenderer.h"
 #include "platform/DataDir.h"

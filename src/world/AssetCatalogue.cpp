@@ -1,4 +1,4 @@
-#include "graphics/AssetCatalogue.h"
+#include "world/AssetCatalogue.h"
 
 #include <cstdio>
 #include <cstdlib>
