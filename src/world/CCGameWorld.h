@@ -80,7 +80,7 @@ public:
     CCImage* explosionImages[11] = {};       // explosion_1..10, then explosion_10 again
     CCImage* explosionFlameImages[4] = {};   // explosion_7 four times
     CCImage* rewardImages[8] = {};           // bi2, bi5, pic_add_3 .. pic_add_80
-    CCImage* enemyImages[20][12] = {};       // enemy_K_0..2, four times per kind
+    CCImage* enemyImages[30][12] = {};       // enemy_K_0..2, four times per kind (20..29: board looks)
     CCImage* stoneImages[8][12] = {};        // stone_a_1..3 .. stone_h_1..3, four times each
     struct TowerImages {
         CCImage* disabledBase[12] = {};      // towerN_tai_1_1_disable
