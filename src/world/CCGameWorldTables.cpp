@@ -114,6 +114,10 @@ void fillTowerStats(TowerStats& s, const float cost[12][5]) {
     s.boltDuration[1] = 0.4f;
     s.boltTick[0] = 0.02f;
     s.boltTick[1] = 0.01f;
+    s.laserDuration[0][0] = 0.4f;
+    s.laserDuration[0][1] = 0.2f;
+    s.laserDuration[1][0] = 0.8f;
+    s.laserDuration[1][1] = 0.4f;
 }
 
 }  // namespace

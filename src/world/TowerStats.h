@@ -19,4 +19,5 @@ struct TowerStats {
     float fireIntervals[2] = {}; // firing picture of the quick guns: normal, fast
     float boltDuration[2] = {};  // electric bolts: normal, fast
     float boltTick[2] = {};      // electric bolt damage tick: normal, fast
+    float laserDuration[2][2] = {};  // beams of the first and second Laser: normal, fast
 };
