@@ -1,5 +1,8 @@
 #include "world/CCGameWorld.h"
 
+#include "game/effects/CCAddMoneyList.h"
+#include "game/effects/CCExplosionManager.h"
+#include "game/effects/CCRewardList.h"
 #include "game/enemies/levels/PathTable.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
@@ -62,9 +65,12 @@ void CCGameWorld::buildContent() {
     // 2. Reward and money pop-up pictures; 3. enemy prototypes (with the enemy family);
     // 4. tower frame sets; 5. projectile frame sets.
     buildFrameSets();
-    // 6. Reward, money pop-up, enemy and projectile lists join with their families.
+    // 6. Reward and money pop-up lists; the enemy and projectile lists join with their families.
+    if (!rewardList) rewardList = new CCRewardList(this);
+    if (!moneyPopupList) moneyPopupList = new CCAddMoneyList(this);
     // 7. Flash frames; the combat pass and the explosions join with their families.
     catalogue::loadFlashImages(*this);
+    if (!explosions) explosions = new CCExplosionManager(this);
     // 8. State values, mission tables, prices and tower tuning.
     setStateAndTables();
     // 9-10. Two build-site lists per mission, with their sites.
@@ -114,6 +120,12 @@ void CCGameWorld::releaseContent() {
     deleteAll(towerLists);
     deleteAll(tower2Lists);
     deleteAll(bulletLists);
+    delete explosions;
+    explosions = nullptr;
+    delete rewardList;
+    rewardList = nullptr;
+    delete moneyPopupList;
+    moneyPopupList = nullptr;
     deleteAll(rewardModels);
     deleteAll(moneyPopupModels);
     deleteAll(bulletModels);
