@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class CCGameWorld;
+class CCImage;
+class CCSpriteImagePro;
+
+// The look of an enemy kind: four vectors of three frames each, shared by every enemy of
+// the look. Only the third vector is read (animation and drawing); all four hold the same
+// pictures. Looks 0..29 take the world's enemyImages (a look without a row of pictures
+// stays empty), looks 50..57 the stoneImages.
+class EnemyAnimationSet {
+public:
+    static constexpr int kVectors = 4;
+    static constexpr int kDrawn = 2;  // the vector that animation and drawing read
+    static constexpr float kEnemyFrameSeconds = 0.1f;
+    static constexpr float kStoneFrameSeconds = 0.5f;
+
+    EnemyAnimationSet(CCGameWorld* w, int32_t look);
+    ~EnemyAnimationSet();
+    EnemyAnimationSet(const EnemyAnimationSet&) = delete;
+    EnemyAnimationSet& operator=(const EnemyAnimationSet&) = delete;
+
+    // The drawn step of frame i, or null past the end (a look without frames).
+    CCSpriteImagePro* drawnFrame(int32_t i) const;
+    bool empty() const { return frames[kDrawn].empty(); }
+    // Multiplies every frame's duration in all four vectors (fast mode: 0.5, then 2).
+    void scaleDurations(float factor);
+
+    CCGameWorld* world = nullptr;
+    int32_t look = 0;
+    std::vector<CCSpriteImagePro*> frames[kVectors];
+};
