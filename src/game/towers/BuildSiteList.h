@@ -1,59 +1,72 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "game/towers/CCModel2DTower.h"
 #include "world/CCSpriteList.h"
 #include "world/ObjectPool.h"
 
 class CCGameWorld;
 
-// What the two families of build-site lists share: 300 sites made at construction and
-// placed, once, by the world's construction; they stay in the list for the program's life.
+// What the two families of build-site lists share: 300 sites (each with its six towers) made
+// at construction and placed, once, by the world's construction; they stay in the list for
+// the program's life. The list runs the menu of the site the player clicked:
+// menuState 0 no menu, 1 build menu, 2 upgrade and sell menu.
 template <class Site>
 class BuildSiteList : public CCSpriteList {
 public:
     static constexpr int kCapacity = 300;
 
-    explicit BuildSiteList(CCGameWorld* w)
-        : world(w), pool_(kCapacity, [w] {
-              Site* s = new Site();
-              s->world = w;
-              return s;
-          }) {}
+    explicit BuildSiteList(CCGameWorld* w);
 
     // Places the last pooled site as (siteId, kind, stone, centre, size); ignored when all
     // 300 are placed. A stone kind of 0 leaves the site's stone as it was.
-    void addSite(int32_t siteId, int32_t kind, int32_t stoneKind, float x, float y, float w, float h) {
-        Site* s = pool_.spawn(ObjectPool<Site>::Take::Last);
-        if (!s) return;
-        if (stoneKind != 0) s->stoneKind = stoneKind;
-        s->targetLocked = 0;
-        s->built = 0;
-        s->rectX = s->centreX = x;
-        s->rectY = s->centreY = y;
-        s->rectW = w;
-        s->rectH = h;
-        s->kind = kind;
-        s->siteId = siteId;
-    }
+    void addSite(int32_t siteId, int32_t kind, int32_t stoneKind, float x, float y, float w, float h);
 
-    // Level start: every site empty and unlocked (its stone goes back on with the enemy list).
-    void resetForLevel() {
-        for (Site* s : sites()) {
-            s->targetLocked = 0;
-            s->built = 0;
-        }
-    }
+    // Every site's built tower, from the last site to the first.
+    void update(float dt) override;
+    // The open menu.
+    void draw() override;
+    // Every site: built ones with base and tower, empty ones with the family's empty picture.
+    void drawSites();
+    // The level badge of every built site.
+    void drawLevelBadges();
+    // The menu state machine for a click at (clickX, clickY).
+    void handleClick();
+    void handleHover() {}
+    // Level start: every site empty, unlocked, its towers at level 0, and its stone put back
+    // into the enemy list.
+    void resetForLevel();
+    // Fast mode: every tower of every placed site, built or not, fires twice as often, and
+    // the family's fire-ring phases are twice as short; leaving doubles them back.
+    void enterFastMode();
+    void leaveFastMode();
+    void clearTargetLocks();
+    // For the save writer: "siteId", "kind", "level" of every built site in order.
+    void exportBuiltSites(std::vector<std::string>& out) const;
+    // A saved tower back on the site with that id. False (and nothing changed) when no site
+    // has the id, the kind is not of this family or the level is not 0..4.
+    bool restoreSite(int32_t siteId, int32_t kind, int32_t level);
 
     const std::vector<Site*>& sites() const { return pool_.active(); }
     std::size_t pooledCount() const { return pool_.pooled().size(); }
 
     int32_t menuState = 0;  // 0 no menu, 1 build menu, 2 upgrade and sell menu
     CCGameWorld* world = nullptr;
-    float clickX = 0.0f;
+    float clickX = 0.0f;  // the last click, written by the play screen
     float clickY = 0.0f;
-    Site* selectedSite = nullptr;
+    Site* selectedSite = nullptr;  // the site whose menu is open
+    TowerQuad rangeQuads[36];      // the range circle of the upgrade menu
 
 private:
+    void clickClosed();
+    void clickBuildMenu();
+    void clickUpgradeMenu();
+    void drawBuildMenu();
+    void drawUpgradeMenu();
+    void drawRangeCircle(float cx, float cy, float r);
+    void scaleIntervals(float factor);
+
     ObjectPool<Site> pool_;
 };

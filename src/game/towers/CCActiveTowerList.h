@@ -3,9 +3,11 @@
 #include "game/towers/BuildSiteList.h"
 
 // A build site of the first family (Gun, Slower, Fire, Missile, Electric, Laser).
-struct CCActiveTower : BuildSite {
+class CCActiveTower : public BuildSite {
+public:
     static constexpr int32_t kFamily = 1;
     static constexpr int32_t kFirstClass = 0;
+    explicit CCActiveTower(CCGameWorld* w) : BuildSite(w, kFirstClass) {}
 };
 
 // The first family's build sites of one mission.

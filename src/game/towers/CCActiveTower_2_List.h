@@ -3,9 +3,11 @@
 #include "game/towers/BuildSiteList.h"
 
 // A build site of the second family (Gun, Ice, Fire, Missile, Lightning, Laser).
-struct CCActiveTower_2 : BuildSite {
+class CCActiveTower_2 : public BuildSite {
+public:
     static constexpr int32_t kFamily = 2;
     static constexpr int32_t kFirstClass = 6;
+    explicit CCActiveTower_2(CCGameWorld* w) : BuildSite(w, kFirstClass) {}
 };
 
 // The second family's build sites of one mission.

@@ -1,0 +1,119 @@
+#include "game/towers/BuildSite.h"
+
+#include "game/towers/CCModel2DTower.h"
+#include "game/towers/CCTowers.h"
+#include "game/towers/TowerClassTable.h"
+#include "graphics/GLRenderer.h"
+#include "world/CCGameWorld.h"
+#include "world/CollisionCircle.h"
+
+BuildSite::BuildSite(CCGameWorld* w, int32_t firstClass_) : world(w), firstClass(firstClass_) {
+    for (int i = 0; i < 6; ++i) towers[i] = createTower(w, firstClass + i);
+}
+
+BuildSite::~BuildSite() {
+    for (CCModel2DTower*& t : towers) {
+        destroyTower(t);
+        t = nullptr;
+    }
+}
+
+void BuildSite::place(int32_t siteId_, int32_t kind_, int32_t stoneKind_, float x, float y, float w, float h) {
+    if (stoneKind_ != 0) stoneKind = stoneKind_;
+    targetLocked = 0;
+    built = 0;
+    rectX = centreX = x;
+    rectY = centreY = y;
+    rectW = w;
+    rectH = h;
+    kind = kind_;
+    siteId = siteId_;
+    for (CCModel2DTower* t : towers) {
+        if (!t) continue;
+        t->x = centreX;
+        t->y = centreY;
+        t->z = 0.0f;
+        t->active = 1;
+        t->angle = 0.0f;
+        t->aimed = 0;
+        t->speed = 3.0f;
+        t->frameIndex = 0;
+        t->level = 0;
+        if (world) {
+            AnimFrameSet* sets[5];
+            for (int level = 0; level < 5; ++level) sets[level] = world->towerModels[level][t->type];
+            t->setFrameSets(sets);
+        }
+        t->target = nullptr;
+        t->applyLevel();
+    }
+}
+
+CCModel2DTower* BuildSite::towerOfClass(int32_t cls) const {
+    const int32_t i = cls - firstClass;
+    return (i >= 0 && i < 6) ? towers[i] : nullptr;
+}
+
+void BuildSite::update(float dt) {
+    if (CCModel2DTower* t = builtTower()) t->update(dt);
+}
+
+void BuildSite::draw() {
+    CCModel2DTower* t = builtTower();
+    if (!t || !world) return;
+    if (kind == 2 || kind == 8) static_cast<CCFireTower*>(t)->drawRing();
+    CCImage* base = world->towerImages.icon[kind];
+    if (base) {
+        const float s = towerClassInfo(kind).baseScale;
+        GLRenderer::instance()->drawImage(base, centreX, centreY, 0.0f, s, s);
+    }
+    t->draw();
+}
+
+void BuildSite::drawLevelBadge() {
+    const CCModel2DTower* t = builtTower();
+    if (!t || !world || t->level < 0 || t->level >= 5) return;
+    if (CCImage* badge = world->towerLevelImages[t->level])
+        GLRenderer::instance()->drawImage(badge, centreX - 7.0f, centreY, 0.0f, 1.0f, 1.0f);
+}
+
+void BuildSite::upgradeTower() {
+    if (CCModel2DTower* t = builtTower()) t->upgrade();
+}
+
+void BuildSite::resetTowers() {
+    for (CCModel2DTower* t : towers)
+        if (t) t->level = 0;
+}
+
+float BuildSite::builtRange() const {
+    const CCModel2DTower* t = builtTower();
+    return t ? t->rangeCircle->radius : 0.0f;
+}
+
+bool BuildSite::canUpgrade() const {
+    const CCModel2DTower* t = builtTower();
+    return t && t->level != 4;
+}
+
+int32_t BuildSite::builtLevel() const {
+    const CCModel2DTower* t = builtTower();
+    return t ? t->level : 0;
+}
+
+bool BuildSite::hits(int32_t button, float px, float py) const {
+    float cx = centreX, cy = centreY;
+    float halfW = kButtonSize * 0.5f, halfH = kButtonSize * 0.5f;
+    if (button < 0) {
+        cx = rectX;
+        cy = rectY;
+        halfW = rectW * 0.5f;
+        halfH = rectH * 0.5f;
+    } else if (button < 8) {
+        cx += menuOffsets[button][0];
+        cy += menuOffsets[button][1];
+    } else {
+        return false;
+    }
+    return px > cx - halfW && px < cx + halfW && py > cy - halfH && py < cy + halfH;
+}
