@@ -51,3 +51,23 @@ void EnemyAnimationSet::scaleDurations(float factor) {
     for (auto& v : frames)
         for (CCSpriteImagePro* f : v) f->duration *= factor;
 }
+
+void buildEnemyKinds(CCGameWorld& w) {
+    for (int32_t k = 0; k < 30; ++k) {
+        if (!w.enemyKinds[k]) w.enemyKinds[k] = new EnemyAnimationSet(&w, k);
+        w.enemyKinds[100 + k] = w.enemyKinds[k];
+    }
+    for (int32_t k = 0; k < 8; ++k)
+        if (!w.enemyKinds[250 + k]) w.enemyKinds[250 + k] = new EnemyAnimationSet(&w, kFirstStoneLook + k);
+}
+
+void releaseEnemyKinds(CCGameWorld& w) {
+    for (int32_t k = 0; k < 30; ++k) {
+        delete w.enemyKinds[k];
+        w.enemyKinds[k] = w.enemyKinds[100 + k] = nullptr;
+    }
+    for (int32_t k = 250; k < 258; ++k) {
+        delete w.enemyKinds[k];
+        w.enemyKinds[k] = nullptr;
+    }
+}

@@ -32,3 +32,9 @@ public:
     int32_t look = 0;
     std::vector<CCSpriteImagePro*> frames[kVectors];
 };
+
+// The world's enemyKinds: looks 0..29 at ids 0..29 and again at 100..129, the stone looks
+// 50..57 at 250..257. Ids already set are kept.
+void buildEnemyKinds(CCGameWorld& w);
+// Deletes every look once (the boss ids share the objects of 0..29) and clears the ids.
+void releaseEnemyKinds(CCGameWorld& w);
