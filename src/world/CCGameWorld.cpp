@@ -3,6 +3,8 @@
 #include "game/effects/CCAddMoneyList.h"
 #include "game/effects/CCExplosionManager.h"
 #include "game/effects/CCRewardList.h"
+#include "game/enemies/CCEnemy_0_List.h"
+#include "game/enemies/EnemyAnimationSet.h"
 #include "game/enemies/levels/PathTable.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
@@ -68,6 +70,7 @@ void CCGameWorld::buildContent() {
     // 6. Reward and money pop-up lists; the enemy and projectile lists join with their families.
     if (!rewardList) rewardList = new CCRewardList(this);
     if (!moneyPopupList) moneyPopupList = new CCAddMoneyList(this);
+    if (!enemyList) enemyList = new CCEnemy_0_List(this);
     // 7. Flash frames; the combat pass and the explosions join with their families.
     catalogue::loadFlashImages(*this);
     if (!explosions) explosions = new CCExplosionManager(this);
@@ -90,6 +93,7 @@ void CCGameWorld::buildFrameSets() {
         moneyPopupModels[i] = new AnimFrameList(this);
         for (int n = 0; n < 3; ++n) moneyPopupModels[i]->add(0, rewardImages[2 + i], 0.1f);
     }
+    buildEnemyKinds(*this);
     for (int level = 0; level < kLevels; ++level)
         for (int type = 0; type < kTowerTypes; ++type) {
             if (towerModels[level][type]) continue;
@@ -126,8 +130,11 @@ void CCGameWorld::releaseContent() {
     rewardList = nullptr;
     delete moneyPopupList;
     moneyPopupList = nullptr;
+    delete enemyList;
+    enemyList = nullptr;
     deleteAll(rewardModels);
     deleteAll(moneyPopupModels);
+    releaseEnemyKinds(*this);
     deleteAll(bulletModels);
     for (auto& row : towerModels) deleteAll(row);
     deleteAll(fonts);

@@ -1,6 +1,7 @@
 // Level content of the world: build sites, stones, the map, and the level start.
 #include <algorithm>
 
+#include "game/enemies/CCEnemy_0_List.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
 #include "world/AssetCatalogue.h"
@@ -75,8 +76,13 @@ void CCGameWorld::buildSiteGrid(int32_t missionId, int32_t left, int32_t top, in
 }
 
 // Puts levels::fixedObstacles(missionId) on the board through the enemy list's
-// placeObstacle(kind, x, y, 0); it joins with the enemy list.
-void CCGameWorld::placeObstacles(int32_t missionId) { (void)missionId; }
+// placeObstacle(kind, x, y, 0).
+void CCGameWorld::placeObstacles(int32_t missionId) {
+    if (!enemyList) return;
+    const levels::ObstacleSpan stones = levels::fixedObstacles(missionId);
+    for (int i = 0; i < stones.count; ++i)
+        enemyList->placeObstacle(stones.obstacles[i].kind, stones.obstacles[i].x, stones.obstacles[i].y, 0.0f);
+}
 
 void CCGameWorld::loadLevelBackground(int32_t missionId) {
     // The old map goes first, with its frame and texture, so only one is ever loaded.
