@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+
+class CCGameWorld;
+
+// Runs the waves of the mission being played. A wave is four pauses and four groups in the
+// slots 1 to 8 (odd slots pause, even slots release a group one enemy at a time); at its
+// start the mission's script fills the slots for the wave number. When the last group is
+// out and no walking enemy is left, the next wave starts, or the mission is won.
+//
+// Per-slot arrays have nine entries; entry 0 is never used.
+class WaveDirector {
+public:
+    static constexpr int32_t kSlots = 9;
+    static constexpr int32_t kDurations = 20;
+
+    // States: 0 the wave is not set up; 1, 3, 5, 7 pausing in that slot; 2, 4, 6, 8
+    // releasing the group of that slot; 9 waiting for the field to clear.
+    static constexpr int32_t kSetUp = 0;
+    static constexpr int32_t kWaitingForClearField = 9;
+
+    explicit WaveDirector(CCGameWorld* w);
+
+    // One step of the wave, called every frame of play after the enemy list's update.
+    void update(float dt);
+    // The start of a level: back to state 0 with every count and timer at 0.
+    void reset();
+    void setPause(int32_t slot, float seconds);
+    // Sets the group of a slot; its count follows from the base count, the class's rule and
+    // the world's current wave.
+    void setGroup(int32_t slot, float interval, int32_t baseCount, int32_t kind, int32_t groupClass,
+                  int32_t pathSet);
+    // One release of the group in `slot` by its class. Returns the kind spawned, or -1 when
+    // the class released nothing.
+    int32_t spawnOne(int32_t slot, int32_t kind, int32_t pathSet);
+    // Fast mode halves every duration and every running timer and interval; leaving it
+    // restores the durations and doubles the timers back, so time left is kept.
+    void enterFastMode();
+    void leaveFastMode();
+
+    // Fills the eight slots from the current mission's script for the current wave; false
+    // (nothing changed) when the mission or the wave has no script.
+    bool runScript();
+
+    CCGameWorld* world;
+    float spawnTimer[kSlots] = {};     // per group slot: seconds since its last release
+    int32_t groupKind[kSlots] = {};    // per group slot: the kind of the fixed-kind classes
+    int32_t groupCount[kSlots] = {};   // per group slot: releases still to come this wave
+    float spawnInterval[kSlots] = {};  // per group slot: seconds between two releases
+    float pauseTimer[kSlots] = {};     // per pause slot: seconds elapsed
+    float pauseDuration[kSlots] = {};  // per pause slot: its length
+    int32_t groupPathSet[kSlots] = {}; // per group slot: the road set given to spawn
+    int32_t groupClass[kSlots] = {};   // per group slot: group class 0..37
+    float durations[kDurations];       // 0.8 s, then 1..19 s; halved in fast mode
+    float baseDurations[kDurations];   // the same, never changed
+    int32_t state = kSetUp;
+    int32_t groupStarting[kSlots] = {};  // per group slot: 1 until its first release
+
+private:
+    void updatePause(int32_t slot, float dt);
+    void updateGroup(int32_t slot, float dt);
+    void endWave();
+};

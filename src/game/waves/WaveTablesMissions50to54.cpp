@@ -1,0 +1,153 @@
+// The wave scripts of missions 50 to 54: one row per wave (see WaveScript.h for how a row
+// reads). Each mission's counts rise from wave to wave, and each mission asks more of the
+// player than the one before it.
+#include "game/waves/WaveScript.h"
+
+namespace waves {
+
+namespace {
+
+// Mission 50 (small board): plain walkers and the board's own scouts, drones and crawlers.
+// Bosses: 10 class 34, 20 kind 120.
+const Wave kWaves50[] = {
+    { 1, 3, kind(2, 1, 1),       5, kind(12, 1, 1),      5, kind(11, 1, 1),      5, kind(1, 1, 1)},
+    { 2, 3, kind(0, 1, 1),       5, kind(10, 1, 1),      5, kind(11, 1, 1),      5, kind(12, 1, 1)},
+    { 3, 3, kind(0, 2, 1),       5, kind(10, 1, 1),      5, kind(20, 1, 1),      5, kind(11, 1, 1)},
+    { 4, 3, kind(1, 2, 1),       5, kind(2, 2, 1),       5, kind(0, 2, 1),       5, kind(10, 1, 1)},
+    { 5, 3, kind(20, D+2, 1),    5, kind(21, D+2, 1),    5, kind(22, D+2, 1),    5, kind(10, D+1, 1)},
+    { 6, 3, kind(10, D+1, 1),    5, kind(21, D+1, 1),    5, kind(20, D+1, 1),    5, kind(7, D+3, 1)},
+    { 7, 3, cls(18, D+3, 1),     5, cls(18, D+3, 1),     5, cls(18, D+3, 1),     5, cls(18, D+3, 1)},
+    { 8, 3, cls(17, D+3, 1),     5, cls(17, D+3, 1),     5, cls(17, D+3, 1),     5, cls(17, D+3, 1)},
+    { 9, 3, cls(18, D+2, 1),     5, cls(17, D+2, 1),     5, cls(18, D+2, 1),     5, cls(17, D+2, 1)},
+    {10, 5, cls(18, D+3, 1),     5, cls(17, D+3, 2),     5, cls(18, D+3, 1),     5, cls(34, D+2, 12)},
+    {11, 3, cls(6, D+10, 1),     5, kind(24, D+4, 1),    5, cls(6, D+10, 1),     5, kind(24, D+3, 1)},
+    {12, 3, cls(18, D+7, 1),     5, cls(6, D+11, 1),     5, kind(24, D+3, 1),    5, kind(18, D+8, 1)},
+    {13, 3, cls(6, D+16, 1),     5, cls(18, D+8, 1),     5, cls(5, D+11, 1),     5, cls(17, D+7, 1)},
+    {14, 3, kind(24, D+5, 1),    5, cls(6, D+17, 1),     5, cls(17, D+7, 1),     5, kind(24, D+5, 1)},
+    {15, 3, cls(7, D+14, 1),     5, kind(24, D+4, 1),    5, cls(5, D+16, 1),     5, cls(19, D+9, 1)},
+    {16, 3, cls(18, D+9, 1),     5, cls(6, D+18, 1),     5, cls(17, D+8, 1),     5, cls(19, D+10, 1)},
+    {17, 3, cls(5, D+15, 1),     5, cls(17, D+8, 1),     5, kind(24, D+8, 1),    5, cls(19, D+11, 1)},
+    {18, 3, cls(17, D+5, 1),     5, cls(5, D+8, 1),      5, kind(24, D+3, 1),    5, kind(17, D+7, 1)},
+    {19, 3, cls(17, D+6, 1),     5, kind(24, D+4, 1),    5, cls(19, D+4, 1),     5, cls(18, D+6, 1)},
+    {20, 5, cls(17, D+7, 1),     5, kind(8, D+15, 1),    5, kind(1, D+10, 1),    5, kind(120, D+1, 10)},
+};
+const MissionScript kMission50Script{50, true, kWaves50};
+
+// Mission 51 (small board): swarms (dense groups), plain walkers.
+// Bosses: 10 kind 101, 20 class 34.
+const Wave kWaves51[] = {
+    { 1, 3, kind(0, 1, 1),       3, kind(2, 1, 0.8),     5, kind(1, 2, 1),       3, kind(2, 1, 0.8)},
+    { 2, 3, kind(1, 2, 0.8),     3, kind(0, 2, 0.8),     3, kind(2, 2, 0.8),     5, kind(2, 2, 1)},
+    { 3, 3, kind(0, 2, 0.8),     3, kind(1, 3, 0.8),     5, kind(0, 2, 1),       3, kind(2, 3, 0.8)},
+    { 4, 3, kind(1, 3, 0.8),     5, kind(0, 3, 1),       3, kind(1, 4, 0.8),     5, kind(1, 3, 1)},
+    { 5, 3, cls(18, D+3, 0.8),   3, kind(29, D+5, 0.8),  3, kind(21, D+7, 0.8),  3, cls(18, D+3, 0.8)},
+    { 6, 3, cls(18, D+4, 0.8),   5, cls(18, D+3, 1),     3, cls(18, D+3, 0.8),   5, cls(18, D+3, 1)},
+    { 7, 3, kind(2, D+4, 1),     3, kind(0, D+4, 0.8),   3, cls(18, D+5, 0.8),   3, kind(0, D+4, 0.8)},
+    { 8, 3, kind(29, D+7, 0.8),  5, kind(24, D+4, 1),    3, kind(29, D+8, 0.8),  5, cls(18, D+5, 1)},
+    { 9, 3, kind(24, D+4, 1),    3, kind(29, D+9, 0.8),  5, kind(24, D+4, 1),    3, kind(2, D+6, 0.8)},
+    {10, 5, cls(17, D+8, 0.8),   5, kind(24, D+6, 1),    3, cls(18, D+11, 0.8),  5, kind(101, D+1, 10)},
+    {11, 3, kind(0, D+8, 0.8),   3, cls(18, D+8, 0.8),   5, cls(18, D+6, 1),     3, kind(21, D+14, 0.8)},
+    {12, 3, cls(18, D+7, 0.8),   5, cls(18, D+9, 1),     3, cls(18, D+7, 0.8),   3, cls(18, D+7, 0.8)},
+    {13, 3, kind(24, D+5, 1),    3, kind(0, D+10, 0.8),  3, cls(18, D+10, 0.8),  3, cls(17, D+8, 0.8)},
+    {14, 3, kind(29, D+13, 0.8), 5, kind(10, D+8, 1),    3, kind(21, D+24, 0.8), 5, cls(17, D+10, 1)},
+    {15, 3, kind(24, D+6, 1),    3, cls(19, D+8, 0.8),   5, kind(24, D+6, 1),    3, cls(19, D+10, 0.8)},
+    {16, 3, cls(18, D+11, 0.8),  5, cls(18, D+13, 1),    3, kind(11, D+11, 0.8), 3, kind(10, D+11, 0.8)},
+    {17, 3, cls(17, D+14, 0.8),  3, cls(18, D+13, 0.8),  5, cls(18, D+14, 1),    3, kind(21, D+24, 0.8)},
+    {18, 3, cls(19, D+6, 0.8),   3, cls(19, D+6, 0.8),   3, cls(19, D+5, 0.8),   5, kind(24, D+3, 1)},
+    {19, 3, kind(0, D+5, 1),     3, cls(17, D+7, 0.8),   3, cls(17, D+6, 0.8),   3, kind(29, D+11, 0.8)},
+    {20, 5, kind(2, D+12, 0.8),  5, cls(18, D+9, 1),     3, cls(17, D+12, 0.8),  5, cls(34, D+1, 10)},
+};
+const MissionScript kMission51Script{51, true, kWaves51};
+
+// Mission 52 (small board, short road): armoured machines, plain walkers.
+// Bosses: 10 kind 106, 20 kind 121.
+const Wave kWaves52[] = {
+    { 1, 3, kind(5, 1, 1),       5, kind(4, 1, 1),       5, kind(1, 2, 1),       5, kind(3, 1, 1)},
+    { 2, 3, kind(5, 1, 1),       5, kind(1, 3, 1),       5, kind(3, 1, 1),       5, kind(4, 1, 1)},
+    { 3, 3, kind(4, 1, 1),       5, kind(4, 1, 1),       5, kind(2, 3, 1),       5, kind(4, 2, 1)},
+    { 4, 3, kind(5, 2, 1),       5, kind(1, 4, 1),       5, kind(4, 2, 1),       5, kind(0, 4, 1)},
+    { 5, 3, cls(18, D+3, 1),     5, kind(4, D+1, 1),     5, kind(24, D+2, 1),    5, kind(28, D+1, 1)},
+    { 6, 3, kind(4, D+2, 1),     5, kind(3, D+3, 1),     5, kind(3, D+2, 1),     5, kind(24, D+3, 1)},
+    { 7, 3, cls(18, D+5, 1),     5, kind(28, D+1, 1),    5, kind(0, D+5, 1),     5, cls(10, D+2, 1)},
+    { 8, 3, kind(5, D+2, 1),     5, kind(24, D+4, 1),    5, kind(22, D+1, 1),    5, kind(1, D+7, 1)},
+    { 9, 3, kind(24, D+4, 1),    5, cls(10, D+2, 1),     5, kind(0, D+6, 1),     5, kind(23, D+1, 1)},
+    {10, 5, cls(9, D+4, 1),      5, kind(24, D+6, 1),    5, cls(9, D+2, 1),      5, kind(106, D+1, 15)},
+    {11, 3, kind(28, D+1, 1),    5, cls(10, D+4, 1),     5, kind(13, D+2, 1),    5, cls(10, D+4, 1)},
+    {12, 3, cls(9, D+2, 1),      5, cls(17, D+9, 1),     5, cls(10, D+4, 1),     5, cls(18, D+9, 1)},
+    {13, 3, cls(18, D+11, 1),    5, kind(22, D+2, 1),    5, cls(18, D+12, 1),    5, kind(23, D+1, 1)},
+    {14, 3, cls(9, D+3, 1),      5, kind(24, D+9, 1),    5, kind(22, D+2, 1),    5, cls(17, D+11, 1)},
+    {15, 3, kind(24, D+6, 1),    5, cls(9, D+3, 1),      5, cls(10, D+6, 1),     5, cls(11, D+2, 1)},
+    {16, 3, kind(22, D+2, 1),    5, cls(17, D+14, 1),    5, cls(11, D+2, 1),     5, cls(18, D+11, 1)},
+    {17, 3, kind(22, D+2, 1),    5, kind(3, D+8, 1),     5, cls(19, D+12, 1),    5, cls(11, D+2, 1)},
+    {18, 3, cls(10, D+3, 1),     5, kind(12, D+5, 1),    5, cls(11, D+1, 1),     5, kind(24, D+4, 1)},
+    {19, 3, kind(2, D+7, 1),     5, kind(13, D+2, 1),    5, cls(18, D+8, 1),     5, cls(10, D+4, 1)},
+    {20, 5, kind(22, D+2, 1),    5, kind(10, D+11, 1),   5, kind(22, D+3, 1),    5, kind(121, D+1, 15)},
+};
+const MissionScript kMission52Script{52, true, kWaves52};
+
+// Mission 53 (small board, short road): armoured machines, heavy walkers.
+// Bosses: 10 kind 106, 20 class 30, 30 kind 121.
+// Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
+const Wave kWaves53[] = {
+    { 1, 3, kind(9, 1, 2),       5, kind(5, 1, 1),       5, kind(9, 1, 2),       5, kind(4, 1, 1)},
+    { 2, 3, kind(3, 2, 1),       5, kind(9, 1, 2),       5, kind(3, 2, 1),       5, kind(9, 1, 2)},
+    { 3, 3, kind(9, 1, 2),       5, kind(3, 2, 1),       5, kind(9, 1, 2),       5, kind(3, 2, 1)},
+    { 4, 3, kind(4, 2, 1),       5, kind(3, 3, 1),       5, kind(4, 2, 1),       5, kind(4, 2, 1)},
+    { 5, 3, cls(14, D+1, 2),     5, kind(5, D+1, 1),     5, kind(3, D+2, 1),     5, cls(10, D+1, 1)},
+    { 6, 3, kind(23, D+1, 1),    5, kind(3, D+3, 1),     5, cls(10, D+2, 1),     5, kind(9, D+2, 2)},
+    { 7, 3, cls(14, D+1, 2),     5, cls(10, D+2, 1),     5, cls(14, D+1, 2),     5, cls(10, D+2, 1)},
+    { 8, 3, cls(10, D+3, 1),     5, kind(26, D+2, 2),    5, kind(4, D+3, 1),     5, kind(4, D+3, 1)},
+    { 9, 3, cls(14, D+1, 2),     5, kind(22, D+1, 1),    5, cls(10, D+2, 1),     5, kind(22, D+1, 1)},
+    {10, 5, cls(10, D+6, 1),     5, kind(26, D+4, 2),    5, cls(9, D+3, 1),      5, kind(106, D+1, 15)},
+    {11, 3, kind(26, D+3, 2),    5, kind(23, D+1, 1),    5, kind(26, D+3, 2),    5, kind(23, D+1, 1)},
+    {12, 3, kind(22, D+2, 1),    5, kind(19, D+3, 2),    5, cls(10, D+4, 1),     5, kind(9, D+4, 2)},
+    {13, 3, kind(19, D+2, 2),    5, cls(9, D+3, 1),      5, kind(26, D+4, 2),    5, cls(9, D+3, 1)},
+    {14, 3, kind(23, D+2, 1),    5, cls(14, D+5, 2),     5, kind(22, D+3, 1),    5, kind(19, D+4, 2)},
+    {15, 3, cls(15, D+2, 2),     5, cls(10, D+6, 1),     5, kind(26, D+4, 2),    5, kind(13, D+3, 1)},
+    {16, 3, kind(28, D+2, 1),    5, cls(13, D+3, 2),     5, cls(9, D+4, 1),      5, cls(15, D+2, 2)},
+    {17, 3, kind(26, D+4, 2),    5, cls(10, D+6, 1),     5, cls(15, D+3, 2),     5, kind(23, D+3, 1)},
+    {18, 3, kind(28, D+1, 1),    5, kind(28, D+1, 1),    5, kind(22, D+1, 1),    5, kind(26, D+1, 2)},
+    {19, 3, cls(15, D+1, 2),     5, cls(11, D+1, 1),     5, cls(15, D+1, 2),     5, kind(14, D+1, 1)},
+    {20, 5, kind(23, D+2, 1),    5, cls(15, D+3, 2),     5, cls(11, D+2, 1),     5, cls(30, D+1, 15)},
+    {30, 5, cls(9, D+4, 1),      5, cls(14, D+4, 2),     5, kind(3, D+8, 1),     5, kind(121, D+1, 15)},
+};
+const MissionScript kMission53Script{53, true, kWaves53};
+
+// Mission 54 (small board): fast fliers, swarms (dense groups).
+// Bosses: 10 kind 109, 20 class 27, 30 kind 120.
+// Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
+// Quiet groups (classes that release nothing) give the defence a breather.
+const Wave kWaves54[] = {
+    { 1, 3, kind(2, 1, 0.8),     5, kind(8, 2, 1),       3, kind(1, 2, 0.8),     5, kind(7, 2, 1)},
+    { 2, 3, kind(7, 3, 1),       3, kind(2, 3, 0.8),     5, kind(7, 3, 1),       5, kind(6, 5, 1)},
+    { 3, 3, kind(7, 5, 1),       5, kind(8, 5, 1),       3, kind(1, 4, 0.8),     5, kind(6, 6, 1)},
+    { 4, 3, kind(8, 6, 1),       5, kind(6, 7, 1),       5, kind(6, 9, 1),       3, kind(0, 4, 0.8)},
+    { 5, 3, kind(29, D+7, 0.8),  5, kind(25, D+5, 1),    3, kind(1, D+5, 0.8),   5, cls(6, D+7, 1)},
+    { 6, 3, kind(27, D+2, 1),    3, kind(29, D+7, 0.8),  5, kind(25, D+6, 1),    5, kind(7, D+9, 1)},
+    { 7, 3, kind(2, D+7, 0.8),   5, cls(20, 3, 1),       3, kind(1, D+10, 0.8),  5, kind(20, D+16, 1)},
+    { 8, 3, cls(6, D+11, 1),     3, cls(18, D+7, 0.8),   5, kind(25, D+9, 1),    3, kind(0, D+7, 0.8)},
+    { 9, 3, kind(21, D+15, 0.8), 5, kind(25, D+10, 1),   3, cls(18, D+9, 0.8),   5, kind(7, D+12, 1)},
+    {10, 5, cls(6, D+21, 1),     3, cls(17, D+12, 0.8),  5, cls(6, D+20, 1),     5, kind(109, D+1, 8)},
+    {11, 3, cls(18, D+9, 0.8),   5, cls(5, D+17, 1),     3, cls(18, D+10, 0.8),  5, kind(27, D+3, 1)},
+    {12, 3, cls(5, D+20, 1),     3, kind(21, D+23, 0.8), 5, kind(8, D+15, 1),    3, kind(21, D+25, 0.8)},
+    {13, 3, cls(18, D+15, 0.8),  5, cls(12, 3, 1),       3, cls(17, D+16, 0.8),  5, kind(20, D+29, 1)},
+    {14, 3, kind(17, D+24, 1),   3, kind(21, D+28, 0.8), 5, cls(5, D+18, 1),     5, kind(7, D+21, 1)},
+    {15, 3, cls(19, D+12, 0.8),  5, cls(7, D+17, 1),     5, kind(7, D+23, 1),    5, cls(5, D+25, 1)},
+    {16, 3, cls(7, D+27, 1),     5, cls(4, 4, 1),        5, cls(6, D+39, 1),     3, cls(18, D+23, 0.8)},
+    {17, 3, cls(17, D+17, 0.8),  5, cls(6, D+26, 1),     5, cls(6, D+30, 1),     5, kind(18, D+22, 1)},
+    {18, 3, kind(20, D+15, 1),   3, kind(29, D+14, 0.8), 5, cls(5, D+13, 1),     3, cls(17, D+10, 0.8)},
+    {19, 3, cls(17, D+15, 0.8),  5, cls(4, 3, 1),        3, cls(18, D+13, 0.8),  5, cls(7, D+21, 1)},
+    {20, 5, kind(27, D+6, 1),    3, cls(19, D+15, 0.8),  5, kind(20, D+25, 1),   5, cls(27, D+3, 8)},
+    {30, 5, kind(20, D+20, 1),   5, cls(6, D+22, 1),     5, cls(6, D+26, 1),     5, kind(120, D+1, 8)},
+};
+const MissionScript kMission54Script{54, true, kWaves54};
+
+}  // namespace
+
+const MissionScript kMission50 = kMission50Script;
+const MissionScript kMission51 = kMission51Script;
+const MissionScript kMission52 = kMission52Script;
+const MissionScript kMission53 = kMission53Script;
+const MissionScript kMission54 = kMission54Script;
+
+}  // namespace waves

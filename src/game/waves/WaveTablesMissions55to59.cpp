@@ -1,0 +1,162 @@
+// The wave scripts of missions 55 to 59: one row per wave (see WaveScript.h for how a row
+// reads). Each mission's counts rise from wave to wave, and each mission asks more of the
+// player than the one before it.
+#include "game/waves/WaveScript.h"
+
+namespace waves {
+
+namespace {
+
+// Mission 55 (small board, the shortest road): armoured machines, swarms (dense groups).
+// Bosses: 10 kind 106, 20 class 31, 30 kind 122.
+// Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
+const Wave kWaves55[] = {
+    { 1, 3, kind(1, 2, 0.8),     5, kind(5, 1, 1),       3, kind(1, 2, 0.8),     5, kind(5, 1, 1)},
+    { 2, 3, kind(5, 1, 1),       3, kind(2, 3, 0.8),     5, kind(5, 1, 1),       3, kind(0, 3, 0.8)},
+    { 3, 3, kind(2, 4, 0.8),     5, kind(4, 2, 1),       3, kind(1, 4, 0.8),     5, kind(3, 3, 1)},
+    { 4, 3, kind(5, 2, 1),       3, kind(1, 6, 0.8),     5, kind(4, 2, 1),       3, kind(2, 5, 0.8)},
+    { 5, 3, kind(1, D+5, 0.8),   5, cls(10, D+2, 1),     5, kind(22, D+1, 1),    5, kind(22, D+1, 1)},
+    { 6, 3, kind(23, D+1, 1),    3, kind(29, D+8, 0.8),  5, kind(22, D+1, 1),    3, kind(2, D+5, 0.8)},
+    { 7, 3, kind(29, D+11, 0.8), 5, kind(23, D+1, 1),    3, cls(18, D+7, 0.8),   5, cls(10, D+4, 1)},
+    { 8, 3, cls(10, D+4, 1),     3, kind(29, D+12, 0.8), 5, cls(10, D+5, 1),     3, kind(29, D+12, 0.8)},
+    { 9, 3, cls(18, D+9, 0.8),   5, kind(28, D+1, 1),    3, kind(29, D+12, 0.8), 5, kind(5, D+3, 1)},
+    {10, 5, cls(10, D+7, 1),     5, cls(9, D+5, 1),      5, kind(23, D+3, 1),    5, kind(106, D+1, 15)},
+    {11, 3, cls(10, D+5, 1),     5, cls(9, D+3, 1),      3, kind(29, D+17, 0.8), 5, cls(9, D+3, 1)},
+    {12, 3, kind(13, D+4, 1),    3, cls(18, D+10, 0.8),  5, kind(15, D+3, 1),    3, cls(17, D+12, 0.8)},
+    {13, 3, kind(21, D+32, 0.8), 5, cls(9, D+5, 1),      5, kind(23, D+3, 1),    5, cls(10, D+8, 1)},
+    {14, 3, cls(9, D+5, 1),      3, kind(2, D+13, 0.8),  5, cls(10, D+7, 1),     3, cls(17, D+16, 0.8)},
+    {15, 3, kind(22, D+3, 1),    5, kind(23, D+2, 1),    3, kind(21, D+34, 0.8), 5, cls(10, D+8, 1)},
+    {16, 3, cls(9, D+5, 1),      3, kind(29, D+28, 0.8), 5, kind(13, D+5, 1),    3, kind(12, D+14, 0.8)},
+    {17, 3, cls(18, D+17, 0.8),  5, kind(15, D+2, 1),    3, kind(29, D+25, 0.8), 5, kind(22, D+4, 1)},
+    {18, 3, cls(9, D+2, 1),      3, kind(1, D+11, 0.8),  5, kind(23, D+2, 1),    3, cls(17, D+10, 0.8)},
+    {19, 3, cls(19, D+9, 0.8),   5, kind(28, D+2, 1),    5, cls(10, D+4, 1),     5, cls(10, D+6, 1)},
+    {20, 5, cls(9, D+5, 1),      3, kind(21, D+31, 0.8), 5, kind(22, D+4, 1),    5, cls(31, D+1, 15)},
+    {30, 5, cls(11, D+4, 1),     3, kind(21, D+32, 0.8), 5, kind(28, D+3, 1),    5, kind(122, D+1, 15)},
+};
+const MissionScript kMission55Script{55, true, kWaves55};
+
+// Mission 56 (small board): swarms (dense groups), fast fliers.
+// Bosses: 10 kind 103, 20 kind 120, 30 kind 120.
+// Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
+// Quiet groups (classes that release nothing) give the defence a breather.
+const Wave kWaves56[] = {
+    { 1, 3, kind(6, 3, 1),       3, kind(0, 2, 0.8),     5, kind(8, 3, 1),       3, kind(1, 2, 0.8)},
+    { 2, 3, kind(1, 3, 0.8),     5, kind(6, 6, 1),       3, kind(0, 3, 0.8),     3, kind(2, 3, 0.8)},
+    { 3, 3, kind(2, 4, 0.8),     3, kind(1, 5, 0.8),     3, kind(2, 4, 0.8),     3, kind(1, 4, 0.8)},
+    { 4, 3, kind(1, 6, 0.8),     5, kind(8, 7, 1),       3, kind(1, 6, 0.8),     5, kind(8, 6, 1)},
+    { 5, 3, kind(7, D+9, 1),     3, cls(18, D+5, 0.8),   5, kind(7, D+7, 1),     3, cls(18, D+6, 0.8)},
+    { 6, 3, kind(1, D+7, 0.8),   5, kind(6, D+14, 1),    3, cls(18, D+6, 0.8),   5, kind(7, D+10, 1)},
+    { 7, 3, kind(8, D+14, 1),    3, kind(1, D+10, 0.8),  5, cls(16, 2, 1),       3, kind(0, D+8, 0.8)},
+    { 8, 3, kind(1, D+11, 0.8),  3, kind(29, D+15, 0.8), 3, kind(1, D+10, 0.8),  5, cls(6, D+16, 1)},
+    { 9, 3, kind(8, D+14, 1),    3, kind(21, D+17, 0.8), 5, kind(7, D+13, 1),    3, kind(21, D+20, 0.8)},
+    {10, 5, cls(17, D+15, 0.8),  5, cls(5, D+23, 1),     3, cls(17, D+15, 0.8),  5, kind(103, D+1, 10)},
+    {11, 3, cls(5, D+21, 1),     3, cls(17, D+11, 0.8),  5, cls(6, D+18, 1),     3, kind(21, D+22, 0.8)},
+    {12, 3, cls(18, D+15, 0.8),  5, cls(5, D+18, 1),     3, kind(29, D+22, 0.8), 3, kind(21, D+28, 0.8)},
+    {13, 3, cls(17, D+18, 0.8),  3, kind(21, D+39, 0.8), 5, cls(20, 2, 1),       3, cls(17, D+22, 0.8)},
+    {14, 3, kind(29, D+27, 0.8), 3, cls(18, D+17, 0.8),  3, cls(18, D+15, 0.8),  5, cls(6, D+31, 1)},
+    {15, 3, kind(25, D+20, 1),   3, kind(21, D+31, 0.8), 5, cls(6, D+30, 1),     3, cls(19, D+18, 0.8)},
+    {16, 3, kind(21, D+54, 0.8), 5, cls(16, 4, 1),       3, cls(18, D+26, 0.8),  3, kind(21, D+50, 0.8)},
+    {17, 3, cls(5, D+30, 1),     3, cls(17, D+17, 0.8),  5, kind(25, D+24, 1),   3, kind(29, D+32, 0.8)},
+    {18, 3, kind(10, D+10, 0.8), 3, cls(17, D+11, 0.8),  3, kind(1, D+12, 0.8),  5, kind(20, D+17, 1)},
+    {19, 3, cls(5, D+24, 1),     3, cls(17, D+15, 0.8),  5, cls(16, 4, 1),       3, cls(18, D+17, 0.8)},
+    {20, 5, cls(19, D+17, 0.8),  5, cls(7, D+20, 1),     3, kind(21, D+34, 0.8), 5, kind(120, D+2, 10)},
+    {30, 5, kind(29, D+27, 0.8), 5, cls(6, D+24, 1),     3, cls(17, D+15, 0.8),  5, kind(120, D+1, 8)},
+};
+const MissionScript kMission56Script{56, true, kWaves56};
+
+// Mission 57 (small board): fast fliers, armoured machines, swarms (dense groups), heavy walkers.
+// Bosses: 10 kind 108, 20 class 31, 30 kind 122.
+// Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
+// Quiet groups (classes that release nothing) give the defence a breather.
+const Wave kWaves57[] = {
+    { 1, 3, kind(5, 1, 1),       3, kind(0, 2, 0.8),     5, kind(9, 1, 2),       5, kind(6, 4, 1)},
+    { 2, 3, kind(1, 3, 0.8),     5, kind(9, 1, 2),       5, kind(7, 4, 1),       5, kind(5, 2, 1)},
+    { 3, 3, kind(9, 2, 2),       5, kind(6, 8, 1),       5, kind(3, 3, 1),       3, kind(2, 4, 0.8)},
+    { 4, 3, kind(8, 7, 1),       5, kind(7, 7, 1),       3, kind(2, 5, 0.8),     5, kind(8, 8, 1)},
+    { 5, 3, kind(22, D+1, 1),    5, cls(6, D+9, 1),      5, cls(14, D+1, 2),     5, kind(6, D+13, 1)},
+    { 6, 3, kind(1, D+6, 0.8),   5, kind(26, D+2, 2),    5, kind(6, D+11, 1),    5, cls(6, D+9, 1)},
+    { 7, 3, kind(7, D+18, 1),    5, cls(16, 4, 1),       5, kind(4, D+5, 1),     3, kind(29, D+18, 0.8)},
+    { 8, 3, kind(6, D+21, 1),    5, kind(22, D+2, 1),    3, kind(2, D+9, 0.8),   5, cls(14, D+4, 2)},
+    { 9, 3, kind(8, D+13, 1),    3, kind(2, D+8, 0.8),   5, kind(9, D+3, 2),     5, kind(7, D+16, 1)},
+    {10, 5, cls(18, D+17, 0.8),  5, cls(14, D+6, 2),     5, kind(25, D+16, 1),   5, kind(108, D+1, 8)},
+    {11, 3, cls(14, D+4, 2),     5, kind(20, D+22, 1),   5, kind(15, D+3, 1),    3, cls(17, D+11, 0.8)},
+    {12, 3, cls(5, D+22, 1),     5, cls(10, D+6, 1),     3, cls(17, D+17, 0.8),  5, kind(26, D+4, 2)},
+    {13, 3, cls(10, D+12, 1),    5, cls(16, 3, 1),       5, kind(9, D+7, 2),     5, kind(27, D+8, 1)},
+    {14, 3, cls(17, D+20, 0.8),  5, kind(25, D+22, 1),   5, cls(6, D+33, 1),     5, cls(10, D+9, 1)},
+    {15, 3, cls(15, D+4, 2),     5, cls(6, D+35, 1),     5, cls(11, D+4, 1),     5, kind(27, D+8, 1)},
+    {16, 3, cls(5, D+37, 1),     5, cls(12, 3, 1),       3, cls(17, D+27, 0.8),  5, cls(5, D+40, 1)},
+    {17, 3, cls(7, D+26, 1),     3, kind(1, D+25, 0.8),  5, kind(26, D+8, 2),    5, kind(20, D+37, 1)},
+    {18, 3, kind(10, D+11, 0.8), 5, cls(13, D+3, 2),     5, kind(20, D+18, 1),   5, kind(23, D+2, 1)},
+    {19, 3, kind(20, D+31, 1),   5, cls(7, D+23, 1),     5, cls(8, 2, 1),        3, kind(1, D+19, 0.8)},
+    {20, 5, kind(20, D+31, 1),   5, cls(9, D+6, 1),      3, cls(18, D+17, 0.8),  5, cls(31, D+1, 15)},
+    {30, 5, kind(29, D+22, 0.8), 5, cls(15, D+4, 2),     5, cls(5, D+29, 1),     5, kind(122, D+1, 15)},
+};
+const MissionScript kMission57Script{57, true, kWaves57};
+
+// Mission 58 (small board): every family at random, armoured machines, fast fliers.
+// Bosses: 10 kind 100, 20 class 30, 30 class 27.
+// Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
+// Quiet groups (classes that release nothing) give the defence a breather.
+const Wave kWaves58[] = {
+    { 1, 3, kind(3, 1, 1),       5, kind(6, 4, 1),       5, kind(7, 4, 1),       5, kind(3, 1, 1)},
+    { 2, 3, kind(8, 5, 1),       5, kind(3, 3, 1),       5, kind(5, 2, 1),       5, kind(8, 4, 1)},
+    { 3, 3, kind(7, 6, 1),       5, kind(4, 3, 1),       5, kind(8, 6, 1),       5, kind(2, 4, 1)},
+    { 4, 3, kind(4, 3, 1),       5, kind(2, 5, 1),       5, kind(4, 3, 1),       5, kind(7, 9, 1)},
+    { 5, 3, kind(7, D+8, 1),     5, cls(2, D+4, 1),      5, cls(10, D+3, 1),     5, cls(6, D+10, 1)},
+    { 6, 3, kind(5, D+3, 1),     5, cls(10, D+3, 1),     5, kind(8, D+12, 1),    5, cls(2, D+5, 1)},
+    { 7, 3, cls(10, D+6, 1),     5, cls(6, D+20, 1),     5, cls(20, 3, 1),       5, kind(7, D+18, 1)},
+    { 8, 3, kind(6, D+19, 1),    5, kind(2, D+9, 1),     5, kind(8, D+16, 1),    5, cls(6, D+15, 1)},
+    { 9, 3, cls(2, D+7, 1),      5, kind(4, D+5, 1),     5, cls(6, D+19, 1),     5, cls(2, D+9, 1)},
+    {10, 5, cls(9, D+7, 1),      5, cls(5, D+29, 1),     5, cls(1, D+14, 1),     5, kind(100, D+2, 10)},
+    {11, 3, cls(6, D+19, 1),     5, cls(2, D+12, 1),     5, kind(14, D+2, 1),    5, kind(18, D+19, 1)},
+    {12, 3, kind(17, D+23, 1),   5, kind(19, D+4, 1),    5, kind(12, D+15, 1),   5, cls(1, D+11, 1)},
+    {13, 3, cls(1, D+16, 1),     5, cls(6, D+42, 1),     5, cls(16, 3, 1),       5, cls(10, D+14, 1)},
+    {14, 3, cls(5, D+30, 1),     5, cls(2, D+16, 1),     5, kind(13, D+6, 1),    5, cls(6, D+34, 1)},
+    {15, 3, cls(3, D+12, 1),     5, cls(11, D+5, 1),     5, cls(7, D+28, 1),     5, cls(3, D+11, 1)},
+    {16, 3, cls(9, D+11, 1),     5, cls(6, D+51, 1),     5, cls(8, 4, 1),        5, cls(9, D+8, 1)},
+    {17, 3, cls(6, D+42, 1),     5, cls(3, D+11, 1),     5, cls(9, D+7, 1),      5, cls(3, D+13, 1)},
+    {18, 3, kind(2, D+13, 1),    5, cls(2, D+10, 1),     5, cls(5, D+18, 1),     5, kind(6, D+21, 1)},
+    {19, 3, cls(9, D+7, 1),      5, cls(5, D+29, 1),     5, cls(16, 4, 1),       5, cls(11, D+4, 1)},
+    {20, 5, cls(5, D+31, 1),     5, cls(1, D+15, 1),     5, kind(14, D+4, 1),    5, cls(30, D+1, 15)},
+    {30, 5, cls(3, D+11, 1),     5, kind(13, D+6, 1),    5, cls(5, D+32, 1),     5, cls(27, D+3, 8)},
+};
+const MissionScript kMission58Script{58, true, kWaves58};
+
+// Mission 59 (small board): heavy walkers, armoured machines, swarms (dense groups).
+// Bosses: 10 kind 105, 20 class 31, 30 class 22.
+// Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
+// Quiet groups (classes that release nothing) give the defence a breather.
+const Wave kWaves59[] = {
+    { 1, 3, kind(5, 1, 1),       3, kind(2, 3, 0.8),     5, kind(9, 1, 2),       5, kind(5, 1, 1)},
+    { 2, 3, kind(0, 3, 0.8),     5, kind(9, 1, 2),       5, kind(4, 2, 1),       3, kind(0, 3, 0.8)},
+    { 3, 3, kind(9, 2, 2),       5, kind(5, 2, 1),       3, kind(1, 6, 0.8),     5, kind(9, 2, 2)},
+    { 4, 3, kind(4, 3, 1),       3, kind(1, 7, 0.8),     5, kind(9, 3, 2),       5, kind(4, 3, 1)},
+    { 5, 3, kind(0, D+5, 0.8),   5, kind(9, D+2, 2),     5, kind(5, D+2, 1),     3, kind(0, D+5, 0.8)},
+    { 6, 3, kind(9, D+3, 2),     5, kind(4, D+4, 1),     3, kind(0, D+7, 0.8),   5, cls(14, D+3, 2)},
+    { 7, 3, kind(3, D+7, 1),     5, kind(9, D+5, 2),     5, cls(20, 4, 1),       5, cls(10, D+7, 1)},
+    { 8, 3, kind(1, D+13, 0.8),  5, cls(14, D+4, 2),     5, cls(10, D+6, 1),     3, cls(18, D+9, 0.8)},
+    { 9, 3, kind(9, D+3, 2),     5, kind(3, D+8, 1),     3, kind(2, D+10, 0.8),  5, kind(9, D+4, 2)},
+    {10, 5, cls(9, D+7, 1),      3, cls(17, D+19, 0.8),  5, cls(13, D+6, 2),     5, kind(105, D+1, 15)},
+    {11, 3, cls(17, D+12, 0.8),  5, cls(13, D+5, 2),     5, cls(9, D+6, 1),      3, cls(17, D+13, 0.8)},
+    {12, 3, cls(14, D+5, 2),     5, cls(9, D+6, 1),      5, kind(9, D+5, 2),     5, cls(14, D+5, 2)},
+    {13, 3, cls(10, D+13, 1),    5, kind(19, D+7, 2),    5, cls(8, 2, 1),        5, cls(10, D+12, 1)},
+    {14, 3, cls(13, D+7, 2),     5, cls(13, D+6, 2),     5, kind(3, D+14, 1),    3, cls(17, D+17, 0.8)},
+    {15, 3, cls(14, D+8, 2),     5, cls(10, D+9, 1),     3, kind(0, D+23, 0.8),  5, cls(14, D+7, 2)},
+    {16, 3, kind(15, D+7, 1),    3, cls(17, D+30, 0.8),  5, cls(4, 4, 1),        5, cls(10, D+18, 1)},
+    {17, 3, cls(17, D+26, 0.8),  5, cls(14, D+8, 2),     5, cls(13, D+8, 2),     5, cls(13, D+6, 2)},
+    {18, 3, cls(13, D+3, 2),     5, cls(9, D+4, 1),      3, cls(17, D+13, 0.8),  5, cls(14, D+3, 2)},
+    {19, 3, cls(9, D+7, 1),      3, cls(17, D+21, 0.8),  5, cls(8, 3, 1),        5, cls(14, D+7, 2)},
+    {20, 5, cls(17, D+20, 0.8),  5, cls(13, D+7, 2),     5, cls(9, D+7, 1),      5, cls(31, D+1, 15)},
+    {30, 5, cls(13, D+5, 2),     5, cls(10, D+12, 1),    3, cls(19, D+20, 0.8),  5, cls(22, D+2, 10)},
+};
+const MissionScript kMission59Script{59, true, kWaves59};
+
+}  // namespace
+
+const MissionScript kMission55 = kMission55Script;
+const MissionScript kMission56 = kMission56Script;
+const MissionScript kMission57 = kMission57Script;
+const MissionScript kMission58 = kMission58Script;
+const MissionScript kMission59 = kMission59Script;
+
+}  // namespace waves
