@@ -1,25 +1,10 @@
 // What a tower needs to know of its target.
+#include "game/enemies/CCModel2DEnemy.h"
 #include "game/towers/CCModel2DTower.h"
 
-#if __has_include("game/enemies/CCModel2DEnemy.h")
-#include "game/enemies/CCModel2DEnemy.h"
-#define BH_HAVE_ENEMY 1
-#endif
-
-bool CCModel2DTower::isValidTarget(const CCModel2DEnemy* e) {
-#ifdef BH_HAVE_ENEMY
-    return e && (e->hp > 0.0f || e->active == 1);
-#else
-    return e != nullptr;
-#endif
-}
+bool CCModel2DTower::isValidTarget(const CCModel2DEnemy* e) { return e && (e->hp > 0.0f || e->active == 1); }
 
 void CCModel2DTower::targetPosition(float& tx, float& ty) const {
-#ifdef BH_HAVE_ENEMY
-    tx = target->x;
-    ty = target->y;
-#else
-    tx = x;
-    ty = y;
-#endif
+    tx = target ? target->x : x;
+    ty = target ? target->y : y;
 }
