@@ -1,0 +1,98 @@
+// Targeting: what every built tower aims at this frame.
+#include "game/enemies/CCEnemy_0.h"
+#include "game/enemies/CCEnemy_0_List.h"
+#include "game/towers/BuildSite.h"
+#include "game/towers/CCModel2DTower.h"
+#include "game/towers/CombatResolver.h"
+#include "world/CCGameWorld.h"
+#include "world/CollisionCircle.h"
+
+namespace {
+
+enum class Aim { Furthest, LeastSlowed, Burn };
+
+struct TargetRule {
+    Aim aim;
+    int32_t kindBelow;   // objects of this kind and up are not considered by the enemy pass
+    bool stones;         // with no enemy in range, the nearest stone becomes the target
+    bool boltClass;      // keeps its target while a bolt is out
+    bool beamClass;      // keeps its target while a beam is out
+};
+
+// By tower class 0..11.
+constexpr int32_t kAll = 1 << 30;
+constexpr TargetRule kRules[12] = {
+    {Aim::Furthest, 250, true, false, false},      // Gun A
+    {Aim::LeastSlowed, 200, false, false, false},  // Slower
+    {Aim::Burn, kAll, false, false, false},        // Fire A
+    {Aim::Furthest, 250, true, false, false},      // Missile A
+    {Aim::Furthest, 250, true, true, false},       // Electric
+    {Aim::Furthest, 250, true, false, true},       // Laser A
+    {Aim::Furthest, 250, true, false, false},      // Gun B
+    {Aim::LeastSlowed, 200, false, false, false},  // Ice
+    {Aim::Burn, kAll, false, false, false},        // Fire B
+    {Aim::Furthest, 250, true, false, false},      // Missile B
+    {Aim::Furthest, 250, true, true, false},       // Lightning
+    {Aim::Furthest, 250, true, false, true},       // Laser B
+};
+
+// Strictly better than the current target: a tie keeps the earlier choice.
+bool better(Aim aim, const CCModel2DEnemy& candidate, const CCModel2DEnemy& current) {
+    if (aim == Aim::LeastSlowed) return candidate.slowTimer < current.slowTimer;
+    return candidate.progress > current.progress;
+}
+
+void choose(CCModel2DTower& tower, CCEnemy_0& e) {
+    tower.target = &e;
+    e.targeted = 1;
+}
+
+}  // namespace
+
+void CombatResolver::targetClass(int32_t towerClass) {
+    if (towerClass < 0 || towerClass >= 12) return;
+    const std::size_t n = siteCount(towerClass < 6 ? 0 : 1);
+    for (std::size_t i = 0; i < n; ++i)
+        if (CCModel2DTower* tower = builtTowerAt(towerClass, i)) aim(*siteAt(towerClass < 6 ? 0 : 1, i), *tower, towerClass);
+}
+
+void CombatResolver::aim(BuildSite& site, CCModel2DTower& tower, int32_t towerClass) {
+    const TargetRule& rule = kRules[towerClass];
+    const CollisionCircle& range = *tower.rangeCircle;
+
+    // 1. A target out of range is lost, and so is one that went back to the enemy pool.
+    if (tower.target && (tower.target->active != 1 || !tower.target->collisionCircle->overlaps(range))) {
+        tower.target = nullptr;
+        site.targetLocked = 0;
+    }
+    // 2. A bolt or beam in progress keeps its target; so does the player's lock (not Fire).
+    if (rule.boltClass && tower.bolting == 1) return;
+    if (rule.beamClass && tower.beaming == 1) return;
+    if (rule.aim != Aim::Burn && site.targetLocked == 1) return;
+
+    // 3. The enemies in range; a burning ring hurts every one of them.
+    const bool burning = rule.aim == Aim::Burn && tower.ringActive == 1;
+    const float burn = tower.power * fastFactor();
+    bool found = false;
+    for (CCEnemy_0* e : world->enemyList->activeEnemies) {
+        if (e->kind >= rule.kindBelow || !e->collisionCircle->overlaps(range)) continue;
+        found = true;
+        if (burning) hurt(*e, burn);
+        if (!tower.target || better(rule.aim, *e, *tower.target)) choose(tower, *e);
+    }
+    // 4. Without an enemy, the nearest stone.
+    if (rule.stones && !tower.target) {
+        float nearest = 0.0f;
+        for (CCEnemy_0* e : world->enemyList->activeEnemies) {
+            float distance = 0.0f;
+            if (e->kind < 250 || !e->collisionCircle->overlapsWithDistance(range, distance)) continue;
+            found = true;
+            if (!tower.target || distance < nearest) {
+                choose(tower, *e);
+                nearest = distance;
+            }
+        }
+    }
+    // 5. Nothing in range at all.
+    if (!found) tower.target = nullptr;
+}
