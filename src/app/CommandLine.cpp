@@ -4,6 +4,19 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace {
+
+// A whole decimal number; false for anything else (empty, trailing text, out of range).
+bool wholeNumber(const std::string& text, long& out) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    out = std::strtol(text.c_str(), &end, 10);
+    return *end == '\0' && errno == 0;
+}
+
+}  // namespace
+
 std::string CommandLine::usage() {
     return "Usage: brinkhold [options]\n"
            "\n"
@@ -13,12 +26,15 @@ std::string CommandLine::usage() {
            "  --script FILE     play the timed commands of FILE instead of the mouse\n"
            "  --fixed-step      give every frame the same time, without sleeping\n"
            "  --frames N        stop after N frames\n"
+           "  --mission N       skip the menus and start mission N (0-19, 50-59)\n"
+           "  --difficulty D    with --mission: 0 Easy (default), 1 Normal, 2 Hard\n"
            "  --help            show this help\n"
            "  --version         show the version\n";
 }
 
 CommandLine CommandLine::parse(int argc, const char* const* argv) {
     CommandLine c;
+    bool difficultyGiven = false;
     auto fail = [&c](const std::string& why) {
         c.action = Action::Error;
         c.error = why;
@@ -56,9 +72,25 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
             if (n.empty() || *end != '\0' || errno != 0 || v < 1)
                 return fail("--frames: not a frame count: '" + n + "'");
             c.frames = v;
+        } else if (a == "--mission") {
+            std::string n;
+            if (!value(n)) return fail("--mission needs a mission id");
+            long id = -1;
+            if (!wholeNumber(n, id) || !missionHasContent(id))
+                return fail("--mission: no mission '" + n + "' (missions are 0-19 and 50-59)");
+            c.mission = static_cast<int>(id);
+        } else if (a == "--difficulty") {
+            std::string n;
+            if (!value(n)) return fail("--difficulty needs 0, 1 or 2");
+            long d = -1;
+            if (!wholeNumber(n, d) || d < 0 || d > 2)
+                return fail("--difficulty: not a difficulty: '" + n + "' (0 Easy, 1 Normal, 2 Hard)");
+            c.difficulty = static_cast<int>(d);
+            difficultyGiven = true;
         } else {
             return fail("unknown option '" + a + "'");
         }
     }
+    if (difficultyGiven && c.mission < 0) return fail("--difficulty needs --mission");
     return c;
 }

@@ -12,6 +12,11 @@ struct CommandLine {
     std::string scriptPath; // --script FILE
     bool fixedStep = false; // --fixed-step
     long frames = -1;       // --frames N
+    int mission = -1;       // --mission N: start straight into this mission's intro (-1: the menus)
+    int difficulty = 0;     // --difficulty 0|1|2 with --mission: Easy, Normal, Hard
+
+    // The mission ids that have content: 0..19 and 50..59.
+    static bool missionHasContent(long id) { return (id >= 0 && id <= 19) || (id >= 50 && id <= 59); }
 
     static CommandLine parse(int argc, const char* const* argv);
     static std::string usage();

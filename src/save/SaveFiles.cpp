@@ -1,0 +1,127 @@
+#include "save/SaveFiles.h"
+
+#include <climits>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/enemies/CCEnemy_0_List.h"
+#include "game/towers/CCActiveTowerList.h"
+#include "game/towers/CCActiveTower_2_List.h"
+#include "save/SafeFile.h"
+#include "save/SavedGame.h"
+#include "world/CCGameWorld.h"
+
+namespace {
+
+using savefiles::ReadStatus;
+
+// A full save is about 4,200 short lines; anything far larger is not a save of this game.
+constexpr std::size_t kMaxSaveBytes = 1 << 20;
+constexpr std::size_t kMaxCompletedBytes = 256;
+
+bool hasSiteLists(const CCGameWorld& w, int32_t m) {
+    return m >= 0 && m < CCGameWorld::kMissionRows && w.towerLists[m] && w.tower2Lists[m];
+}
+
+}  // namespace
+
+bool hasSavedGame() {
+    std::string text;
+    return savefiles::readRegularFile(savefiles::kGameFile, text, 0) == ReadStatus::Ok;
+}
+
+bool saveGame(CCGameWorld& w) {
+    const int32_t m = w.currentMission;
+    if (!hasSiteLists(w, m) || !w.enemyList) {
+        std::fprintf(stderr, "brinkhold: mission %d cannot be saved; the previous save is kept\n", m);
+        return false;
+    }
+    // Kept between saves, so a save in play reuses the room of the last one.
+    static std::vector<std::string> towerFields;
+    towerFields.clear();
+    w.towerLists[m]->exportBuiltSites(towerFields);
+    w.tower2Lists[m]->exportBuiltSites(towerFields);
+    w.enemyList->saveObstacles();
+    const std::vector<std::string>& stones = w.enemyList->savedObstacleFields;
+
+    savefiles::FileReplacement file(savefiles::kGameFile);
+    std::FILE* f = file.stream();
+    if (!f) return false;
+    for (int32_t v : {m, w.currentWave, w.difficulty, w.money, w.lives, static_cast<int32_t>(towerFields.size() / 3),
+                      w.enemyList->savedObstacleCount})
+        std::fprintf(f, "%d\n", v);
+    for (const std::string& s : towerFields) std::fprintf(f, "%s\n", s.c_str());
+    for (const std::string& s : stones) std::fprintf(f, "%s\n", s.c_str());
+    return file.commit();
+}
+
+bool loadGame(CCGameWorld& w) {
+    std::string text;
+    bool cut = false;
+    if (savefiles::readRegularFile(savefiles::kGameFile, text, kMaxSaveBytes, &cut) != ReadStatus::Ok) return false;
+    SavedGame g;
+    std::string why;
+    if (cut) {
+        why = "the file is too large";
+    } else if (parseSavedGame(text, w, g, why)) {
+        why.clear();
+    }
+    if (!why.empty()) {
+        if (why != "no saved game")
+            std::fprintf(stderr, "brinkhold: '%s' is not a saved game (%s); ignored\n", savefiles::kGameFile,
+                         why.c_str());
+        return false;
+    }
+    if (!w.enemyList) return false;
+
+    // The mission's sites start empty, whatever was built on them since the save, and only
+    // the saved stones stand: the stones the level start puts back go again at once.
+    CCActiveTowerList* first = w.towerLists[g.mission];
+    CCActiveTower_2_List* second = w.tower2Lists[g.mission];
+    first->resetForLevel();
+    second->resetForLevel();
+    w.enemyList->clear();
+    w.enemyList->update(1.0f);
+
+    w.currentMission = g.mission;
+    w.currentWave = g.wave;
+    w.difficulty = g.difficulty;
+    w.money = g.money;
+    w.lives = g.lives;
+    for (const SavedTower& t : g.towers) {
+        if (t.type <= 5)
+            first->restoreSite(t.site, t.type, t.level);
+        else
+            second->restoreSite(t.site, t.type, t.level);
+    }
+    for (const SavedObstacle& o : g.obstacles)
+        w.enemyList->loadObstacle(o.kind, static_cast<float>(o.health), o.x, o.y);
+    return true;
+}
+
+int32_t readCompleted() {
+    std::string text;
+    if (savefiles::readRegularFile(savefiles::kCompletedFile, text, kMaxCompletedBytes) != ReadStatus::Ok) return 0;
+    const std::string line = text.substr(0, text.find('\n'));
+    const long long v = std::strtoll(line.c_str(), nullptr, 10);
+    // A value below 0 would lock even the first mission.
+    if (v < 0) return 0;
+    return v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v);
+}
+
+bool writeCompleted(int32_t value) {
+    savefiles::FileReplacement file(savefiles::kCompletedFile);
+    std::FILE* f = file.stream();
+    if (!f) return false;
+    std::fprintf(f, "%d\n", value);
+    return file.commit();
+}
+
+void unlockAfterWin(CCGameWorld& w) {
+    const int32_t stored = readCompleted();
+    if (w.currentMission >= stored) {
+        writeCompleted(w.currentMission + 1);
+        w.unlockedMission = readCompleted();
+    }
+}
