@@ -46,6 +46,9 @@ void BuildSite::place(int32_t siteId_, int32_t kind_, int32_t stoneKind_, float 
         }
         t->target = nullptr;
         t->applyLevel();
+        // The range circle stands on the tower from the start: the aimed single-shot classes
+        // never move it in their updates, and targeting measures from it.
+        t->updateCollisionCircle();
     }
 }
 

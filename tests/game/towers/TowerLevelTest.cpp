@@ -12,11 +12,15 @@ using towerstest::TowerWorld;
 
 TEST(TowerLevels, ApplyLevelLoadsTheTablesAndUpgradeStopsAtLevelFour) {
     TowerWorld tw;
-    CCModel2DTower* gun = tw.placeTower(6);
+    CCModel2DTower* gun = tw.placeTower(6, 120.0f, -40.0f);
     CCModel2DTower* fire = tw.placeTower(8);
     CCModel2DTower* missile = tw.placeTower(9);
     EXPECT_FLOAT_EQ(gun->fireInterval, 0.4f);
     EXPECT_FLOAT_EQ(gun->rangeCircle->radius, 100.0f);
+    EXPECT_EQ(gun->rangeCircle->cx, 120.0f);  // the range is measured from the tower
+    EXPECT_EQ(gun->rangeCircle->cy, -40.0f);
+    EXPECT_EQ(gun->z, 0.0f);
+    EXPECT_EQ(gun->speed, 3.0f);
     EXPECT_FLOAT_EQ(gun->power, 6.0f);
     for (int i = 0; i < 4; ++i) {
         gun->upgrade();
