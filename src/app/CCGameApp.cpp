@@ -83,10 +83,26 @@ void CCGameApp::update(uint32_t elapsedMs) {
     serveSoundRequests();
     switch (screenState) {
         case SCREEN_LOADING: updateLoading(seconds); break;
+        case SCREEN_MISSION_INTRO: updateIntro(seconds); break;
         case SCREEN_MAIN_MENU: updateMainMenu(seconds); break;
+        case SCREEN_MISSION_SELECT: updateMissionSelect(seconds); break;
+        case SCREEN_PLAYING: updatePlaying(seconds); break;
+        case SCREEN_HELP: updateHelp(seconds); break;
         case SCREEN_QUIT: requestQuit(); break;
         default: break;
     }
+}
+
+void CCGameApp::resetLevel() {
+    if (world) world->resetLevel();
+}
+
+bool CCGameApp::keyHit(int32_t code) const {
+    return input && input->keyboard && code >= 0 && code < 256 && input->keyboard->pressed[code] == 1;
+}
+
+void CCGameApp::keyDown(int32_t code) {
+    if (input && input->keyboard) input->keyboard->notePress(code);
 }
 
 void CCGameApp::serveSoundRequests() {
@@ -127,7 +143,11 @@ void CCGameApp::applyPointer(int32_t px, int32_t py, bool pressed, int32_t viewW
 void CCGameApp::draw() {
     switch (screenState) {
         case SCREEN_LOADING: drawLoading(); break;
+        case SCREEN_MISSION_INTRO: drawIntro(); break;
         case SCREEN_MAIN_MENU: drawMainMenu(); break;
+        case SCREEN_MISSION_SELECT: drawMissionSelect(); break;
+        case SCREEN_PLAYING: drawPlaying(); break;
+        case SCREEN_HELP: drawHelp(); break;
         default: break;
     }
 }

@@ -65,11 +65,43 @@ public:
     // Plays the pending sound requests of the world (muting first).
     void serveSoundRequests();
 
-    // The screens around the game (defined with the screens).
+    // The screens (src/screens), one update and one draw each.
     void updateLoading(float dt);
     void drawLoading();
+    void updateIntro(float dt);
+    void drawIntro();
     void updateMainMenu(float dt);
     void drawMainMenu();
+    void updateMissionSelect(float dt);
+    void drawMissionSelect();
+    void updateHelp(float dt);
+    void drawHelp();
+    void updatePlaying(float dt);
+    void drawPlaying();
+    // The start of a mission and every restart: the world's level start.
+    void resetLevel();
+
+    // What the buttons do; the keyboard shortcuts call the same operations.
+    void startMission(int32_t difficulty);   // a difficulty button of mission select
+    void pressPauseButton();
+    void pressSpeedButton();
+    void pressMenuButton();
+    void pressSoundButton();
+    void pressResume();
+    void pressRestart();
+    void pressQuit();
+    // The music of the mission ends: the looping tune by request, the MP3 at once.
+    void stopMissionMusic();
+
+    // True when the key (a code of platform/Keys.h) went down since the frame before.
+    bool keyHit(int32_t code) const;
+
+    // After loading, go straight into this mission's intro on this difficulty (the
+    // command line's --mission and --difficulty); a negative mission keeps the main menu.
+    void setStartMission(int32_t mission, int32_t difficulty) {
+        startMission_ = mission;
+        startDifficulty_ = difficulty;
+    }
 
     // Scripted runs: the script's input replaces the mouse; after `frameLimit` frames
     // (when not negative) the program ends.
@@ -80,8 +112,19 @@ public:
 protected:
     void beforeFrame() override;
     void afterDraw() override;
+    void keyDown(int32_t code) override;
 
 private:
+    // The HUD buttons and shortcuts of step 4 of the play screen, and the pause menu's.
+    void playButtons();
+    void pauseMenu();
+    void endBoxes();
+    void gameplayStep(float dt);
+    void serveSpeedRequests();
+
+    int32_t startMission_ = -1;
+    int32_t startDifficulty_ = 0;
+    bool escapeTaken_ = false;  // this frame's Escape already opened the pause menu
     ScriptPlayer* script_ = nullptr;
     long frameLimit_ = -1;
     long framesRun_ = 0;

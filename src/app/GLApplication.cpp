@@ -125,7 +125,10 @@ int GLApplication::messageHandler(const platform::Event& e) {
             requestQuit();
             return 0;
         case EventType::KeyDown:
-            if (e.a >= 0 && e.a < 256) keys[e.a] = 1;
+            if (e.a >= 0 && e.a < 256) {
+                if (!keys[e.a]) keyDown(e.a);
+                keys[e.a] = 1;
+            }
             return 0;
         case EventType::KeyUp:
             if (e.a >= 0 && e.a < 256) keys[e.a] = 0;

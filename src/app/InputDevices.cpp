@@ -7,14 +7,28 @@
 
 InputDevices* g_currentInput = nullptr;
 
-KeyboardDevice::KeyboardDevice() { std::memset(state, 0, sizeof state); }
+KeyboardDevice::KeyboardDevice() {
+    std::memset(state, 0, sizeof state);
+    std::memset(pressed, 0, sizeof pressed);
+    std::memset(pending_, 0, sizeof pending_);
+}
 
 bool KeyboardDevice::poll() {
     platform::keyboardState(state);
+    std::memcpy(pressed, pending_, sizeof pressed);
+    std::memset(pending_, 0, sizeof pending_);
     return true;
 }
 
-void KeyboardDevice::unacquire() { std::memset(state, 0, sizeof state); }
+void KeyboardDevice::unacquire() {
+    std::memset(state, 0, sizeof state);
+    std::memset(pressed, 0, sizeof pressed);
+    std::memset(pending_, 0, sizeof pending_);
+}
+
+void KeyboardDevice::notePress(int32_t code) {
+    if (code >= 0 && code < 256) pending_[code] = 1;
+}
 
 MouseDevice::MouseDevice(platform::MouseQueue& queue, int32_t clientWidth, int32_t clientHeight)
     : width(clientWidth), height(clientHeight), device(&queue) {

@@ -5,14 +5,21 @@
 
 namespace platform { class Window; }
 
-// The keyboard, read every frame (no screen of the game consults it).
+// The keyboard, read every frame: the keys held down, and the keys that went down since the
+// poll before (the play, help and mission select screens have shortcuts).
 class KeyboardDevice {
 public:
     uint8_t state[256];
+    uint8_t pressed[256];  // 1: the key went down before this poll and after the last one
 
     KeyboardDevice();
     bool poll();
     void unacquire();
+    // A key went down (from the window's key events, or a script's key).
+    void notePress(int32_t code);
+
+private:
+    uint8_t pending_[256];
 };
 
 // The mouse: buffered relative motion and button records, at most 16 taken per poll, and a

@@ -1,5 +1,56 @@
 #include <nlohmann/json.hpp>
 
+#include "app/CCGameApp.h"
 #include "app/StateDumpParts.h"
+#include "save/SaveFiles.h"
+#include "world/CCGameWorld.h"
 
-void dumpScreens(nlohmann::ordered_json& /*out*/, const CCGameApp& /*app*/) {}
+namespace {
+
+const char* screenName(int32_t state) {
+    switch (state) {
+        case CCGameApp::SCREEN_LOADING: return "loading";
+        case CCGameApp::SCREEN_MISSION_INTRO: return "intro";
+        case CCGameApp::SCREEN_MAIN_MENU: return "mainMenu";
+        case CCGameApp::SCREEN_MISSION_SELECT: return "missionSelect";
+        case CCGameApp::SCREEN_PLAYING: return "playing";
+        case CCGameApp::SCREEN_HELP: return "help";
+        case CCGameApp::SCREEN_QUIT: return "quit";
+        default: return "none";
+    }
+}
+
+}  // namespace
+
+void dumpScreens(nlohmann::ordered_json& out, const CCGameApp& app) {
+    nlohmann::ordered_json s = nlohmann::ordered_json::object();
+    s["name"] = screenName(app.screenState);
+    s["stateTimer"] = dumpReal(app.stateTimer);
+    s["savedGame"] = hasSavedGame();
+    const CCGameWorld* w = app.world;
+    if (w) {
+        s["hud"] = {{"money", w->money},
+                    {"wave", w->currentWave},
+                    {"waveCount", w->waveCount},
+                    {"lives", w->lives}};
+        s["paused"] = w->paused;
+        s["doubleSpeed"] = w->doubleSpeed;
+        s["muted"] = w->soundMuted;
+        s["pauseMenuOpen"] = w->pauseMenuOpen;
+        s["gameOverBox"] = w->gameOver;
+        s["winBox"] = w->levelWon;
+        s["gameOverSoundArmed"] = w->gameOverSoundArmed;
+    }
+    nlohmann::ordered_json cyclers = nlohmann::ordered_json::array();
+    for (const CCGameApp::Cycler& c : app.anim) cyclers.push_back(c.frame);
+    s["markerFrames"] = std::move(cyclers);
+    if (app.screenState == CCGameApp::SCREEN_HELP) {
+        s["helpPage"] = app.helpPage;
+        s["helpAnimFrame"] = app.helpAnimFrame;
+    }
+    if (app.screenState == CCGameApp::SCREEN_MISSION_SELECT && w) {
+        s["selectedMission"] = w->currentMission;
+        s["missionLocked"] = w->unlockedMission < w->currentMission;
+    }
+    out["screen"] = std::move(s);
+}

@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     if (cmd.fixedStep) app->setFrameClock(&fixedClock);
     app->setScreenOverride(cmd.screenMode);
     app->setFrameLimit(cmd.frames);
+    app->setStartMission(cmd.mission, cmd.difficulty);
     if (player) app->setScriptPlayer(player.get());
 
     int result = app->run();

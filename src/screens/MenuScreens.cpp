@@ -1,20 +1,11 @@
-// The screens before play: the loading picture and the main menu.
-#include "app/CCGameApp.h"
-#include "graphics/GLRenderer.h"
+// The screens before play: the loading picture, the main menu and the mission intro.
+#include "graphics/CCImageSprite.h"
+#include "screens/PlayCalls.h"
+#include "screens/ScreenDraw.h"
 #include "world/CCGameWorld.h"
 
-namespace {
-
-// A click in the open rectangle (x1, x2) x (y1, y2), screen-centred.
-bool inZone(const CCGameApp& app, float x1, float x2, float y1, float y2) {
-    return app.mouseX > x1 && app.mouseX < x2 && app.mouseY > y1 && app.mouseY < y2;
-}
-
-void drawAt(CCImage* image, float x, float y) {
-    if (image) GLRenderer::instance()->drawImage(image, x, y, 0.0f, 1.0f, 1.0f);
-}
-
-}  // namespace
+using screens::clickIn;
+using screens::drawAt;
 
 void CCGameApp::updateLoading(float) {
     if (loadingFrames < 2) ++loadingFrames;
@@ -24,6 +15,14 @@ void CCGameApp::updateLoading(float) {
         screenState = SCREEN_MAIN_MENU;
         world->gameMode = 1;
         loadingFrames = 3;
+        // a mission asked for on the command line starts as if chosen on mission select
+        if (startMission_ >= 0 && startMission_ < CCGameWorld::kMissionRows) {
+            world->resumeSavedGame = 0;
+            world->unlockedMission = playcalls::readCompleted();
+            world->currentMission = startMission_;
+            startMission(startDifficulty_);
+            startMission_ = -1;
+        }
     }
 }
 
@@ -38,7 +37,33 @@ void CCGameApp::drawLoading() {
 }
 
 void CCGameApp::updateMainMenu(float) {
-    if (buttonReleased == 1 && inZone(*this, -242.0f, 264.0f, -359.0f, -230.0f)) {
+    constexpr float kLeft = -242.0f, kRight = 264.0f;
+    if (clickIn(*this, kLeft, kRight, 40.0f, 167.0f)) {
+        // new game
+        world->uiClickSound = 1;
+        screenState = SCREEN_MISSION_SELECT;
+        world->resumeSavedGame = 0;
+        resetLevel();
+        world->unlockedMission = playcalls::readCompleted();
+    } else if (clickIn(*this, kLeft, kRight, -92.0f, 33.0f)) {
+        // continue: only with a save file
+        if (playcalls::hasSavedGame()) {
+            world->uiClickSound = 1;
+            playcalls::emptyEnemies(*world);
+            if (playcalls::loadGame(*world)) {
+                screenState = SCREEN_MISSION_INTRO;
+                world->resumeSavedGame = 1;
+                world->musicStartRequest = 1;
+            } else {
+                screenState = SCREEN_MISSION_SELECT;
+                world->resumeSavedGame = 0;
+            }
+            world->unlockedMission = playcalls::readCompleted();
+        }
+    } else if (clickIn(*this, kLeft, kRight, -225.0f, -98.0f)) {
+        world->uiClickSound = 1;
+        screenState = SCREEN_HELP;
+    } else if (clickIn(*this, kLeft, kRight, -359.0f, -230.0f)) {
         world->uiClickSound = 1;
         screenState = SCREEN_QUIT;
     }
@@ -54,5 +79,25 @@ void CCGameApp::drawMainMenu() {
     r->setTextureFilter(false);
     drawAt(world->mainMenuImage, 0.0f, 0.0f);
     drawAt(world->cursorImage, mouseX, mouseY);
+    r->flush();
+}
+
+void CCGameApp::updateIntro(float dt) {
+    // the level starts anew on every frame of the intro (a resumed game keeps its state)
+    resetLevel();
+    stateTimer += dt;
+    if (stateTimer > 1.0f) {
+        screenState = SCREEN_PLAYING;
+        stateTimer = 0.0f;
+    }
+}
+
+void CCGameApp::drawIntro() {
+    GLRenderer* r = GLRenderer::instance();
+    r->beginFrame2D();
+    r->setBlendMode(1);
+    r->setColorArray(true);
+    if (world->menuBackSprite) world->menuBackSprite->draw();
+    drawAt(world->loadingImage, 0.0f, 0.0f);
     r->flush();
 }

@@ -1,9 +1,14 @@
 // Level content of the world: build sites, stones, the map, and the level start.
 #include <algorithm>
 
+#include "game/effects/CCAddMoneyList.h"
+#include "game/effects/CCExplosionManager.h"
+#include "game/effects/CCRewardList.h"
 #include "game/enemies/CCEnemy_0_List.h"
+#include "game/projectiles/ProjectileLists.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
+#include "game/waves/WaveDirector.h"
 #include "world/AssetCatalogue.h"
 #include "graphics/CCImageSprite.h"
 #include "world/CCGameWorld.h"
@@ -96,27 +101,51 @@ void CCGameWorld::loadLevelBackground(int32_t missionId) {
 // The start of a mission and every restart. A restart of a saved game keeps its towers,
 // money, lives, wave and enemies and only clears what is in flight.
 void CCGameWorld::resetLevel() {
-    // 1. The wave director starts over (once it exists).
+    const bool missionKnown = currentMission >= 0 && currentMission < kMissionRows;
+    // 1. The wave director starts over.
+    if (waveDirector) waveDirector->reset();
     if (resumeSavedGame != 1) {
-        // 2. The enemy list is emptied (once it exists), the mission's stones go back on, the
-        //    sites are emptied, and the mission's money, lives and first wave are set.
+        // 2. The enemy list is emptied, the mission's stones go back on, the sites are
+        //    emptied (their stones back into the enemy list), and the mission's money, lives
+        //    and first wave are set.
+        if (enemyList) {
+            enemyList->clear();
+            enemyList->update(1.0f);
+        }
         placeObstacles(currentMission);
-        if (currentMission >= 0 && currentMission < kMissionRows) {
+        if (missionKnown) {
             if (towerLists[currentMission]) towerLists[currentMission]->resetForLevel();
             if (tower2Lists[currentMission]) tower2Lists[currentMission]->resetForLevel();
         }
         currentWave = 1;
-        if (currentMission >= 0 && currentMission < kMissionRows) {
+        if (missionKnown) {
             money = startMoney[currentMission];
             lives = startLives[currentMission];
         }
     }
-    // 3. Explosions, projectiles, rewards and pop-ups are cleared (as their lists join).
+    // 3. Everything in flight goes: each list's level-start operation, then one update of a
+    //    second that retires what it switched off.
+    if (explosions) {
+        explosions->reset();
+        explosions->update(1.0f);
+    }
+    projectiles::clearLists(*this);
+    if (rewardList) {
+        rewardList->reset();
+        rewardList->update(1.0f);
+    }
+    if (moneyPopupList) {
+        moneyPopupList->reset();
+        moneyPopupList->update(1.0f);
+    }
     // 4. The mission's map.
     loadLevelBackground(currentMission);
     if (levelBackground) levelBackground->reset();
     // 5.
-    waveCount = (currentMission >= 0 && currentMission < kMissionRows) ? wavesPerMission[currentMission] : 0;
-    // 6. A restart is never paused.
+    waveCount = missionKnown ? wavesPerMission[currentMission] : 0;
+    // 6. A level starts unpaused, neither lost nor won, and its Game Over will be heard.
     if (paused == 1) paused = 0;
+    gameOver = 0;
+    levelWon = 0;
+    gameOverSoundArmed = 1;
 }

@@ -1,0 +1,97 @@
+// The mission select screen: one mission's card, arrows through missions 1 to 5, the three
+// difficulty buttons (only for missions the player has opened) and Back.
+#include "graphics/CCImageSprite.h"
+#include "screens/ScreenDraw.h"
+#include "screens/Shortcuts.h"
+#include "world/CCGameWorld.h"
+
+using screens::clickIn;
+using screens::drawAt;
+using screens::text;
+
+namespace {
+
+constexpr float kButtonRowBottom = -328.0f, kButtonRowTop = -270.0f;
+
+// The three difficulty buttons: zone, picture centre and label.
+struct DifficultyButton {
+    float x1, x2;
+    float centreX;
+    const char* label;
+    float labelX;
+};
+constexpr DifficultyButton kDifficulties[3] = {
+    {-200.0f, -3.0f, -100.0f, "Easy", -129.0f},
+    {4.0f, 198.0f, 100.0f, "Normal", 57.0f},
+    {203.0f, 398.0f, 300.0f, "Hard", 270.0f},
+};
+
+}  // namespace
+
+void CCGameApp::updateMissionSelect(float) {
+    if (clickIn(*this, -400.0f, -204.0f, kButtonRowBottom, kButtonRowTop) || keyHit(shortcuts::kEscape)) {
+        world->uiClickSound = 1;
+        screenState = SCREEN_MAIN_MENU;
+    }
+    if (world->unlockedMission >= world->currentMission) {
+        for (int d = 0; d < 3; ++d) {
+            const DifficultyButton& b = kDifficulties[d];
+            if (clickIn(*this, b.x1, b.x2, kButtonRowBottom, kButtonRowTop)) startMission(d);
+        }
+    }
+    if (clickIn(*this, -424.0f, -364.0f, -40.0f, 40.0f)) {
+        world->uiClickSound = 1;
+        world->currentMission =
+            world->currentMission == world->firstMission ? world->lastMission : world->currentMission - 1;
+    }
+    if (clickIn(*this, 362.0f, 425.0f, -40.0f, 40.0f)) {
+        world->uiClickSound = 1;
+        world->currentMission =
+            world->currentMission == world->lastMission ? world->firstMission : world->currentMission + 1;
+    }
+    buttonReleased = 0;
+}
+
+// The difficulty buttons: Normal and Hard also play the MP3 tune.
+void CCGameApp::startMission(int32_t difficulty) {
+    if (difficulty < 0 || difficulty > 2) difficulty = 0;
+    if (difficulty >= 1) mp3Player.play();
+    world->uiClickSound = 1;
+    if (world->levelBackground) world->levelBackground->reset();
+    screenState = SCREEN_MISSION_INTRO;
+    world->difficulty = difficulty;
+    world->musicStartRequest = 1;
+}
+
+void CCGameApp::drawMissionSelect() {
+    screens::beginFrame();
+    GLRenderer::instance()->setTextureFilter(false);
+    CCGameWorld& w = *world;
+    const int32_t m = w.currentMission;
+    const bool unlocked = w.unlockedMission >= m;
+    if (w.menuBackSprite) w.menuBackSprite->draw();
+    if (m >= 0 && m < 20 && w.missionThumbs[m]) {
+        w.missionThumbs[m]->set(0.0f, 0.0f, 1.0f, 1.0f);
+        w.missionThumbs[m]->draw();
+    }
+    if (!unlocked) text(w.fonts[4], "Locked", -38.0f, 0.0f);
+    drawAt(w.frameImage, 0.0f, 0.0f);
+    drawAt(w.arrowLeftImage, -390.0f, 0.0f);
+    drawAt(w.arrowRightImage, 390.0f, 0.0f);
+    drawAt(w.buttonImages[0], -300.0f, -300.0f);
+    text(w.fonts[3], "Back", -330.0f, -288.0f);
+    for (const DifficultyButton& b : kDifficulties) {
+        if (unlocked) {
+            drawAt(w.buttonImages[0], b.centreX, -300.0f);
+            text(w.fonts[3], b.label, b.labelX, -288.0f);
+        } else {
+            drawAt(w.pauseButtonImages[2], b.centreX, -300.0f);
+        }
+    }
+    drawAt(w.buttonImages[2], 10.0f, 287.0f);
+    char title[32];
+    std::snprintf(title, sizeof title, "Mission %d", static_cast<int>(m + 1));
+    text(w.fonts[3], title, -65.0f, 300.0f);
+    drawAt(w.cursorImage, mouseX, mouseY);
+    GLRenderer::instance()->flush();
+}

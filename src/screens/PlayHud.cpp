@@ -1,0 +1,102 @@
+// The play screen's picture: the map and its markers, the objects in painter's order, the
+// HUD, the pause menu, the end boxes and the pointer.
+#include "game/enemies/levels/PathTable.h"
+#include "graphics/CCImageSprite.h"
+#include "screens/PlayCalls.h"
+#include "screens/PlayHud.h"
+#include "screens/ScreenDraw.h"
+#include "world/CCGameWorld.h"
+
+using screens::drawAt;
+using screens::text;
+
+namespace {
+
+constexpr float kBarY = 350.0f;
+constexpr float kButtonScale = 0.8f;
+// hudButtonImages: continue, double, double now, stop, sound, no sound, option
+enum HudImage { kContinue, kDouble, kDoubleNow, kStop, kSound, kNoSound, kOption };
+
+void drawMarkers(const CCGameWorld& w, const CCGameApp::Cycler (&anim)[4]) {
+    const int32_t m = w.currentMission;
+    if (!w.pathTable || !PathTable::hasMarkers(m)) return;
+    const PathTable& p = *w.pathTable;
+    drawAt(w.fireImages[anim[0].frame], p.entryX[m], p.entryY[m]);
+    drawAt(w.arrowImages[anim[2].frame], p.entryArrowX[m], p.entryArrowY[m], 0.4f, 0.8f, p.entryArrowAngle[m]);
+    drawAt(w.fireImages[anim[1].frame], p.exitX[m], p.exitY[m]);
+    drawAt(w.arrowImages[anim[3].frame], p.exitArrowX[m], p.exitArrowY[m], 0.4f, 0.8f, p.exitArrowAngle[m]);
+}
+
+void drawHud(const CCGameWorld& w) {
+    char line[48];
+    drawAt(w.displayBarImage, -90.0f, kBarY);
+    std::snprintf(line, sizeof line, "$ %ld", static_cast<long>(w.money));
+    text(w.fonts[1], line, -130.0f, 360.0f);
+    drawAt(w.displayBar2Image, 92.0f, kBarY);
+    std::snprintf(line, sizeof line, "Wave:%2d/%2d", static_cast<int>(w.currentWave), static_cast<int>(w.waveCount));
+    text(w.fonts[1], line, 24.0f, 360.0f);
+    drawAt(w.displayBarImage, 275.0f, kBarY);
+    std::snprintf(line, sizeof line, "Lives:%d", static_cast<int>(w.lives));
+    text(w.fonts[1], line, 220.0f, 360.0f);
+
+    const float s = kButtonScale;
+    const screens::HudButtons b = screens::hudButtons(w);
+    drawAt(b.menu, -350.0f, kBarY, s, s);
+    drawAt(b.pause, -300.0f, kBarY, s, s);
+    drawAt(b.speed, -250.0f, kBarY, s, s);
+    drawAt(b.sound, -200.0f, kBarY, s, s);
+}
+
+void drawPauseMenu(const CCGameWorld& w) {
+    drawAt(w.pauseWindowImage, 0.0f, 0.0f);
+    for (float y : {40.0f, -10.0f, -60.0f}) drawAt(w.pauseButtonImages[0], 0.0f, y, 1.0f, 0.95f);
+    text(w.fonts[3], "Resume", -47.0f, 53.0f);
+    text(w.fonts[3], "Restart", -55.0f, 3.0f);
+    text(w.fonts[3], "Quit", -30.0f, -47.0f);
+}
+
+// The Game Over and win boxes differ only in their texts.
+struct EndBox {
+    CCFont* okFont;
+    float okX, okY;
+    const char* title;
+    float titleX;
+};
+
+void drawEndBox(const CCGameWorld& w, const EndBox& box) {
+    drawAt(w.pauseWindowImage, 0.0f, 0.0f);
+    drawAt(w.buttonImages[0], 0.0f, -60.0f);
+    text(box.okFont, "OK", box.okX, box.okY);
+    text(w.fonts[4], box.title, box.titleX, 50.0f);
+}
+
+}  // namespace
+
+screens::HudButtons screens::hudButtons(const CCGameWorld& w) {
+    return {w.hudButtonImages[kOption], w.hudButtonImages[w.paused == 1 ? kContinue : kStop],
+            w.hudButtonImages[w.doubleSpeed == 1 ? kDoubleNow : kDouble],
+            w.hudButtonImages[w.soundMuted == 1 ? kNoSound : kSound]};
+}
+
+void CCGameApp::drawPlaying() {
+    CCGameWorld& w = *world;
+    screens::beginFrame();
+    if (w.levelBackground) w.levelBackground->draw();
+    drawMarkers(w, anim);
+    playcalls::drawRewards(w);
+    playcalls::drawSites(w);
+    playcalls::drawProjectiles(w, 2);
+    if (playcalls::haveEnemies(w)) playcalls::drawEnemies(w);
+    playcalls::drawSiteMenus(w);
+    playcalls::drawLevelBadges(w);
+    // projectile list 8 is not drawn
+    for (int list : {0, 1, 3, 4, 5, 6, 7, 9, 10, 11}) playcalls::drawProjectiles(w, list);
+    playcalls::drawMoneyPopups(w);
+    playcalls::drawExplosions(w);
+    drawHud(w);
+    if (w.pauseMenuOpen == 1) drawPauseMenu(w);
+    if (w.gameOver == 1) drawEndBox(w, {w.fonts[3], -12.0f, -47.0f, "Game Over", -72.0f});
+    if (w.levelWon == 1) drawEndBox(w, {w.fonts[2], -15.0f, -50.0f, "Congratulations!", -125.0f});
+    drawAt(w.cursorImage, mouseX, mouseY);
+    GLRenderer::instance()->flush();
+}

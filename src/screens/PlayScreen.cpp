@@ -1,0 +1,214 @@
+// The play screen's update: the cyclers, the end checks, the HUD buttons, the speed switch,
+// one step of the game, the pause menu and the end boxes.
+#include "screens/PlayCalls.h"
+#include "screens/ScreenDraw.h"
+#include "screens/Shortcuts.h"
+#include "world/CCGameWorld.h"
+
+using screens::clickIn;
+
+namespace {
+
+// Periods of the four marker cyclers: the two fire markers, then the two arrows.
+constexpr float kCyclerPeriod[4] = {0.1f, 0.1f, 0.4f, 0.4f};
+
+// The HUD buttons on the top bar and the two boxes' OK buttons.
+constexpr float kBarBottom = 326.0f, kBarTop = 372.0f;
+constexpr float kBoxLeft = -70.0f, kBoxRight = 75.0f;
+
+}  // namespace
+
+void CCGameApp::updatePlaying(float dt) {
+    // 1. The marker cyclers run even while paused.
+    for (int i = 0; i < 4; ++i) {
+        anim[i].timer += dt;
+        if (anim[i].timer > kCyclerPeriod[i]) {
+            anim[i].frame = anim[i].frame >= 2 ? 0 : anim[i].frame + 1;
+            anim[i].timer = 0.0f;
+        }
+    }
+    // 2. Out of lives: the mission is lost.
+    if (world->lives < 1) world->gameOver = 1;
+    // 3. The intro's level starts have taken over the saved game.
+    if (world->resumeSavedGame == 1) world->resumeSavedGame = 0;
+    // 4. The HUD buttons.
+    playButtons();
+    // 5. The speed switch, served on every list.
+    serveSpeedRequests();
+    // 6. One step of the game.
+    if (world->paused == 0 && world->pauseMenuOpen == 0 && world->gameOver == 0 && world->levelWon == 0)
+        gameplayStep(dt);
+    // 7. The pause menu.
+    if (world->pauseMenuOpen == 1) pauseMenu();
+    // 8-9. The Game Over and win boxes.
+    endBoxes();
+    // 10. A click no zone took is discarded.
+    buttonReleased = 0;
+    escapeTaken_ = false;
+}
+
+void CCGameApp::playButtons() {
+    if (clickIn(*this, -324.0f, -280.0f, kBarBottom, kBarTop)) {
+        buttonReleased = 0;
+        pressPauseButton();
+    }
+    if (clickIn(*this, -274.0f, -230.0f, kBarBottom, kBarTop)) {
+        buttonReleased = 0;
+        pressSpeedButton();
+    }
+    if (clickIn(*this, -376.0f, -330.0f, kBarBottom, kBarTop)) {
+        buttonReleased = 0;
+        pressMenuButton();
+    }
+    if (clickIn(*this, -223.0f, -179.0f, 329.0f, 370.0f)) {
+        buttonReleased = 0;
+        pressSoundButton();
+    }
+    if (keyHit(shortcuts::kPause) || keyHit(shortcuts::kPauseAlt)) pressPauseButton();
+    if (keyHit(shortcuts::kSpeed)) pressSpeedButton();
+    if (keyHit(shortcuts::kEscape) && world->pauseMenuOpen == 0) {
+        pressMenuButton();
+        escapeTaken_ = true;  // the same Escape does not resume at once
+    }
+    if (keyHit(shortcuts::kMute)) pressSoundButton();
+}
+
+void CCGameApp::pressPauseButton() {
+    world->uiClickSound = 1;
+    world->paused = world->paused == 1 ? 0 : 1;
+}
+
+void CCGameApp::pressSpeedButton() {
+    world->uiClickSound = 1;
+    if (world->doubleSpeed == 1) {
+        world->doubleSpeed = 0;
+        world->normalSpeedRequest = 1;
+    } else {
+        world->doubleSpeed = 1;
+        world->speedUpRequest = 1;
+    }
+}
+
+void CCGameApp::pressMenuButton() {
+    world->uiClickSound = 1;
+    world->pauseMenuOpen = 1;
+    // the game stands still behind the menu, and comes back at normal speed
+    if (world->doubleSpeed == 1) {
+        world->doubleSpeed = 0;
+        world->normalSpeedRequest = 1;
+    }
+}
+
+void CCGameApp::pressSoundButton() {
+    // no click sound: the button switches the sound itself
+    if (world->soundMuted == 0)
+        world->muteRequest = 1;
+    else
+        world->unmuteRequest = 1;
+}
+
+void CCGameApp::serveSpeedRequests() {
+    if (world->speedUpRequest == 1) {
+        playcalls::setFastMode(*world, true);
+        world->speedUpRequest = 0;
+    }
+    if (world->normalSpeedRequest == 1) {
+        playcalls::setFastMode(*world, false);
+        world->normalSpeedRequest = 0;
+    }
+}
+
+void CCGameApp::gameplayStep(float dt) {
+    playcalls::updateCombat(*world, dt);
+    playcalls::updateSites(*world, dt);
+    if (buttonDown == 1) {
+        playcalls::setClickPoint(*world, mouseX, mouseY);
+        playcalls::routePress(*world, dt);
+        buttonDown = 0;
+    }
+    // Dragging and letting go have nothing to do on the sites; the click point follows.
+    if (buttonDrag == 1) {
+        playcalls::setClickPoint(*world, mouseX, mouseY);
+        buttonDown = 0;
+    }
+    if (buttonReleased == 1) {
+        playcalls::setClickPoint(*world, mouseX, mouseY);
+        buttonReleased = 0;
+    }
+    if (playcalls::haveEnemies(*world)) playcalls::updateEnemiesAndWaves(*world, dt);
+    playcalls::updateEffects(*world, dt);
+}
+
+void CCGameApp::pauseMenu() {
+    if (clickIn(*this, -62.0f, 63.0f, 26.0f, 74.0f)) {
+        buttonReleased = 0;
+        pressResume();
+    } else if (!escapeTaken_ && keyHit(shortcuts::kEscape)) {
+        pressResume();
+    }
+    if (clickIn(*this, -62.0f, 63.0f, -24.0f, 21.0f)) {
+        buttonReleased = 0;
+        pressRestart();
+    }
+    if (clickIn(*this, -62.0f, 63.0f, -79.0f, -30.0f)) {
+        buttonReleased = 0;
+        pressQuit();
+    }
+}
+
+void CCGameApp::pressResume() {
+    world->uiClickSound = 1;
+    world->pauseMenuOpen = 0;
+}
+
+void CCGameApp::pressRestart() {
+    world->uiClickSound = 1;
+    resetLevel();
+    world->pauseMenuOpen = 0;
+}
+
+void CCGameApp::pressQuit() {
+    world->uiClickSound = 1;
+    screenState = SCREEN_MAIN_MENU;
+    stopMissionMusic();
+    resetLevel();
+    world->pauseMenuOpen = 0;
+}
+
+void CCGameApp::stopMissionMusic() {
+    world->musicStopRequest = 1;
+    mp3Player.stop();
+}
+
+void CCGameApp::endBoxes() {
+    if (world->gameOver == 1) {
+        if (world->gameOverSoundArmed == 1) {
+            world->gameOverSound = 1;
+            world->gameOverSoundArmed = 0;
+        }
+        if (world->doubleSpeed == 1) {
+            world->doubleSpeed = 0;
+            world->normalSpeedRequest = 1;
+        }
+        // the Game Over box's button zone reaches up into the box
+        if (clickIn(*this, kBoxLeft, kBoxRight, -85.0f, 19.0f)) {
+            buttonReleased = 0;
+            world->uiClickSound = 1;
+            screenState = SCREEN_MISSION_SELECT;
+            stopMissionMusic();
+            resetLevel();
+            world->gameOverSoundArmed = 0;
+            world->gameOver = 0;
+        }
+    }
+    if (world->levelWon == 1 && clickIn(*this, kBoxLeft, kBoxRight, -85.0f, -19.0f)) {
+        buttonReleased = 0;
+        world->uiClickSound = 1;
+        screenState = SCREEN_MISSION_SELECT;
+        stopMissionMusic();
+        resetLevel();
+        // winning the highest mission open unlocks the next one
+        playcalls::unlockAfterWin(*world);
+        world->levelWon = 0;
+    }
+}

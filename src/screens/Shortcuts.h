@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+
+// The keyboard shortcuts (key codes of platform/Keys.h). Each does what its button does.
+namespace shortcuts {
+
+constexpr int32_t kPause = 0x20;       // Space: the pause button
+constexpr int32_t kPauseAlt = 'P';     // P: the pause button
+constexpr int32_t kSpeed = 'F';        // F: the double-speed button
+constexpr int32_t kMute = 'M';         // M: the sound button
+constexpr int32_t kEscape = 0x1B;      // Escape: the pause menu (open, then Resume) or Back
+
+}  // namespace shortcuts

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "ScreenFixture.h"
+#include "app/StateDump.h"
+#include "save/SaveFiles.h"
+
+namespace {
+
+using MenuScreens = screentest::ScreenTest;
+
+constexpr float kLeftArrowX = -390.0f, kRightArrowX = 390.0f;
+constexpr float kButtonsY = -300.0f;
+
+TEST_F(MenuScreens, MissionSelectCyclesAndLockedMissionsRefuseToStart) {
+    click(0.0f, 100.0f);  // new game
+    ASSERT_EQ(app->screenState, CCGameApp::SCREEN_MISSION_SELECT);
+    ASSERT_EQ(w().unlockedMission, 0);
+
+    click(kLeftArrowX, 0.0f);
+    EXPECT_EQ(w().currentMission, 4) << "left from the first mission shows the last";
+    click(kRightArrowX, 0.0f);
+    EXPECT_EQ(w().currentMission, 0) << "right from the last shows the first";
+    click(kRightArrowX, 0.0f);
+    ASSERT_EQ(w().currentMission, 1);
+    const auto dump = nlohmann::json::parse(dumpState(*app));
+    EXPECT_EQ(dump["screen"]["selectedMission"], 1);
+    EXPECT_EQ(dump["screen"]["missionLocked"], true);
+
+    for (float x : {-100.0f, 100.0f, 300.0f}) {
+        click(x, kButtonsY);
+        EXPECT_EQ(app->screenState, CCGameApp::SCREEN_MISSION_SELECT) << "disabled button at x = " << x;
+        EXPECT_EQ(w().musicStartRequest, 0);
+    }
+
+    click(kLeftArrowX, 0.0f);
+    click(300.0f, kButtonsY);  // Hard on the open mission
+    EXPECT_EQ(app->screenState, CCGameApp::SCREEN_MISSION_INTRO);
+    EXPECT_EQ(w().difficulty, 2);
+    EXPECT_EQ(w().musicStartRequest, 1);
+}
+
+TEST_F(MenuScreens, BackFromMissionSelectAndTheMainMenuZones) {
+    struct Case {
+        float y;
+        int32_t screen;
+    };
+    // without a save file, continue does nothing at all
+    const Case cases[] = {{100.0f, CCGameApp::SCREEN_MISSION_SELECT},
+                          {0.0f, CCGameApp::SCREEN_MAIN_MENU},
+                          {-150.0f, CCGameApp::SCREEN_HELP},
+                          {-300.0f, CCGameApp::SCREEN_QUIT}};
+    for (const Case& c : cases) {
+        app->screenState = CCGameApp::SCREEN_MAIN_MENU;
+        w().uiClickSound = 0;
+        frame(0.0f, c.y, true);
+        frame(0.0f, c.y);
+        EXPECT_EQ(app->screenState, c.screen) << "y = " << c.y;
+        EXPECT_EQ(w().uiClickSound, c.screen == CCGameApp::SCREEN_MAIN_MENU ? 0 : 1) << "y = " << c.y;
+    }
+    app->screenState = CCGameApp::SCREEN_MISSION_SELECT;
+    click(-300.0f, kButtonsY);
+    EXPECT_EQ(app->screenState, CCGameApp::SCREEN_MAIN_MENU);
+}
+
+TEST_F(MenuScreens, ContinueWithAFileThatHoldsNoGameOpensMissionSelect) {
+    std::ofstream(savefiles::kGameFile) << "\n";
+    ASSERT_TRUE(writeCompleted(3));
+    click(0.0f, 0.0f);
+    EXPECT_EQ(app->screenState, CCGameApp::SCREEN_MISSION_SELECT);
+    EXPECT_EQ(w().resumeSavedGame, 0);
+    EXPECT_EQ(w().unlockedMission, 3);
+    EXPECT_EQ(w().uiClickSound, 1);
+}
+
+TEST_F(MenuScreens, HelpArrowsCycleThroughTheFourPages) {
+    app->screenState = CCGameApp::SCREEN_HELP;
+    const int32_t leftPages[] = {3, 2, 1, 0};
+    for (int32_t page : leftPages) {
+        click(-290.0f, 0.0f);
+        EXPECT_EQ(app->helpPage, page);
+    }
+    const int32_t rightPages[] = {1, 2, 3, 0};
+    for (int32_t page : rightPages) {
+        click(290.0f, 0.0f);
+        EXPECT_EQ(app->helpPage, page);
+    }
+}
+
+TEST_F(MenuScreens, PressingHelpBackClicksAtOnceAndLeavesOnTheNextFrame) {
+    app->screenState = CCGameApp::SCREEN_HELP;
+    frame(0.0f, -200.0f, true);
+    EXPECT_EQ(w().uiClickSound, 1) << "the click sound answers the press";
+    EXPECT_EQ(app->buttonDown, 0);
+    EXPECT_EQ(app->screenState, CCGameApp::SCREEN_HELP);
+    frame(0.0f, -200.0f);  // still held: the click comes now
+    EXPECT_EQ(app->screenState, CCGameApp::SCREEN_MAIN_MENU);
+}
+
+TEST_F(MenuScreens, TheIntroLastsJustOverASecondOfFrames) {
+    app->screenState = CCGameApp::SCREEN_MISSION_INTRO;
+    int frames = 0;
+    while (app->screenState == CCGameApp::SCREEN_MISSION_INTRO && frames < 200) {
+        frame();
+        ++frames;
+    }
+    EXPECT_EQ(app->screenState, CCGameApp::SCREEN_PLAYING);
+    EXPECT_EQ(frames, 59) << "17 ms frames: the first past 1.0 s";
+    EXPECT_EQ(app->stateTimer, 0.0f);
+}
+
+}  // namespace

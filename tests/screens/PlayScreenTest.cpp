@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "ScreenFixture.h"
+#include "game/enemies/CCEnemy_0.h"
+#include "game/enemies/CCEnemy_0_List.h"
+#include "game/towers/CCActiveTowerList.h"
+#include "game/towers/CCActiveTower_2_List.h"
+#include "game/waves/WaveDirector.h"
+#include "save/SaveFiles.h"
+#include "screens/PlayHud.h"
+
+namespace {
+
+using PlayScreen = screentest::ScreenTest;
+
+// Points inside the HUD buttons.
+constexpr float kBarY = 349.0f;
+constexpr float kPauseX = -302.0f, kSpeedX = -252.0f, kMenuX = -353.0f;
+
+// Fast mode as the enemy list and the wave director see it.
+bool everythingFast(const CCGameWorld& w) {
+    return w.enemyList->pool.front()->speedFactor == 2.0f &&
+           w.waveDirector->durations[1] == w.waveDirector->baseDurations[1] / 2.0f;
+}
+bool everythingNormal(const CCGameWorld& w) {
+    return w.enemyList->pool.front()->speedFactor == 1.0f &&
+           w.waveDirector->durations[1] == w.waveDirector->baseDurations[1];
+}
+
+TEST_F(PlayScreen, ThePauseButtonTogglesAndItsIconAlternates) {
+    startPlaying();
+    CCImage* const stop = w().hudButtonImages[3];
+    CCImage* const resume = w().hudButtonImages[0];
+    ASSERT_NE(stop, resume);
+    EXPECT_EQ(screens::hudButtons(w()).pause, stop);
+
+    click(kPauseX, kBarY);
+    EXPECT_EQ(w().paused, 1);
+    EXPECT_EQ(w().uiClickSound, 1);
+    EXPECT_EQ(screens::hudButtons(w()).pause, resume);
+
+    click(kPauseX, kBarY);
+    EXPECT_EQ(w().paused, 0) << "a click while paused resumes play";
+    EXPECT_EQ(screens::hudButtons(w()).pause, stop);
+}
+
+TEST_F(PlayScreen, OpeningThePauseMenuInFastModeReturnsEverythingToNormalSpeed) {
+    startPlaying();
+    click(kSpeedX, kBarY);
+    ASSERT_EQ(w().doubleSpeed, 1);
+    ASSERT_TRUE(everythingFast(w()));
+    EXPECT_EQ(screens::hudButtons(w()).speed, w().hudButtonImages[2]);
+
+    click(kMenuX, kBarY);
+    EXPECT_EQ(w().pauseMenuOpen, 1);
+    EXPECT_EQ(w().doubleSpeed, 0);
+    EXPECT_EQ(w().normalSpeedRequest, 0) << "served in the same frame, before the menu shows";
+    EXPECT_TRUE(everythingNormal(w()));
+}
+
+TEST_F(PlayScreen, LivesOutInFastModeEndsFastModeAndEveryGameOverIsHeard) {
+    startPlaying();
+    for (int game = 0; game < 2; ++game) {
+        click(kSpeedX, kBarY);
+        ASSERT_TRUE(everythingFast(w()));
+        w().lives = 0;
+        frame();
+        EXPECT_EQ(w().gameOver, 1);
+        EXPECT_EQ(w().gameOverSound, 1) << "game " << game;
+        EXPECT_EQ(w().doubleSpeed, 0);
+        EXPECT_EQ(w().normalSpeedRequest, 1) << "served by the next frame";
+        EXPECT_TRUE(everythingFast(w()));
+        frame();
+        EXPECT_EQ(w().gameOverSound, 0) << "raised once per Game Over";
+        EXPECT_TRUE(everythingNormal(w()));
+
+        click(0.0f, 0.0f);  // OK
+        EXPECT_EQ(app->screenState, CCGameApp::SCREEN_MISSION_SELECT);
+        EXPECT_EQ(w().gameOver, 0);
+        // the next mission goes through its intro
+        app->screenState = CCGameApp::SCREEN_MISSION_INTRO;
+        for (int f = 0; f < 70 && app->screenState != CCGameApp::SCREEN_PLAYING; ++f) frame();
+        ASSERT_EQ(app->screenState, CCGameApp::SCREEN_PLAYING);
+    }
+}
+
+TEST_F(PlayScreen, EachPauseMenuButtonTakesOnlyItsOwnClick) {
+    struct Case {
+        const char* name;
+        float x, y;
+        bool menuOpen;
+        bool restarted;
+        int32_t screen;
+    };
+    const Case cases[] = {
+        {"Resume", 0.0f, 50.0f, false, false, CCGameApp::SCREEN_PLAYING},
+        {"Restart", 0.0f, 0.0f, false, true, CCGameApp::SCREEN_PLAYING},
+        {"Quit", 0.0f, -55.0f, false, true, CCGameApp::SCREEN_MAIN_MENU},
+        {"beside", 100.0f, 50.0f, true, false, CCGameApp::SCREEN_PLAYING},
+        {"between", 0.0f, 24.0f, true, false, CCGameApp::SCREEN_PLAYING},
+    };
+    for (const Case& c : cases) {
+        startPlaying();
+        click(kMenuX, kBarY);
+        ASSERT_EQ(w().pauseMenuOpen, 1);
+        w().money = 12345;
+        click(c.x, c.y);
+        EXPECT_EQ(w().musicStopRequest, c.screen == CCGameApp::SCREEN_MAIN_MENU ? 1 : 0) << c.name;
+        if (app->screenState == CCGameApp::SCREEN_PLAYING) frame(0.0f, 50.0f);  // onto Resume, no press
+        EXPECT_EQ(w().pauseMenuOpen, c.menuOpen ? 1 : 0) << c.name;
+        EXPECT_EQ(w().money != 12345, c.restarted) << c.name;
+        EXPECT_EQ(app->screenState, c.screen) << c.name;
+        app->screenState = CCGameApp::SCREEN_PLAYING;
+    }
+}
+
+TEST_F(PlayScreen, ThePressGoesToAnOpenMenuElseAnEnemyElseTheSites) {
+    startPlaying(0);
+    CCActiveTowerList& sites = *w().towerLists[0];
+    const BuildSite* stone = nullptr;
+    const BuildSite* free = nullptr;
+    for (const BuildSite* s : sites.sites()) {
+        if (s->stoneKind != 0 && !stone) stone = s;
+        if (s->stoneKind == 0 && !free) free = s;
+    }
+    ASSERT_TRUE(stone && free) << "mission 0 has covered and free sites";
+
+    // a press on a stone selects it and does not reach the sites
+    frame(stone->centreX, stone->centreY, true);
+    frame(stone->centreX, stone->centreY);
+    ASSERT_NE(w().enemyList->selected, nullptr);
+    EXPECT_EQ(w().enemyList->selected->kind, stone->stoneKind);
+    EXPECT_EQ(sites.menuState, 0);
+    EXPECT_EQ(w().tower2Lists[0]->menuState, 0);
+
+    // a press on a free site opens its build menu
+    frame(free->centreX, free->centreY, true);
+    EXPECT_EQ(sites.menuState, 1);
+    EXPECT_EQ(sites.selectedSite, free);
+    frame(free->centreX, free->centreY);
+
+    // with the menu open, a press on the stone is the menu's, not the enemy list's
+    w().enemyList->selected = nullptr;
+    frame(stone->centreX, stone->centreY, true);
+    EXPECT_EQ(w().enemyList->selected, nullptr);
+}
+
+TEST_F(PlayScreen, TheGameOverZoneReachesUpWhileTheWinZoneStopsBelowTheMiddle) {
+    struct Case {
+        bool lost;
+        float y;
+        bool left;
+    };
+    const Case cases[] = {
+        {true, 18.0f, true}, {true, -84.0f, true}, {true, 19.0f, false},
+        {false, -20.0f, true}, {false, -19.0f, false}, {false, 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        startPlaying();
+        if (c.lost)
+            w().lives = 0;
+        else
+            w().levelWon = 1;
+        frame();
+        click(0.0f, c.y);
+        EXPECT_EQ(app->screenState == CCGameApp::SCREEN_MISSION_SELECT, c.left)
+            << (c.lost ? "Game Over" : "win") << " box, y = " << c.y;
+    }
+}
+
+TEST_F(PlayScreen, WinningTheHighestOpenMissionUnlocksTheNextOnly) {
+    struct Case {
+        int32_t mission;
+        int32_t stored;
+        int32_t unlocked;
+    };
+    const Case cases[] = {{0, 0, 1}, {2, 2, 3}, {1, 3, 3}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(writeCompleted(c.stored));
+        startPlaying(c.mission);
+        w().unlockedMission = c.stored;
+        w().levelWon = 1;
+        click(0.0f, -40.0f);
+        EXPECT_EQ(app->screenState, CCGameApp::SCREEN_MISSION_SELECT);
+        EXPECT_EQ(w().unlockedMission, c.unlocked) << "mission " << c.mission;
+        EXPECT_EQ(readCompleted(), c.unlocked);
+    }
+}
+
+}  // namespace
