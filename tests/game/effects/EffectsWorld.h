@@ -7,6 +7,7 @@
 #include "game/effects/CCProExplosionList_1.h"
 #include "game/effects/CCRewardList.h"
 #include "graphics/CCImage.h"
+#include "graphics/CCTexture.h"
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
 #include "world/AssetCatalogue.h"
@@ -16,8 +17,8 @@
 
 namespace effectstest {
 
-// A world with no art and no window, carrying only what the effects read: plain frames (no
-// texture) in the explosion and reward slots, the reward and pop-up frame lists, and the
+// A world with no art and no window, carrying only what the effects read: plain frames in
+// the explosion and reward slots, the reward and pop-up frame lists, and the
 // three effect lists. Frames are told apart by their x: explosion_N has x = N, the eight
 // reward pictures x = 100 + slot.
 class EffectsWorld {
@@ -31,11 +32,11 @@ public:
             catalogue::setMissingFrameHandler({});
         }
         for (int i = 0; i < 11; ++i) {
-            explosionFrames[i] = std::make_unique<CCImage>(nullptr, static_cast<float>(i < 10 ? i + 1 : 10), 0, 8, 8);
+            explosionFrames[i] = std::make_unique<CCImage>(texture.get(), static_cast<float>(i < 10 ? i + 1 : 10), 0, 8, 8);
             world->explosionImages[i] = explosionFrames[i].get();
         }
         for (int i = 0; i < 8; ++i) {
-            rewardFrames[i] = std::make_unique<CCImage>(nullptr, 100.0f + static_cast<float>(i), 0, 8, 8);
+            rewardFrames[i] = std::make_unique<CCImage>(texture.get(), 100.0f + static_cast<float>(i), 0, 8, 8);
             world->rewardImages[i] = rewardFrames[i].get();
         }
         for (int i = 0; i < 2; ++i) world->rewardModels[i] = frameList(world->rewardImages[i]);
@@ -52,6 +53,8 @@ public:
     CCAddMoneyList& popups() { return *world->moneyPopupList; }
     CCRewardList& rewards() { return *world->rewardList; }
 
+    // No GL object behind it: drawing binds texture 0 (only drawing tests need a context).
+    std::unique_ptr<CCTexture> texture = std::make_unique<CCTexture>(0, 128.0f, 8.0f);
     std::unique_ptr<CCImage> explosionFrames[11];
     std::unique_ptr<CCImage> rewardFrames[8];
     std::unique_ptr<CCGameWorld> world;
