@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <vector>
+
+#include "WaveTestWorld.h"
+#include "game/enemies/EnemyKinds.h"
+#include "game/waves/GroupClasses.h"
+#include "game/waves/WaveScript.h"
+
+namespace {
+
+using waves::Group;
+using waves::MissionScript;
+using waves::Wave;
+
+const Group& groupOf(const Wave& w, int i) {
+    const Group* g[4] = {&w.group2, &w.group4, &w.group6, &w.group8};
+    return *g[i];
+}
+int32_t pauseOf(const Wave& w, int i) {
+    const int32_t p[4] = {w.pause1.entry, w.pause3.entry, w.pause5.entry, w.pause7.entry};
+    return p[i];
+}
+
+bool namesBoardKinds(int32_t id) { return id >= 50 && id <= 57; }
+bool hasQuietGroups(int32_t id) { return id == 54 || id >= 56; }
+bool repeatsMiddle(int32_t id) { return id <= 2 || id >= 50; }
+
+// Expected hit points of one group on a difficulty: its count times the mean base hit
+// points of what it can release, times the wave's scale.
+double groupHitPoints(const Group& g, int32_t wave, int32_t difficulty) {
+    int32_t count = 0;
+    if (!waves::groupCount(g.groupClass, g.base.at(difficulty), wave, count)) return 0.0;
+    int32_t kinds[30];
+    const int32_t n = waves::kindsOf(g.groupClass, g.kind, kinds);
+    if (n == 0) return 0.0;
+    double sum = 0.0;
+    for (int32_t i = 0; i < n; ++i) sum += enemykinds::kindRow(kinds[i])->baseHp;
+    return count * sum / n * enemykinds::waveScale(wave);
+}
+
+double waveHitPoints(const Wave& w, int32_t wave, int32_t difficulty) {
+    double total = 0.0;
+    for (int i = 0; i < 4; ++i) total += groupHitPoints(groupOf(w, i), wave, difficulty);
+    return total;
+}
+
+// The world's mission tables say how many waves each mission plays.
+class Scripts : public WaveWorld {
+protected:
+    std::vector<const Wave*> played(const MissionScript& s) {
+        std::vector<const Wave*> out;
+        for (int32_t w = 1; w <= world->wavesPerMission[s.missionId]; ++w) out.push_back(waves::waveOf(s, w));
+        return out;
+    }
+};
+
+TEST_F(Scripts, EveryMissionHasAScriptForEveryWaveItPlays) {
+    std::set<int32_t> ids;
+    for (const MissionScript* s : waves::allScripts()) {
+        ids.insert(s->missionId);
+        EXPECT_EQ(s->repeatsMiddleWaves, repeatsMiddle(s->missionId)) << s->missionId;
+        ASSERT_GE(world->wavesPerMission[s->missionId], 20) << s->missionId;
+        const std::vector<const Wave*> rows = played(*s);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int32_t wave = static_cast<int32_t>(i) + 1;
+            ASSERT_NE(rows[i], nullptr) << "mission " << s->missionId << " wave " << wave;
+            if (s->repeatsMiddleWaves && wave > 20 && wave % 10 != 0)
+                EXPECT_EQ(rows[i], waves::waveOf(*s, 10 + wave % 10)) << s->missionId << " " << wave;
+            else
+                EXPECT_EQ(rows[i]->number, wave);
+        }
+        if (!s->repeatsMiddleWaves) {
+            EXPECT_EQ(waves::waveOf(*s, world->wavesPerMission[s->missionId] + 1), nullptr) << s->missionId;
+        }
+    }
+    std::set<int32_t> expected;
+    for (int32_t id = 0; id <= 19; ++id) expected.insert(id);
+    for (int32_t id = 50; id <= 59; ++id) expected.insert(id);
+    EXPECT_EQ(ids, expected);
+}
+
+TEST_F(Scripts, GroupsUseKnownClassesKindsAndDurations) {
+    for (const MissionScript* s : waves::allScripts()) {
+        const int32_t id = s->missionId;
+        bool quiet = false, boardKinds = false;
+        for (const Wave* w : played(*s)) {
+            const int32_t wave = w->number;
+            for (int i = 0; i < 4; ++i) {
+                const Group& g = groupOf(*w, i);
+                ASSERT_GE(g.groupClass, 0);
+                ASSERT_LT(g.groupClass, waves::kGroupClasses);
+                EXPECT_GE(pauseOf(*w, i), 0);
+                EXPECT_LT(pauseOf(*w, i), waves::kDurationEntries);
+                EXPECT_GE(g.intervalEntry, 0);
+                EXPECT_LT(g.intervalEntry, waves::kDurationEntries);
+                EXPECT_TRUE(g.base.perDifficulty == 0 || g.base.perDifficulty == 1);
+                quiet = quiet || waves::releasesNothing(g.groupClass);
+                int32_t kinds[30];
+                const int32_t n = waves::kindsOf(g.groupClass, g.kind, kinds);
+                for (int32_t k = 0; k < n; ++k) {
+                    const bool board = (kinds[k] >= 20 && kinds[k] < 30) || kinds[k] >= 120;
+                    boardKinds = boardKinds || board;
+                    EXPECT_NE(enemykinds::kindRow(kinds[k]), nullptr) << id << " wave " << wave;
+                    if (!namesBoardKinds(id)) {
+                        EXPECT_FALSE(board) << id << " wave " << wave << " kind " << kinds[k];
+                    }
+                }
+                // Fixed kinds: normal ones in class 0, bosses in class 21.
+                if (g.groupClass == 0) {
+                    EXPECT_LT(g.kind, 100) << id << " wave " << wave;
+                }
+                if (g.groupClass == 21) {
+                    EXPECT_GE(g.kind, 100) << id << " wave " << wave;
+                }
+            }
+        }
+        EXPECT_EQ(quiet, hasQuietGroups(id)) << id;
+        EXPECT_EQ(boardKinds, namesBoardKinds(id)) << id;
+    }
+}
+
+TEST_F(Scripts, EveryTenthWaveEndsWithABossAndOnlyThoseHaveBosses) {
+    for (const MissionScript* s : waves::allScripts()) {
+        for (const Wave* w : played(*s)) {
+            const int32_t wave = (w->number % 10 == 0) ? w->number : -1;
+            for (int i = 0; i < 4; ++i) {
+                const Group& g = groupOf(*w, i);
+                const bool boss = waves::isBossClass(g.groupClass) && !waves::releasesNothing(g.groupClass);
+                EXPECT_EQ(boss, wave > 0 && i == 3) << "mission " << s->missionId << " wave " << w->number;
+            }
+        }
+    }
+}
+
+// The count rules over each mission for every difficulty: every group that releases
+// something releases at least one, harder is never smaller, and no wave outgrows the pool.
+TEST_F(Scripts, CountsSuitEveryDifficulty) {
+    for (const MissionScript* s : waves::allScripts()) {
+        const std::vector<const Wave*> rows = played(*s);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int32_t wave = static_cast<int32_t>(i) + 1;
+            int32_t previous[4] = {0, 0, 0, 0};
+            for (int32_t d = 0; d <= 2; ++d) {
+                int32_t total = 0;
+                for (int gi = 0; gi < 4; ++gi) {
+                    const Group& g = groupOf(*rows[i], gi);
+                    int32_t count = -1;
+                    ASSERT_TRUE(waves::groupCount(g.groupClass, g.base.at(d), wave, count));
+                    EXPECT_GE(count, 1) << s->missionId << " wave " << wave << " difficulty " << d;
+                    EXPECT_GE(count, previous[gi]) << s->missionId << " wave " << wave;
+                    previous[gi] = count;
+                    total += count;
+                }
+                EXPECT_LE(total, 600) << s->missionId << " wave " << wave << " difficulty " << d;
+            }
+        }
+    }
+}
+
+// On Normal, the enemy hit points a mission sends rise from each ten waves to the next and
+// from boss wave to boss wave; within each pack every mission sends more over its first
+// twenty waves than the one before it.
+TEST_F(Scripts, MissionsGrowHarderWaveByWaveAndMissionByMission) {
+    double previousPackTotal = 0.0;
+    std::printf("mission: Normal hit points of waves 1, 10, 20, 30, 40\n");
+    for (const MissionScript* s : waves::allScripts()) {
+        if (s->missionId == 50) previousPackTotal = 0.0;
+        const std::vector<const Wave*> rows = played(*s);
+        std::vector<double> hp;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            hp.push_back(waveHitPoints(*rows[i], static_cast<int32_t>(i) + 1, 1));
+        double firstTwenty = 0.0;
+        for (int i = 0; i < 20; ++i) firstTwenty += hp[i];
+        EXPECT_GT(firstTwenty, previousPackTotal) << s->missionId;
+        previousPackTotal = firstTwenty;
+        double previousDecade = 0.0;
+        for (std::size_t start = 0; start < hp.size(); start += 10) {
+            double decade = 0.0;
+            for (std::size_t i = start; i < start + 10; ++i) decade += hp[i];
+            EXPECT_GT(decade, previousDecade) << s->missionId << " waves from " << start + 1;
+            previousDecade = decade;
+        }
+        for (std::size_t boss = 19; boss < hp.size(); boss += 10) EXPECT_GT(hp[boss], hp[boss - 10]) << s->missionId;
+        EXPECT_LT(hp[0], hp[9]);
+        std::printf("%7d:", s->missionId);
+        for (std::size_t w : {1u, 10u, 20u, 30u, 40u})
+            if (w <= hp.size()) std::printf(" %8.0f", hp[w - 1]);
+        std::printf("\n");
+    }
+}
+
+}  // namespace
