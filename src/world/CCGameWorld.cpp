@@ -8,6 +8,7 @@
 #include "game/enemies/levels/PathTable.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
+#include "game/waves/WaveDirector.h"
 #include "world/AssetCatalogue.h"
 #include "graphics/CCFont.h"
 #include "graphics/CCImageSprite.h"
@@ -78,7 +79,8 @@ void CCGameWorld::buildContent() {
     setStateAndTables();
     // 9-10. Two build-site lists per mission, with their sites.
     buildSiteLists();
-    // 11. The wave director joins with the waves; fonts and the menu background.
+    // 11. The wave director, the fonts and the menu background.
+    if (!waveDirector) waveDirector = new WaveDirector(this);
     catalogue::buildFontsAndMenuBack(*this);
 }
 
@@ -121,6 +123,8 @@ void CCGameWorld::releaseContent() {
     delete levelBackground;
     levelBackground = nullptr;
     levelBackgroundImage = nullptr;
+    delete waveDirector;
+    waveDirector = nullptr;
     deleteAll(towerLists);
     deleteAll(tower2Lists);
     deleteAll(bulletLists);
