@@ -6,8 +6,10 @@
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/enemies/EnemyAnimationSet.h"
 #include "game/enemies/levels/PathTable.h"
+#include "game/projectiles/ProjectileLists.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
+#include "game/towers/CombatResolver.h"
 #include "game/waves/WaveDirector.h"
 #include "world/AssetCatalogue.h"
 #include "graphics/CCFont.h"
@@ -72,8 +74,10 @@ void CCGameWorld::buildContent() {
     if (!rewardList) rewardList = new CCRewardList(this);
     if (!moneyPopupList) moneyPopupList = new CCAddMoneyList(this);
     if (!enemyList) enemyList = new CCEnemy_0_List(this);
+    projectiles::createLists(*this);
     // 7. Flash frames; the combat pass and the explosions join with their families.
     catalogue::loadFlashImages(*this);
+    if (!combat) combat = new CombatResolver(this);
     if (!explosions) explosions = new CCExplosionManager(this);
     // 8. State values, mission tables, prices and tower tuning.
     setStateAndTables();
@@ -128,6 +132,8 @@ void CCGameWorld::releaseContent() {
     deleteAll(towerLists);
     deleteAll(tower2Lists);
     deleteAll(bulletLists);
+    delete combat;
+    combat = nullptr;
     delete explosions;
     explosions = nullptr;
     delete rewardList;
