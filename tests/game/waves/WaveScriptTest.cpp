@@ -193,3 +193,37 @@ TEST_F(Scripts, MissionsGrowHarderWaveByWaveAndMissionByMission) {
 }
 
 }  // namespace
+
+namespace {
+
+// A few rows of the first mission and of the first board mission, field by field.
+TEST(FixedScripts, BossWavesOfTheFirstMissionsAreAsDesigned) {
+    struct Row {
+        int32_t mission, wave, slot;  // slot 0..3: groups 2, 4, 6, 8
+        int32_t pauseSeconds, classOf, kind, perDifficulty, constant;
+        float interval;
+    };
+    const Row rows[] = {
+        {0, 10, 0, 5, 0, 0, 1, 4, 1.0f},    {0, 10, 1, 5, 0, 1, 1, 5, 2.0f},
+        {0, 10, 3, 6, 21, 100, 1, 1, 10.0f}, {0, 20, 0, 5, 18, 0, 1, 8, 1.0f},
+        {0, 20, 2, 1, 18, 0, 1, 8, 1.0f},    {0, 20, 3, 1, 21, 100, 1, 2, 10.0f},
+        {0, 4, 3, 5, 0, 1, 0, 2, 1.0f},      {50, 5, 2, 5, 0, 22, 1, 2, 1.0f},
+        {50, 10, 1, 5, 17, 0, 1, 3, 2.0f},   {50, 10, 3, 5, 34, 0, 1, 2, 12.0f},
+    };
+    for (const Row& r : rows) {
+        const waves::Wave* w = waves::waveOf(*waves::scriptFor(r.mission), r.wave);
+        ASSERT_NE(w, nullptr);
+        const waves::Group& g = groupOf(*w, r.slot);
+        const int32_t pauseEntry = pauseOf(*w, r.slot);
+        EXPECT_EQ(pauseEntry, r.pauseSeconds) << r.mission << "/" << r.wave << "/" << r.slot;
+        EXPECT_EQ(g.groupClass, r.classOf) << r.mission << "/" << r.wave << "/" << r.slot;
+        if (g.groupClass == 0 || g.groupClass == 21) {
+            EXPECT_EQ(g.kind, r.kind);
+        }
+        EXPECT_EQ(g.base.perDifficulty, r.perDifficulty);
+        EXPECT_EQ(g.base.constant, r.constant);
+        EXPECT_EQ(g.intervalEntry == 0 ? 0.8f : static_cast<float>(g.intervalEntry), r.interval);
+    }
+}
+
+}  // namespace
