@@ -8,7 +8,7 @@ namespace waves {
 namespace {
 
 // Mission 0 (meadow, the shortest road): plain walkers, kinds 0 to 2, and their first boss.
-// Bosses: 10 kind 100, 20 kind 100.
+// Bosses: wave 10 kind 100, wave 20 kind 100.
 const Wave kWaves0[] = {
     { 1, 3, kind(0, 1, 1),       5, kind(0, 1, 1),       5, kind(0, 1, 1),       5, kind(0, 1, 1)},
     { 2, 3, kind(1, 1, 1),       5, kind(1, 1, 1),       5, kind(2, 1, 1),       5, kind(2, 1, 1)},
@@ -34,7 +34,7 @@ const Wave kWaves0[] = {
 const MissionScript kMission0Script{0, true, kWaves0};
 
 // Mission 1 (autumn forest): plain walkers, fast fliers.
-// Bosses: 10 kind 101, 20 class 27.
+// Bosses: wave 10 kind 101, wave 20 class 27.
 const Wave kWaves1[] = {
     { 1, 3, kind(6, 3, 1),       5, kind(0, 1, 1),       5, kind(0, 1, 1),       5, kind(1, 1, 1)},
     { 2, 3, kind(2, 2, 1),       5, kind(6, 4, 1),       5, kind(2, 2, 1),       5, kind(7, 2, 1)},
@@ -60,7 +60,7 @@ const Wave kWaves1[] = {
 const MissionScript kMission1Script{1, true, kWaves1};
 
 // Mission 2 (desert, long road): fast fliers, plain walkers.
-// Bosses: 10 kind 107, 20 class 34.
+// Bosses: wave 10 kind 107, wave 20 class 34.
 const Wave kWaves2[] = {
     { 1, 3, kind(1, 2, 1),       5, kind(6, 3, 1),       5, kind(1, 2, 1),       5, kind(8, 2, 1)},
     { 2, 3, kind(6, 3, 1),       5, kind(2, 2, 1),       5, kind(6, 4, 1),       5, kind(0, 2, 1)},
@@ -86,7 +86,7 @@ const Wave kWaves2[] = {
 const MissionScript kMission2Script{2, true, kWaves2};
 
 // Mission 3 (snowfield, long road): armoured machines, plain walkers.
-// Bosses: 10 kind 106, 20 class 34, 30 class 32.
+// Bosses: wave 10 kind 106, wave 20 class 34, wave 30 class 32.
 const Wave kWaves3[] = {
     { 1, 3, kind(1, 2, 1),       5, kind(4, 1, 1),       5, kind(1, 2, 1),       5, kind(5, 1, 1)},
     { 2, 3, kind(4, 1, 1),       5, kind(2, 2, 1),       5, kind(5, 1, 1),       5, kind(0, 2, 1)},
@@ -122,7 +122,7 @@ const Wave kWaves3[] = {
 const MissionScript kMission3Script{3, false, kWaves3};
 
 // Mission 4 (swamp): swarms (dense groups), fast fliers.
-// Bosses: 10 kind 103, 20 class 26, 30 class 34.
+// Bosses: wave 10 kind 103, wave 20 class 26, wave 30 class 34.
 const Wave kWaves4[] = {
     { 1, 3, kind(7, 2, 1),       3, kind(1, 2, 0.8),     5, kind(7, 2, 1),       3, kind(0, 1, 0.8)},
     { 2, 3, kind(2, 2, 0.8),     5, kind(6, 4, 1),       3, kind(1, 3, 0.8),     5, kind(7, 3, 1)},
@@ -158,7 +158,7 @@ const Wave kWaves4[] = {
 const MissionScript kMission4Script{4, false, kWaves4};
 
 // Mission 5 (volcanic rock): armoured machines, heavy walkers, swarms (dense groups).
-// Bosses: 10 kind 106, 20 class 31, 30 class 32.
+// Bosses: wave 10 kind 106, wave 20 class 31, wave 30 class 32.
 const Wave kWaves5[] = {
     { 1, 3, kind(9, 1, 2),       3, kind(2, 2, 0.8),     5, kind(4, 1, 1),       5, kind(9, 1, 2)},
     { 2, 3, kind(5, 1, 1),       5, kind(3, 1, 1),       5, kind(9, 1, 2),       3, kind(0, 3, 0.8)},
@@ -194,7 +194,7 @@ const Wave kWaves5[] = {
 const MissionScript kMission5Script{5, false, kWaves5};
 
 // Mission 6 (highland, short road): fast fliers, plain walkers.
-// Bosses: 10 kind 107, 20 class 35, 30 class 26.
+// Bosses: wave 10 kind 107, wave 20 class 35, wave 30 class 26.
 const Wave kWaves6[] = {
     { 1, 3, kind(0, 2, 1),       5, kind(8, 2, 1),       5, kind(2, 2, 1),       5, kind(6, 3, 1)},
     { 2, 3, kind(7, 4, 1),       5, kind(2, 3, 1),       5, kind(8, 4, 1),       5, kind(8, 3, 1)},

@@ -8,7 +8,7 @@ namespace waves {
 namespace {
 
 // Mission 7 (savanna, long road): fast fliers, swarms (dense groups).
-// Bosses: 10 kind 107, 20 class 27, 30 class 35.
+// Bosses: wave 10 kind 107, wave 20 class 27, wave 30 class 35.
 const Wave kWaves7[] = {
     { 1, 3, kind(0, 2, 0.8),     5, kind(6, 4, 1),       3, kind(2, 2, 0.8),     5, kind(6, 3, 1)},
     { 2, 3, kind(8, 4, 1),       3, kind(0, 2, 0.8),     5, kind(6, 5, 1),       3, kind(0, 3, 0.8)},
@@ -44,7 +44,7 @@ const Wave kWaves7[] = {
 const MissionScript kMission7Script{7, false, kWaves7};
 
 // Mission 8 (pine forest, straight road): swarms (dense groups), armoured machines.
-// Bosses: 10 kind 103, 20 class 31, 30 class 32.
+// Bosses: wave 10 kind 103, wave 20 class 31, wave 30 class 32.
 const Wave kWaves8[] = {
     { 1, 3, kind(4, 1, 1),       3, kind(2, 2, 0.8),     5, kind(3, 1, 1),       3, kind(2, 2, 0.8)},
     { 2, 3, kind(2, 3, 0.8),     5, kind(4, 2, 1),       3, kind(1, 4, 0.8),     5, kind(3, 2, 1)},
@@ -80,7 +80,7 @@ const Wave kWaves8[] = {
 const MissionScript kMission8Script{8, false, kWaves8};
 
 // Mission 9 (old kingdom): heavy walkers, armoured machines, plain walkers.
-// Bosses: 10 kind 105, 20 class 31, 30 class 22.
+// Bosses: wave 10 kind 105, wave 20 class 31, wave 30 class 22.
 const Wave kWaves9[] = {
     { 1, 3, kind(4, 1, 1),       5, kind(9, 1, 2),       5, kind(9, 1, 2),       5, kind(3, 2, 1)},
     { 2, 3, kind(0, 3, 1),       5, kind(9, 1, 2),       5, kind(4, 2, 1),       5, kind(0, 3, 1)},
@@ -116,7 +116,7 @@ const Wave kWaves9[] = {
 const MissionScript kMission9Script{9, false, kWaves9};
 
 // Mission 10 (autumn forest, winding road): swarms (dense groups), plain walkers.
-// Bosses: 10 kind 100, 20 class 35, 30 class 24.
+// Bosses: wave 10 kind 100, wave 20 class 35, wave 30 class 24.
 const Wave kWaves10[] = {
     { 1, 3, kind(0, 2, 0.8),     3, kind(0, 2, 0.8),     5, kind(0, 2, 1),       3, kind(1, 2, 0.8)},
     { 2, 3, kind(2, 3, 0.8),     5, kind(1, 4, 1),       3, kind(1, 4, 0.8),     5, kind(0, 3, 1)},
@@ -152,7 +152,7 @@ const Wave kWaves10[] = {
 const MissionScript kMission10Script{10, false, kWaves10};
 
 // Mission 11 (snowfield, the most winding road): armoured machines, swarms (dense groups).
-// Bosses: 10 kind 106, 20 class 34, 30 class 32.
+// Bosses: wave 10 kind 106, wave 20 class 34, wave 30 class 32.
 const Wave kWaves11[] = {
     { 1, 3, kind(0, 2, 0.8),     5, kind(5, 1, 1),       3, kind(2, 2, 0.8),     5, kind(5, 1, 1)},
     { 2, 3, kind(5, 2, 1),       5, kind(4, 1, 1),       5, kind(4, 2, 1),       5, kind(4, 2, 1)},
@@ -188,7 +188,7 @@ const Wave kWaves11[] = {
 const MissionScript kMission11Script{11, false, kWaves11};
 
 // Mission 12 (highland, long road): fast fliers, swarms (dense groups).
-// Bosses: 10 kind 109, 20 class 27, 30 class 22.
+// Bosses: wave 10 kind 109, wave 20 class 27, wave 30 class 22.
 const Wave kWaves12[] = {
     { 1, 3, kind(0, 2, 0.8),     5, kind(8, 3, 1),       3, kind(1, 2, 0.8),     5, kind(7, 3, 1)},
     { 2, 3, kind(6, 6, 1),       3, kind(0, 3, 0.8),     5, kind(7, 5, 1),       3, kind(0, 4, 0.8)},
@@ -223,8 +223,9 @@ const Wave kWaves12[] = {
 };
 const MissionScript kMission12Script{12, false, kWaves12};
 
-// Mission 13 (swamp, long winding road): swarms (dense groups), fast fliers, armoured machines.
-// Bosses: 10 kind 103, 20 class 27, 30 class 24.
+// Mission 13 (swamp, long winding road): swarms (dense groups), fast fliers, armoured
+// machines.
+// Bosses: wave 10 kind 103, wave 20 class 27, wave 30 class 24.
 const Wave kWaves13[] = {
     { 1, 3, kind(0, 3, 0.8),     5, kind(4, 1, 1),       3, kind(1, 3, 0.8),     5, kind(8, 4, 1)},
     { 2, 3, kind(4, 2, 1),       3, kind(0, 3, 0.8),     5, kind(6, 7, 1),       5, kind(4, 2, 1)},

@@ -8,7 +8,7 @@ namespace waves {
 namespace {
 
 // Mission 14 (old kingdom, long road): heavy walkers, armoured machines, fast fliers.
-// Bosses: 10 kind 104, 20 class 30, 30 class 31.
+// Bosses: wave 10 kind 104, wave 20 class 30, wave 30 class 31.
 const Wave kWaves14[] = {
     { 1, 3, kind(5, 1, 1),       5, kind(6, 5, 1),       5, kind(9, 1, 2),       5, kind(3, 2, 1)},
     { 2, 3, kind(9, 1, 2),       5, kind(9, 1, 2),       5, kind(9, 2, 2),       5, kind(7, 5, 1)},
@@ -44,7 +44,7 @@ const Wave kWaves14[] = {
 const MissionScript kMission14Script{14, false, kWaves14};
 
 // Mission 15 (desert, long road): fast fliers, armoured machines.
-// Bosses: 10 kind 107, 20 class 31, 30 class 27.
+// Bosses: wave 10 kind 107, wave 20 class 31, wave 30 class 27.
 const Wave kWaves15[] = {
     { 1, 3, kind(3, 2, 1),       5, kind(8, 4, 1),       5, kind(4, 2, 1),       5, kind(6, 5, 1)},
     { 2, 3, kind(7, 5, 1),       5, kind(4, 2, 1),       5, kind(7, 5, 1),       5, kind(3, 3, 1)},
@@ -80,7 +80,7 @@ const Wave kWaves15[] = {
 const MissionScript kMission15Script{15, false, kWaves15};
 
 // Mission 16 (pine forest): swarms (dense groups), armoured machines, heavy walkers.
-// Bosses: 10 kind 106, 20 class 34, 30 class 32.
+// Bosses: wave 10 kind 106, wave 20 class 34, wave 30 class 32.
 const Wave kWaves16[] = {
     { 1, 3, kind(4, 1, 1),       5, kind(9, 1, 2),       3, kind(2, 3, 0.8),     5, kind(4, 1, 1)},
     { 2, 3, kind(9, 2, 2),       3, kind(0, 4, 0.8),     5, kind(4, 2, 1),       5, kind(9, 2, 2)},
@@ -115,8 +115,9 @@ const Wave kWaves16[] = {
 };
 const MissionScript kMission16Script{16, false, kWaves16};
 
-// Mission 17 (volcanic rock, the longest road): armoured machines, heavy walkers, fast fliers, swarms (dense groups).
-// Bosses: 10 kind 105, 20 class 30, 30 class 24.
+// Mission 17 (volcanic rock, the longest road): armoured machines, heavy walkers, fast fliers,
+// swarms (dense groups).
+// Bosses: wave 10 kind 105, wave 20 class 30, wave 30 class 24.
 const Wave kWaves17[] = {
     { 1, 3, kind(9, 1, 2),       5, kind(6, 6, 1),       3, kind(0, 3, 0.8),     5, kind(3, 2, 1)},
     { 2, 3, kind(7, 6, 1),       3, kind(1, 4, 0.8),     5, kind(5, 2, 1),       5, kind(9, 2, 2)},
@@ -152,7 +153,7 @@ const Wave kWaves17[] = {
 const MissionScript kMission17Script{17, false, kWaves17};
 
 // Mission 18 (savanna, long road): fast fliers, heavy walkers.
-// Bosses: 10 kind 107, 20 class 30, 30 class 28.
+// Bosses: wave 10 kind 107, wave 20 class 30, wave 30 class 28.
 const Wave kWaves18[] = {
     { 1, 3, kind(6, 5, 1),       5, kind(7, 4, 1),       5, kind(9, 1, 2),       5, kind(7, 5, 1)},
     { 2, 3, kind(8, 6, 1),       5, kind(9, 2, 2),       5, kind(6, 7, 1),       5, kind(9, 2, 2)},
@@ -187,8 +188,9 @@ const Wave kWaves18[] = {
 };
 const MissionScript kMission18Script{18, false, kWaves18};
 
-// Mission 19 (meadow, short road: the last stand): every family at random, armoured machines, fast fliers, swarms (dense groups), heavy walkers.
-// Bosses: 10 kind 100, 20 class 27, 30 class 31, 40 class 24.
+// Mission 19 (meadow, short road: the last stand): every family at random, armoured machines,
+// fast fliers, swarms (dense groups), heavy walkers.
+// Bosses: wave 10 kind 100, wave 20 class 27, wave 30 class 31, wave 40 class 24.
 const Wave kWaves19[] = {
     { 1, 3, kind(4, 2, 1),       5, kind(5, 1, 1),       3, kind(0, 3, 0.8),     5, kind(9, 1, 2)},
     { 2, 3, kind(8, 7, 1),       3, kind(0, 4, 0.8),     5, kind(9, 2, 2),       5, kind(7, 6, 1)},

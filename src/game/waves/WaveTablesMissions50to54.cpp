@@ -8,7 +8,7 @@ namespace waves {
 namespace {
 
 // Mission 50 (small board): plain walkers and the board's own scouts, drones and crawlers.
-// Bosses: 10 class 34, 20 kind 120.
+// Bosses: wave 10 class 34, wave 20 kind 120.
 const Wave kWaves50[] = {
     { 1, 3, kind(2, 1, 1),       5, kind(12, 1, 1),      5, kind(11, 1, 1),      5, kind(1, 1, 1)},
     { 2, 3, kind(0, 1, 1),       5, kind(10, 1, 1),      5, kind(11, 1, 1),      5, kind(12, 1, 1)},
@@ -34,7 +34,7 @@ const Wave kWaves50[] = {
 const MissionScript kMission50Script{50, true, kWaves50};
 
 // Mission 51 (small board): swarms (dense groups), plain walkers.
-// Bosses: 10 kind 101, 20 class 34.
+// Bosses: wave 10 kind 101, wave 20 class 34.
 const Wave kWaves51[] = {
     { 1, 3, kind(0, 1, 1),       3, kind(2, 1, 0.8),     5, kind(1, 2, 1),       3, kind(2, 1, 0.8)},
     { 2, 3, kind(1, 2, 0.8),     3, kind(0, 2, 0.8),     3, kind(2, 2, 0.8),     5, kind(2, 2, 1)},
@@ -60,7 +60,7 @@ const Wave kWaves51[] = {
 const MissionScript kMission51Script{51, true, kWaves51};
 
 // Mission 52 (small board, short road): armoured machines, plain walkers.
-// Bosses: 10 kind 106, 20 kind 121.
+// Bosses: wave 10 kind 106, wave 20 kind 121.
 const Wave kWaves52[] = {
     { 1, 3, kind(5, 1, 1),       5, kind(4, 1, 1),       5, kind(1, 2, 1),       5, kind(3, 1, 1)},
     { 2, 3, kind(5, 1, 1),       5, kind(1, 3, 1),       5, kind(3, 1, 1),       5, kind(4, 1, 1)},
@@ -86,7 +86,7 @@ const Wave kWaves52[] = {
 const MissionScript kMission52Script{52, true, kWaves52};
 
 // Mission 53 (small board, short road): armoured machines, heavy walkers.
-// Bosses: 10 kind 106, 20 class 30, 30 kind 121.
+// Bosses: wave 10 kind 106, wave 20 class 30, wave 30 kind 121.
 // Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
 const Wave kWaves53[] = {
     { 1, 3, kind(9, 1, 2),       5, kind(5, 1, 1),       5, kind(9, 1, 2),       5, kind(4, 1, 1)},
@@ -114,7 +114,7 @@ const Wave kWaves53[] = {
 const MissionScript kMission53Script{53, true, kWaves53};
 
 // Mission 54 (small board): fast fliers, swarms (dense groups).
-// Bosses: 10 kind 109, 20 class 27, 30 kind 120.
+// Bosses: wave 10 kind 109, wave 20 class 27, wave 30 kind 120.
 // Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
 // Quiet groups (classes that release nothing) give the defence a breather.
 const Wave kWaves54[] = {

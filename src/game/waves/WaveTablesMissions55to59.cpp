@@ -8,7 +8,7 @@ namespace waves {
 namespace {
 
 // Mission 55 (small board, the shortest road): armoured machines, swarms (dense groups).
-// Bosses: 10 kind 106, 20 class 31, 30 kind 122.
+// Bosses: wave 10 kind 106, wave 20 class 31, wave 30 kind 122.
 // Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
 const Wave kWaves55[] = {
     { 1, 3, kind(1, 2, 0.8),     5, kind(5, 1, 1),       3, kind(1, 2, 0.8),     5, kind(5, 1, 1)},
@@ -36,7 +36,7 @@ const Wave kWaves55[] = {
 const MissionScript kMission55Script{55, true, kWaves55};
 
 // Mission 56 (small board): swarms (dense groups), fast fliers.
-// Bosses: 10 kind 103, 20 kind 120, 30 kind 120.
+// Bosses: wave 10 kind 103, wave 20 kind 120, wave 30 kind 120.
 // Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
 // Quiet groups (classes that release nothing) give the defence a breather.
 const Wave kWaves56[] = {
@@ -64,8 +64,9 @@ const Wave kWaves56[] = {
 };
 const MissionScript kMission56Script{56, true, kWaves56};
 
-// Mission 57 (small board): fast fliers, armoured machines, swarms (dense groups), heavy walkers.
-// Bosses: 10 kind 108, 20 class 31, 30 kind 122.
+// Mission 57 (small board): fast fliers, armoured machines, swarms (dense groups), heavy
+// walkers.
+// Bosses: wave 10 kind 108, wave 20 class 31, wave 30 kind 122.
 // Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
 // Quiet groups (classes that release nothing) give the defence a breather.
 const Wave kWaves57[] = {
@@ -94,7 +95,7 @@ const Wave kWaves57[] = {
 const MissionScript kMission57Script{57, true, kWaves57};
 
 // Mission 58 (small board): every family at random, armoured machines, fast fliers.
-// Bosses: 10 kind 100, 20 class 30, 30 class 27.
+// Bosses: wave 10 kind 100, wave 20 class 30, wave 30 class 27.
 // Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
 // Quiet groups (classes that release nothing) give the defence a breather.
 const Wave kWaves58[] = {
@@ -123,7 +124,7 @@ const Wave kWaves58[] = {
 const MissionScript kMission58Script{58, true, kWaves58};
 
 // Mission 59 (small board): heavy walkers, armoured machines, swarms (dense groups).
-// Bosses: 10 kind 105, 20 class 31, 30 class 22.
+// Bosses: wave 10 kind 105, wave 20 class 31, wave 30 class 22.
 // Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
 // Quiet groups (classes that release nothing) give the defence a breather.
 const Wave kWaves59[] = {
