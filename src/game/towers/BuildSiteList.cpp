@@ -227,6 +227,14 @@ void BuildSiteList<Site>::resetForLevel() {
         if (s->towers[kElectricIndex]) s->towers[kElectricIndex]->bolting = 0;
         if (s->towers[kLaserIndex]) s->towers[kLaserIndex]->beaming = 0;
         s->resetTowers();
+        // The enemies of the last game are gone: no tower keeps aiming at one, and no ring
+        // of the last game burns on when a Fire tower is built here again.
+        for (CCModel2DTower* t : s->towers) {
+            if (!t) continue;
+            t->target = nullptr;
+            t->ringActive = 0;
+            t->frameIndex = 0;
+        }
         if (s->stoneKind != 0 && world && world->enemyList)
             world->enemyList->placeObstacle(s->stoneKind, s->rectX, s->rectY, 0.0f);
     }

@@ -117,7 +117,7 @@ TEST_F(SiteMenu, SellingALevelFourGunReturns590AndEmptiesTheSite) {
     for (const CCModel2DTower* t : site->towers) EXPECT_EQ(t->level, 0);
 }
 
-// Level start: sites empty and unlocked, towers at level 0 with no bolt or beam out, and
+// Level start: sites empty and unlocked, towers at level 0 with no bolt, beam, ring or target, and
 // every stone back on its site in the enemy list.
 TEST_F(SiteMenu, ResetForLevelEmptiesTheSitesAndPutsTheStonesBack) {
     CCActiveTowerList& stones = *tw.world->towerLists[0];
@@ -131,6 +131,9 @@ TEST_F(SiteMenu, ResetForLevelEmptiesTheSitesAndPutsTheStonesBack) {
     s0->towers[4]->bolting = 1;
     s0->towers[5]->beaming = 1;
     s0->towers[4]->upgrade();
+    towerstest::FakeEnemy ghost(tw.world.get());
+    s0->towers[2]->target = &ghost.enemy;
+    s0->towers[2]->ringActive = 1;
     const std::size_t enemiesBefore = tw.world->enemyList->activeCount();
     stones.resetForLevel();
     EXPECT_EQ(s0->built, 0);
@@ -138,6 +141,8 @@ TEST_F(SiteMenu, ResetForLevelEmptiesTheSitesAndPutsTheStonesBack) {
     EXPECT_EQ(s0->towers[4]->bolting, 0);
     EXPECT_EQ(s0->towers[5]->beaming, 0);
     EXPECT_EQ(s0->towers[4]->level, 0);
+    EXPECT_EQ(s0->towers[2]->target, nullptr);
+    EXPECT_EQ(s0->towers[2]->ringActive, 0);
     EXPECT_EQ(tw.world->enemyList->activeCount(), enemiesBefore + static_cast<std::size_t>(stoneCount));
 }
 
