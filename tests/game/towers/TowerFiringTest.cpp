@@ -2,7 +2,11 @@
 // world's fire-sound request.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "TowerWorld.h"
+#include "game/projectiles/CCShotBullet.h"
 
 namespace {
 
@@ -162,6 +166,40 @@ TEST(TowerFiring, SecondSetRingFadesInHoldsAndFadesOut) {
     const float before = f->ringAlpha;
     f->update(0.1f);
     EXPECT_FLOAT_EQ(f->ringAlpha, before - 0.01f);
+}
+
+// What reaches the projectile lists: Slower and Ice shots carry level + 1; Missile B fires
+// four shots from its corners, top-left, top-right, bottom-left, bottom-right.
+TEST(TowerFiring, ShotsCarryTheirLevelAndMissileBFiresFromItsCorners) {
+    struct Row {
+        int type;
+        int level;
+        std::vector<std::pair<float, float>> from;  // offsets from the tower
+        int shotLevel;
+    };
+    const Row rows[] = {
+        {0, 2, {{0, 0}}, 2},
+        {1, 2, {{0, 0}}, 3},
+        {7, 0, {{0, 0}}, 1},
+        {9, 1, {{-12, 12}, {12, 12}, {-12, -12}, {12, -12}}, 1},
+    };
+    for (const Row& r : rows) {
+        TowerWorld tw;
+        CCModel2DTower* t = tw.placeTower(r.type, 30.0f, -20.0f);
+        for (int i = 0; i < r.level; ++i) t->upgrade();
+        FakeEnemy e(tw.world.get(), 130.0f, -20.0f);
+        t->target = &e.enemy;
+        t->fireTimer = 10.0f;
+        t->update(kTick);
+        const auto* list = static_cast<const CCShotList*>(tw.world->bulletLists[r.type]);
+        ASSERT_EQ(list->shots().size(), r.from.size()) << r.type;
+        for (std::size_t i = 0; i < r.from.size(); ++i) {
+            const CCShotBullet* shot = list->shots()[i];
+            EXPECT_EQ(shot->level, r.shotLevel) << r.type;
+            EXPECT_FLOAT_EQ(shot->x, 30.0f + r.from[i].first) << r.type << " shot " << i;
+            EXPECT_FLOAT_EQ(shot->y, -20.0f + r.from[i].second) << r.type << " shot " << i;
+        }
+    }
 }
 
 }  // namespace
