@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real program, started straight into a mission and played by a script: the command
+// line's mission and difficulty, the intro, and keys pressed through the window's events.
+TEST(ScriptedRun, MissionOptionLeadsThroughTheIntroAndKeysWorkInPlay) {
+    if (!fs::exists(fs::path(BH_TEST_DATA_DIR) / "z4.xml")) GTEST_SKIP() << "the generated art is not there";
+    const fs::path dir = fs::temp_directory_path() / ("bh_screens_run_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "s.txt") << "at 3 dump intro.json\n"
+                                    "at 70 dump play.json\n"
+                                    "at 71 key p\n"
+                                    "at 71 dump paused.json\n"
+                                    "at 72 key escape\n"
+                                    "at 72 dump menu.json\n";
+    const std::string cmd = "cd '" + dir.string() + "' && '" BH_GAME_EXE
+                            "' --script s.txt --fixed-step --windowed --frames 73 --mission 3 --difficulty 1 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string output;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) output.append(buf, n);
+    const int status = pclose(p);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+
+    auto read = [&dir](const char* name) { return nlohmann::json::parse(std::ifstream(dir / name)); };
+    const auto intro = read("intro.json");
+    EXPECT_EQ(intro["screen"]["name"], "intro");
+    EXPECT_EQ(intro["mission"], 3);
+    EXPECT_EQ(intro["difficulty"], 1);
+    EXPECT_EQ(read("play.json")["screen"]["name"], "playing");
+    EXPECT_EQ(read("paused.json")["screen"]["paused"], 1);
+    const auto menu = read("menu.json")["screen"];
+    EXPECT_EQ(menu["pauseMenuOpen"], 1);
+    EXPECT_EQ(menu["paused"], 1);
+    fs::remove_all(dir);
+}
+
+}  // namespace
