@@ -18,11 +18,19 @@ namespace {
 
 const std::string kDir = std::string(BH_TEST_DATA_DIR) + "/";
 
-// Atlases in the order the game loads them, then the twenty level atlases.
+// The maps: the twenty landscapes, then the ten boards.
+std::vector<int> mapNumbers() {
+    std::vector<int> maps;
+    for (int n = 0; n < 20; ++n) maps.push_back(n);
+    for (int n = 50; n < 60; ++n) maps.push_back(n);
+    return maps;
+}
+
+// Atlases in the order the game loads them, then the thirty level atlases.
 std::vector<std::string> atlasFiles() {
     std::vector<std::string> files{"z4.xml", "568_menubackimage.xml", "smallmap_1.xml", "smallmap_2.xml",
                                    "568_menu_1_1_image.xml", "z.xml", "z2.xml"};
-    for (int n = 0; n < 20; ++n) files.push_back("568_bk" + std::to_string(n) + "_image.xml");
+    for (int n : mapNumbers()) files.push_back("568_bk" + std::to_string(n) + "_image.xml");
     return files;
 }
 
@@ -30,7 +38,7 @@ std::vector<std::string> atlasFiles() {
 std::vector<std::string> expectedNames() {
     std::vector<std::string> n;
     auto add = [&n](const std::string& s) { n.push_back(s); };
-    for (int k = 0; k < 20; ++k)
+    for (int k = 0; k < 30; ++k)
         for (int f = 0; f < 3; ++f) add("enemy_" + std::to_string(k) + "_" + std::to_string(f));
     for (char s = 'a'; s <= 'h'; ++s)
         for (int f = 1; f <= 3; ++f) add(std::string("stone_") + s + "_" + std::to_string(f));
@@ -43,10 +51,8 @@ std::vector<std::string> expectedNames() {
         add(tw + "_di_disable");
     }
     for (int e = 1; e <= 10; ++e) add("explosion_" + std::to_string(e));
-    for (int m = 0; m < 20; ++m) {
-        add("bk" + std::to_string(m) + "_small");
-        add("bk" + std::to_string(m));
-    }
+    for (int m = 0; m < 20; ++m) add("bk" + std::to_string(m) + "_small");
+    for (int m : mapNumbers()) add("bk" + std::to_string(m));
     for (int v : {3, 5, 10, 20, 50, 80}) add("pic_add_" + std::to_string(v));
     for (int l = 1; l <= 5; ++l) add("pic_towerlevel_" + std::to_string(l));
     std::vector<int> codes{32, 33, 36, 37, 61, 63};
@@ -131,12 +137,12 @@ TEST_F(GeneratedCatalogue, EveryNameIsDefinedExactlyOnce) {
         expected.insert(name);
         EXPECT_TRUE(where.count(name)) << "no atlas defines \"" << name << "\"";
     }
-    EXPECT_EQ(expected.size(), 60u + 24 + 120 + 12 + 24 + 10 + 40 + 6 + 5 + 225 + 81);
+    EXPECT_EQ(expected.size(), 90u + 24 + 120 + 12 + 24 + 10 + 50 + 6 + 5 + 225 + 81);
     for (const auto& [name, file] : where) EXPECT_TRUE(expected.count(name)) << "unexpected frame " << name << " in " << file;
 }
 
 TEST_F(GeneratedCatalogue, LevelAtlasesNameTheirOwnBackground) {
-    for (int n = 0; n < 20; ++n) {
+    for (int n : mapNumbers()) {
         const AtlasFile a = readAtlasFile("568_bk" + std::to_string(n) + "_image.xml");
         EXPECT_EQ(a.imagePath, "bk" + std::to_string(n) + "_image.png");
         ASSERT_EQ(a.frames.size(), 1u) << n;
@@ -161,14 +167,14 @@ TEST_F(GeneratedCatalogue, TheGameLoaderResolvesEveryFrameInsideItsTexture) {
         EXPECT_LE(f->x + f->w, f->texture->textureWidth) << name;
         EXPECT_LE(f->y + f->h, f->texture->textureHeight) << name;
     }
-    for (int n = 0; n < 20; ++n) {
+    for (int n : mapNumbers()) {
         const CCImage* bk = registry.findImage("bk" + std::to_string(n));
         ASSERT_NE(bk, nullptr);
         EXPECT_EQ(bk->texture, registry.findTexture("bk" + std::to_string(n) + "_image.png")) << n;
     }
     // Play draws from few textures: everything but the map shares the play atlas.
     const CCTexture* play = registry.findImage("enemy_0_0")->texture;
-    for (const char* name : {"tower11_tai_5_2", "b_65", "white_5_1", "pic_stop", "mouse", "menu_window", "button_1",
+    for (const char* name : {"tower11_tai_5_2", "enemy_29_2", "b_65", "white_5_1", "pic_stop", "mouse", "menu_window", "button_1",
                              "explosion_3", "bloodbar_1"})
         EXPECT_EQ(registry.findImage(name)->texture, play) << name;
     registry.clear();

@@ -28,21 +28,21 @@ double lap() {
     return s;
 }
 
-constexpr int kMaps = 20;
 constexpr int kMaxTexture = 4096;
 // Mission thumbnails fill the inside of the card frame on the select screen.
 constexpr int kThumbWidth = 600, kThumbHeight = 450;
 
 struct MapArt {
     MapLayout layout;
-    ArtFrame full, thumb;
+    ArtFrame full, thumb;  // only the landscapes 0..19 have a thumbnail on the select screen
 };
 
-void drawMaps(std::vector<MapArt>& maps, int first, int step) {
-    for (int m = first; m < kMaps; m += step) {
-        maps[static_cast<size_t>(m)].full = paintMap(maps[static_cast<size_t>(m)].layout);
-        maps[static_cast<size_t>(m)].thumb =
-            scaledFrame(maps[static_cast<size_t>(m)].full, "bk" + std::to_string(m) + "_small", kThumbWidth, kThumbHeight);
+void drawMaps(std::vector<MapArt>& maps, size_t first, size_t step) {
+    for (size_t i = first; i < maps.size(); i += step) {
+        MapArt& m = maps[i];
+        m.full = paintMap(m.layout);
+        if (m.layout.map < kLandscapeMaps)
+            m.thumb = scaledFrame(m.full, "bk" + std::to_string(m.layout.map) + "_small", kThumbWidth, kThumbHeight);
     }
 }
 
@@ -75,16 +75,16 @@ bool generateAssets(const std::string& outDir, const std::string& sheetPath, std
     // Maps on two threads while this one draws the interface and the units; every picture
     // uses its own random stream, so the result does not depend on the interleaving.
     lap();
-    std::vector<MapArt> maps(kMaps);
+    std::vector<MapArt> maps;
     // The layouts come first, on this thread: the site grids are drawn from the game's one
     // random generator, which must not be shared between threads.
-    for (int m = 0; m < kMaps; ++m) maps[static_cast<size_t>(m)].layout = layoutForMap(m);
+    for (int m : mapNumbers()) maps.push_back({layoutForMap(m), {}, {}});
     // The sounds are independent of every picture: they are made alongside.
     std::string soundError;
     bool soundsOk = true;
     std::thread sounds([&] { soundsOk = writeSounds(outDir, soundError); });
-    std::thread even(drawMaps, std::ref(maps), 0, 2);
-    std::thread odd(drawMaps, std::ref(maps), 1, 2);
+    std::thread even(drawMaps, std::ref(maps), size_t{0}, size_t{2});
+    std::thread odd(drawMaps, std::ref(maps), size_t{1}, size_t{2});
 
     const ArtFrame title = drawTitleArt();
     const ArtFrame loading = drawLoadingPanel();
@@ -108,7 +108,7 @@ bool generateAssets(const std::string& outDir, const std::string& sheetPath, std
     atlases.push_back({"z4.xml", "z4.png", {&loading}});
     atlases.push_back({"568_menubackimage.xml", "568_menubackimage.png", {&title}});
     Atlas small1{"smallmap_1.xml", "smallmap_1.png", {}}, small2{"smallmap_2.xml", "smallmap_2.png", {}};
-    for (int m = 0; m < kMaps; ++m) (m < 10 ? small1 : small2).frames.push_back(&maps[static_cast<size_t>(m)].thumb);
+    for (int m = 0; m < kLandscapeMaps; ++m) (m < 10 ? small1 : small2).frames.push_back(&maps[static_cast<size_t>(m)].thumb);
     atlases.push_back(small1);
     atlases.push_back(small2);
     atlases.push_back({"568_menu_1_1_image.xml", "568_menu_1_1_image.png", {&mainMenu}});
@@ -116,9 +116,10 @@ bool generateAssets(const std::string& outDir, const std::string& sheetPath, std
     for (const ArtFrame& f : play) (menuOnly(f.name) ? z2 : z).frames.push_back(&f);
     atlases.push_back(z);
     atlases.push_back(z2);
-    for (int m = 0; m < kMaps; ++m)
-        atlases.push_back({"568_bk" + std::to_string(m) + "_image.xml", "bk" + std::to_string(m) + "_image.png",
-                           {&maps[static_cast<size_t>(m)].full}});
+    for (const MapArt& m : maps) {
+        const std::string bk = "bk" + std::to_string(m.layout.map);
+        atlases.push_back({"568_" + bk + "_image.xml", bk + "_image.png", {&m.full}});
+    }
 
     // Every name once across all atlases: the game keeps the first and would silently
     // ignore a second drawing.
@@ -160,7 +161,7 @@ bool generateAssets(const std::string& outDir, const std::string& sheetPath, std
     if (!sheetPath.empty()) {
         std::vector<const ArtFrame*> all;
         for (const ArtFrame& f : play) all.push_back(&f);
-        for (const MapArt& m : maps) all.push_back(&m.thumb);
+        for (int m = 0; m < kLandscapeMaps; ++m) all.push_back(&maps[static_cast<size_t>(m)].thumb);
         all.push_back(&loading);
         all.push_back(&title);
         all.push_back(&mainMenu);

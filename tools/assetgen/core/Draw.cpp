@@ -51,6 +51,11 @@ void blurA8(cairo_surface_t* s, int radius) {
     unsigned char* data = cairo_image_surface_get_data(s);
     const int r = std::max(1, radius / 2);
     std::vector<int> line(static_cast<size_t>(std::max(w, h)));
+    std::vector<int> columns(static_cast<size_t>(w));
+    // acc / (2r + 1) for every sum a window can reach, looked up instead of divided.
+    std::vector<unsigned char> mean(static_cast<size_t>(255 * (2 * r + 1) + 1));
+    for (size_t i = 0; i < mean.size(); ++i) mean[i] = static_cast<unsigned char>(i / static_cast<size_t>(2 * r + 1));
+    std::vector<unsigned char> source;
     for (int pass = 0; pass < 3; ++pass) {
         for (int y = 0; y < h; ++y) {
             unsigned char* row = data + static_cast<size_t>(y) * stride;
@@ -60,18 +65,26 @@ void blurA8(cairo_surface_t* s, int radius) {
                 line[static_cast<size_t>(x)] = acc;
                 acc += row[std::min(x + r + 1, w - 1)] - row[std::max(x - r, 0)];
             }
-            for (int x = 0; x < w; ++x) row[x] = static_cast<unsigned char>(line[static_cast<size_t>(x)] / (2 * r + 1));
+            for (int x = 0; x < w; ++x) row[x] = mean[static_cast<size_t>(line[static_cast<size_t>(x)])];
         }
-        for (int x = 0; x < w; ++x) {
-            int acc = 0;
-            for (int k = -r; k <= r; ++k) acc += data[static_cast<size_t>(std::clamp(k, 0, h - 1)) * stride + x];
-            for (int y = 0; y < h; ++y) {
-                line[static_cast<size_t>(y)] = acc;
-                acc += data[static_cast<size_t>(std::min(y + r + 1, h - 1)) * stride + x] -
-                       data[static_cast<size_t>(std::max(y - r, 0)) * stride + x];
+        // Down the columns, all columns at once row by row (a running sum per column over a
+        // copy of the rows), which reads memory in order.
+        source.assign(data, data + static_cast<size_t>(h) * stride);
+        auto at = [&](int y) { return source.data() + static_cast<size_t>(y) * stride; };
+        std::fill(columns.begin(), columns.end(), 0);
+        for (int k = -r; k <= r; ++k) {
+            const unsigned char* row = at(std::clamp(k, 0, h - 1));
+            for (int x = 0; x < w; ++x) columns[static_cast<size_t>(x)] += row[x];
+        }
+        for (int y = 0; y < h; ++y) {
+            unsigned char* out = data + static_cast<size_t>(y) * stride;
+            const unsigned char* add = at(std::min(y + r + 1, h - 1));
+            const unsigned char* drop = at(std::max(y - r, 0));
+            for (int x = 0; x < w; ++x) {
+                int& acc = columns[static_cast<size_t>(x)];
+                out[x] = mean[static_cast<size_t>(acc)];
+                acc += add[x] - drop[x];
             }
-            for (int y = 0; y < h; ++y)
-                data[static_cast<size_t>(y) * stride + x] = static_cast<unsigned char>(line[static_cast<size_t>(y)] / (2 * r + 1));
         }
     }
     cairo_surface_mark_dirty(s);

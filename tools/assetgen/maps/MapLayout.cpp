@@ -9,6 +9,35 @@
 
 MapPoint toPicture(double x, double y) { return {x + 512.0, 384.0 - y}; }
 
+std::vector<int> mapNumbers() {
+    std::vector<int> maps;
+    for (int m = 0; m < kLandscapeMaps; ++m) maps.push_back(m);
+    for (int m = 0; m < kBoardMaps; ++m) maps.push_back(kFirstBoardMap + m);
+    return maps;
+}
+
+bool isBoardMap(int map) { return map >= kFirstBoardMap && map < kFirstBoardMap + kBoardMaps; }
+
+BoardRect boardRect() {
+    // Screen-centred extent of everything the boards hold, then the margin.
+    double maxX = 0, top = -1e9, bottom = 1e9;
+    auto take = [&](double x, double y, double reach) {
+        maxX = std::max(maxX, std::fabs(x) + reach);
+        top = std::max(top, y + reach);
+        bottom = std::min(bottom, y - reach);
+    };
+    for (int m = kFirstBoardMap; m < kFirstBoardMap + kBoardMaps; ++m) {
+        for (const levels::RoadPoint& p : levels::roadPolyline(m)) take(p.x, p.y, levels::roadHalfWidth(m));
+        for (const levels::GridSite& s : levels::missionSites(m)) take(s.x, s.y, levels::kSiteSize / 2);
+        const levels::ObstacleSpan stones = levels::fixedObstacles(m);
+        for (int i = 0; i < stones.count; ++i) take(stones.obstacles[i].x, stones.obstacles[i].y, 18);
+    }
+    constexpr double kMargin = 14;
+    const MapPoint topLeft = toPicture(-maxX - kMargin, top + kMargin);
+    const MapPoint bottomRight = toPicture(maxX + kMargin, bottom - kMargin);
+    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
 MapLayout layoutForMap(int map) {
     MapLayout l;
     l.map = map;
@@ -16,6 +45,15 @@ MapLayout layoutForMap(int map) {
     for (const levels::RoadPoint& p : levels::roadPolyline(map)) l.road.push_back(toPicture(p.x, p.y));
     for (const levels::GridSite& s : levels::missionSites(map))
         l.sites.push_back({toPicture(s.x, s.y).x, toPicture(s.x, s.y).y, s.list, s.occupant});
+    const levels::ObstacleSpan stones = levels::fixedObstacles(map);
+    for (int i = 0; i < stones.count; ++i) {
+        const levels::ObstacleDef& o = stones.obstacles[i];
+        l.stones.push_back({toPicture(o.x, o.y).x, toPicture(o.x, o.y).y, o.kind});
+    }
+    if (isBoardMap(map)) {
+        l.board = true;
+        l.boardRect = boardRect();
+    }
     if (map >= 0 && map < levels::kMarkerMaps) {
         const levels::MarkerDef& m = levels::kMarkers[map];
         l.entry = toPicture(m.entryX, m.entryY);

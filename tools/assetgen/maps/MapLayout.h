@@ -14,16 +14,46 @@ struct MapSite {
     int occupant;    // 0 free, else the stone kind that covers it at every level start
 };
 
+// A stone that stands on a board at every level start (the game draws it; the map keeps
+// its place clear).
+struct MapStone {
+    double x, y;
+    int kind;  // 250..257
+};
+
+// The raised board of missions 50..59, in picture pixels: one rectangle shared by the ten
+// boards, holding every board's road, sites and stones.
+struct BoardRect {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool contains(MapPoint p, double margin = 0) const {
+        return p.x > left - margin && p.x < right + margin && p.y > top - margin && p.y < bottom + margin;
+    }
+};
+
 struct MapLayout {
     int map = 0;
     std::vector<MapPoint> road;
     double halfWidth = 0;
     std::vector<MapSite> sites;
+    std::vector<MapStone> stones;
     MapPoint entry{0, 0}, exit{0, 0};
+    bool board = false;  // missions 50..59 play on the board
+    BoardRect boardRect;
 };
 
-// The layout of map 0..19 from the game's level data.
+// The maps the game loads: the landscapes 0..19, then the boards 50..59.
+constexpr int kLandscapeMaps = 20;
+constexpr int kFirstBoardMap = 50;
+constexpr int kBoardMaps = 10;
+std::vector<int> mapNumbers();
+bool isBoardMap(int map);
+
+// The layout of map 0..19 or 50..59 from the game's level data.
 MapLayout layoutForMap(int map);
+
+// The board of missions 50..59: the box around all their roads, sites and stones, with a
+// margin, centred on the screen's middle column.
+BoardRect boardRect();
 
 // Screen-centred game coordinates to picture pixels and back.
 MapPoint toPicture(double x, double y);

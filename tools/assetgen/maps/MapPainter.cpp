@@ -7,6 +7,7 @@
 
 #include "core/Draw.h"
 #include "core/Noise.h"
+#include "maps/Board.h"
 #include "maps/Decorations.h"
 #include "maps/MapTheme.h"
 #include "maps/Placement.h"
@@ -17,15 +18,17 @@ constexpr int kW = 1024, kH = 768;
 
 uint8_t channel(double v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
 
-// Writes a pixel function into an opaque ARGB32 surface.
+// Writes a pixel function into an ARGB32 surface, opaque, over the columns x0..x1 - 1 of
+// the rows y0..y1 - 1 (the whole picture by default).
 template <typename F>
-void fillPixels(cairo_surface_t* s, F colourAt) {
+void fillPixels(cairo_surface_t* s, F colourAt, int x0 = 0, int y0 = 0, int x1 = kW, int y1 = kH) {
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < kH; ++y) {
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, kW), y1 = std::min(y1, kH);
+    for (int y = y0; y < y1; ++y) {
         uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
-        for (int x = 0; x < kW; ++x) {
+        for (int x = x0; x < x1; ++x) {
             const Rgb c = colourAt(x, y);
             row[x] = 0xFF000000u | (uint32_t(channel(c.r)) << 16) | (uint32_t(channel(c.g)) << 8) | channel(c.b);
         }
@@ -126,9 +129,16 @@ void paintRoad(Canvas& c, const MapLayout& l, const MapTheme& t, uint32_t seed) 
     setColor(cr, t.roadEdge, 0.95);
     cairo_set_line_width(cr, 2 * hw + 3);
     cairo_stroke(cr);
-    // The surface, textured.
+    // The surface, textured; only the box around the road is ever shown through it.
+    double left = kW, top = kH, right = 0, bottom = 0;
+    for (const MapPoint& p : l.road) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    const int reach = static_cast<int>(std::ceil(hw)) + 2;
     Canvas tex(kW, kH);
-    fillPixels(tex.surface(), [&](int x, int y) { return roadAt(t, x, y, seed); });
+    fillPixels(tex.surface(), [&](int x, int y) { return roadAt(t, x, y, seed); }, static_cast<int>(left) - reach,
+               static_cast<int>(top) - reach, static_cast<int>(right) + reach + 1, static_cast<int>(bottom) + reach + 1);
     polyline(cr, l.road);
     cairo_set_source_surface(cr, tex.surface(), 0, 0);
     cairo_set_line_width(cr, 2 * hw - 1);
@@ -209,7 +219,7 @@ namespace {
 // Maps 10..19 revisit the landscapes of 0..9 in another light: each gets a wash of its own.
 MapTheme variantFor(int map) {
     MapTheme t = themeForMap(map);
-    if (map < 10) return t;
+    if (map < 10 || isBoardMap(map)) return t;
     static const Rgb kWash[] = {{1.0, 0.8, 0.45}, {0.55, 0.7, 1.0}, {0.8, 0.6, 0.9}, {1.0, 0.65, 0.5}, {0.6, 0.9, 0.7}};
     const Rgb wash = kWash[map % 5];
     for (Rgb* c : {&t.groundLight, &t.groundDark, &t.patch, &t.roadLight, &t.roadDark, &t.tuft})
@@ -242,12 +252,17 @@ ArtFrame paintMap(const MapLayout& l) {
     Canvas c(kW, kH);
     cairo_t* cr = c.cr();
     const GroundField ground(t, seed);
-    fillPixels(c.surface(), [&](int x, int y) { return ground.at(x, y); });
+    const BoardRect& board = l.boardRect;
+    fillPixels(c.surface(), [&](int x, int y) {
+        const Rgb g = ground.at(x, y);
+        return l.board && board.contains({x + 0.5, y + 0.5}) ? boardFloor(g, t, board, x) : g;
+    });
 
     std::vector<Placed> items = placeDecorations(l, t, seed);
     Lcg r(seed + 77);
     // Ground-level features first: pools and lava lie under everything else.
     drawGroundDecorations(cr, items, t, r);
+    if (l.board) drawBoardRim(c, board, t, seed);
     paintRoad(c, l, t, seed);
     drawRoadEnds(cr, l, t);
     // One blurred shadow layer for everything that stands up, cast to the lower right.

@@ -18,6 +18,9 @@ double siteDistance(const MapSite& s, MapPoint p) {
 }  // namespace
 
 bool isClear(const MapLayout& l, MapPoint p, double radius) {
+    if (l.board && l.boardRect.contains(p, kBoardRim + 4 + radius)) return false;
+    for (const MapStone& s : l.stones)
+        if (std::hypot(p.x - s.x, p.y - s.y) < 18 + radius + 5) return false;
     if (distanceToPolyline(l.road, p) < l.halfWidth + radius + 5) return false;
     for (const MapSite& s : l.sites)
         if (siteDistance(s, p) < radius + 5) return false;

@@ -14,8 +14,11 @@ struct Placed {
 
 // The road's ends keep this many road half widths clear around them.
 constexpr double kEndClearance = 3.2;
+// The stone rim around a board, outside its rectangle; nothing stands on it.
+constexpr double kBoardRim = 12;
 
-// True when a decoration of the radius at p touches neither the road, a site nor an end.
+// True when a decoration of the radius at p touches neither the road, a site, a stone, an
+// end nor the board with its rim.
 bool isClear(const MapLayout& l, MapPoint p, double radius);
 
 // The decorations of a map, the same for the same layout, theme and seed.

@@ -141,9 +141,11 @@ bool unitSheet(const std::string& path, const std::map<std::string, const ArtFra
                     paintFrame(cr, *f, x, y, kTurretScale[t], kTurretScale[t]);
             }
     }
-    // Enemies: three frames at 0.4, then the boss look at 0.6.
-    for (int e = 0; e < 20; ++e) {
-        const double x = 800 + (e % 2) * 240, y = 50 + (e / 2) * 70;
+    // Enemies: three frames at 0.4, then the boss look at 0.6; the looks of the boards below
+    // the stones.
+    for (int e = 0; e < 30; ++e) {
+        const double x = e < 20 ? 800 + (e % 2) * 240 : 90 + ((e - 20) % 5) * 240;
+        const double y = e < 20 ? 50 + (e / 2) * 70 : 1030 + ((e - 20) / 5) * 80;
         label(cr, "enemy_" + std::to_string(e), x - 60, y - 22, 10);
         for (int f = 0; f < 3; ++f)
             if (const ArtFrame* fr = get("enemy_" + std::to_string(e) + "_" + std::to_string(f)))
@@ -167,7 +169,8 @@ bool mapSheet(const std::string& path, const std::vector<const ArtFrame*>& maps,
               std::string& error) {
     const double s = 0.5;
     const int cols = 4, cw = 512, ch = 384, gap = 24;
-    Canvas c(cols * (cw + gap) + gap, 5 * (ch + gap) + gap);
+    const int rows = static_cast<int>((maps.size() + cols - 1) / cols);
+    Canvas c(cols * (cw + gap) + gap, rows * (ch + gap) + gap);
     cairo_t* cr = c.cr();
     cairo_set_source_rgb(cr, 0.12, 0.12, 0.14);
     cairo_paint(cr);
@@ -207,8 +210,16 @@ bool mapSheet(const std::string& path, const std::vector<const ArtFrame*>& maps,
                 cairo_stroke(cr);
             }
         }
+        // Board stones: red rings of the obstacle's radius, with the kind's letter.
+        for (const MapStone& st : l.stones) {
+            cairo_arc(cr, st.x, st.y, 18, 0, 2 * M_PI);
+            cairo_set_source_rgb(cr, 1.0, 0.25, 0.25);
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+            label(cr, std::string(1, static_cast<char>('a' + (st.kind - 250) % 8)), st.x - 5, st.y + 7, 20);
+        }
         cairo_restore(cr);
-        label(cr, "bk" + std::to_string(m), ox, oy - 6, 14);
+        label(cr, "bk" + std::to_string(l.map), ox, oy - 6, 14);
     }
     return save(path, c, error);
 }

@@ -8,7 +8,8 @@
 // Review pictures:
 //   path            every frame at the scale the game draws it, labelled with its name;
 //   path_units.png  each tower at each level and each enemy's three frames over a map;
-//   path_maps.png   every map with its build sites outlined and its path's waypoints;
+//   path_maps.png   every map with its build sites outlined, its board stones and its
+//                   path's waypoints;
 //   path_screens.png  three screens put together from the frames, for the layout.
 bool writeContactSheets(const std::string& path, const std::vector<const ArtFrame*>& frames,
                         const std::vector<const ArtFrame*>& maps, const std::vector<MapLayout>& layouts,

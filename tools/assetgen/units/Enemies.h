@@ -1,5 +1,5 @@
 #pragma once
-// Enemy drawing: twenty kinds, three walk or tread frames each, in game pixels around the
+// Enemy drawing: thirty looks, three walk or tread frames each, in game pixels around the
 // centre (the game draws them at 0.4, bosses at 0.6), pointing up.
 #include <initializer_list>
 
@@ -9,6 +9,7 @@ namespace unitart {
 
 void drawCreature(cairo_t* cr, int kind, int frame);  // kinds 0-3, 5, 6, 9, 10, 11, 14
 void drawMachine(cairo_t* cr, int kind, int frame);   // kinds 4, 7, 8, 12, 13, 15-19
+void drawBoardEnemy(cairo_t* cr, int kind, int frame);  // kinds 20-29: swarms, fliers, armour
 bool isCreature(int kind);
 
 // Shared parts.

@@ -1,4 +1,4 @@
-// Enemy frames: enemy_K_F for the twenty kinds and three frames.
+// Enemy frames: enemy_K_F for the thirty looks and three frames.
 #include <string>
 
 #include "units/Enemies.h"
@@ -10,13 +10,16 @@ void addEnemyFrames(std::vector<ArtFrame>& out) {
     // Drawn at 0.4 (bosses 0.6): 112 pixels hold a creature of up to 44 pixels with its shadow.
     constexpr double kScale = 0.4;
     // Slender kinds are drawn a little larger so every silhouette fills about the same area.
-    constexpr double kSize[20] = {1.0, 1.15, 1.3, 1.0, 1.0, 1.0, 1.15, 1.0, 1.0, 1.0,
-                                  1.0, 1.1, 1.05, 1.0, 1.0, 1.1, 1.05, 1.0, 1.0, 1.0};
-    for (int k = 0; k < 20; ++k)
+    constexpr double kSize[kEnemyLooks] = {1.0, 1.15, 1.3, 1.0, 1.0, 1.0, 1.15, 1.0, 1.0, 1.0,
+                                           1.0, 1.1, 1.05, 1.0, 1.0, 1.1, 1.05, 1.0, 1.0, 1.0,
+                                           1.0, 1.05, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+    for (int k = 0; k < kEnemyLooks; ++k)
         for (int f = 0; f < 3; ++f) {
             Canvas cv(112, 112, kScale);
             cairo_scale(cv.cr(), kSize[k], kSize[k]);
-            if (isCreature(k))
+            if (k >= 20)
+                drawBoardEnemy(cv.cr(), k, f);
+            else if (isCreature(k))
                 drawCreature(cv.cr(), k, f);
             else
                 drawMachine(cv.cr(), k, f);

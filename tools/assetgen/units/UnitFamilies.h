@@ -7,6 +7,8 @@
 namespace unitart {
 
 void addTowerFrames(std::vector<ArtFrame>& out);
+// enemy_0_0 .. enemy_29_2: the twenty looks of the landscape missions and ten of the boards.
+constexpr int kEnemyLooks = 30;
 void addEnemyFrames(std::vector<ArtFrame>& out);
 void addStoneFrames(std::vector<ArtFrame>& out);
 void addProjectileFrames(std::vector<ArtFrame>& out);
