@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 #include "graphics/CCFont.h"
@@ -148,8 +149,9 @@ void loadInterfaceArt(CCGameWorld& w) {
     w.explosionImages[10] = need("explosion_10");
     for (CCImage*& slot : w.explosionFlameImages) slot = need("explosion_7");
 
-    // Each kind's three frames four times over: one run per walking direction.
-    for (int k = 0; k < 20; ++k)
+    // Each look's three frames four times over: one run per walking direction. Looks 20..29
+    // walk the board missions.
+    for (int k = 0; k < static_cast<int>(std::size(w.enemyImages)); ++k)
         for (int i = 0; i < 12; ++i) w.enemyImages[k][i] = need(format("enemy_%d_%d", k, i % 3));
     for (int s = 0; s < 8; ++s)
         for (int i = 0; i < 12; ++i) {
@@ -272,8 +274,10 @@ void buildFontsAndMenuBack(CCGameWorld& w) {
     if (!w.menuBackSprite && w.menuBackImage) w.menuBackSprite = new CCImageSprite(w.menuBackImage, "menubackimage_m7");
 }
 
+bool hasLevelMap(int32_t missionId) { return (missionId >= 0 && missionId <= 19) || (missionId >= 50 && missionId <= 59); }
+
 CCImage* loadLevelBackgroundFrame(int32_t missionId) {
-    if (missionId < 0 || missionId > 19) return nullptr;
+    if (!hasLevelMap(missionId)) return nullptr;
     const std::string atlas = format("568_bk%d_image.xml", missionId);
     CCImageManager::instance().loadAtlas(atlas);
     return needFrom(format("bk%d", missionId), atlas);

@@ -28,14 +28,17 @@ CCImage* need(const char* name);
 // World construction: "z4.xml", "568_menubackimage.xml"; the loading picture and the menu
 // background, both centred.
 void loadStartupArt(CCGameWorld& world);
-// The bulk load: its five atlases, every interface and unit frame in catalogue order, the
-// twenty mission thumbnails with their sprites, then the load-time tints and anchors.
+// The bulk load: its five atlases, every interface and unit frame in catalogue order (thirty
+// enemy looks), the twenty mission thumbnails with their sprites, then the load-time tints
+// and anchors.
 void loadInterfaceArt(CCGameWorld& world);
 // The 23 flash and beam frames with their tints and anchors.
 void loadFlashImages(CCGameWorld& world);
 // The five fonts (16, 20, 20, 30, 30) and the menu background sprite.
 void buildFontsAndMenuBack(CCGameWorld& world);
-// The map of a mission 0..19: "568_bkN_image.xml" and its frame "bkN" (null for other ids).
+// Whether a mission has a map: the landscapes 0..19 and the boards 50..59.
+bool hasLevelMap(int32_t missionId);
+// The map of a mission with one: "568_bkN_image.xml" and its frame "bkN" (null for other ids).
 CCImage* loadLevelBackgroundFrame(int32_t missionId);
 
 }  // namespace catalogue

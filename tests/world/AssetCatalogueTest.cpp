@@ -82,9 +82,11 @@ TEST_F(Catalogue, SlotsFollowTheFamilies) {
     auto world = std::make_unique<CCGameWorld>();
     world->loadAll();
     CCImageManager& registry = CCImageManager::instance();
-    // Enemy and stone frames repeat their three pictures four times.
+    // Enemy and stone frames repeat their three pictures four times; the last enemy look is
+    // one of the boards'.
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(world->enemyImages[17][i], registry.findImage("enemy_17_" + std::to_string(i % 3)));
+        EXPECT_EQ(world->enemyImages[29][i], registry.findImage("enemy_29_" + std::to_string(i % 3)));
         EXPECT_EQ(world->stoneImages[2][i], registry.findImage("stone_c_" + std::to_string(i % 3 + 1)));
     }
     EXPECT_EQ(world->explosionImages[10], registry.findImage("explosion_10"));
@@ -145,16 +147,23 @@ TEST_F(Catalogue, EachLevelStartReplacesTheMap) {
     EXPECT_EQ(registry.findImage("bk3"), nullptr);
     EXPECT_EQ(registry.textureCount(), textures);
 
-    for (int id : {-1, 20, 55}) {
+    world->loadLevelBackground(55);  // a board mission has its map too
+    ASSERT_NE(world->levelBackground, nullptr);
+    EXPECT_EQ(world->levelBackground->frame, registry.findImage("bk55"));
+    EXPECT_EQ(registry.findTexture("bk7_image.png"), nullptr);
+    EXPECT_EQ(registry.textureCount(), textures);
+
+    for (int id : {-1, 20, 49, 60}) {
         world->loadLevelBackground(id);
         EXPECT_EQ(world->levelBackground, nullptr) << id;
         EXPECT_EQ(world->levelBackgroundImage, nullptr) << id;
     }
-    EXPECT_EQ(registry.findTexture("bk7_image.png"), nullptr);
+    EXPECT_EQ(registry.findTexture("bk55_image.png"), nullptr);
     world.reset();
 }
 
-// The generated art of the build, when it is there: every frame the catalogue asks for.
+// The generated art of the build, when it is there: every frame the catalogue asks for, the
+// board looks among them, and the map of every landscape and board mission.
 TEST_F(Catalogue, TheGeneratedArtDefinesEveryFrame) {
     const std::string data = BH_TEST_DATA_DIR;
     if (!std::filesystem::exists(data + "/z.xml")) GTEST_SKIP() << "no generated art in " << data;
@@ -166,7 +175,18 @@ TEST_F(Catalogue, TheGeneratedArtDefinesEveryFrame) {
     {
         CCGameWorld world;
         world.loadAll();
-        for (int m = 0; m < 20; ++m) world.loadLevelBackground(m);
+        for (int k = 20; k < 30; ++k)
+            for (int i = 0; i < 12; ++i)
+                if (!world.enemyImages[k][i] ||
+                    world.enemyImages[k][i] != CCImageManager::instance().findImage("enemy_" + std::to_string(k) + "_" +
+                                                                                    std::to_string(i % 3)))
+                    missing.push_back("enemy slot " + std::to_string(k) + "/" + std::to_string(i));
+        for (int m = 0; m < 60; ++m) {
+            if (!catalogue::hasLevelMap(m)) continue;
+            world.loadLevelBackground(m);
+            if (!world.levelBackground || world.levelBackgroundImage->w != 1024 || world.levelBackgroundImage->h != 768)
+                missing.push_back("map " + std::to_string(m));
+        }
         for (const CCFont* font : world.fonts)
             for (int c = 0; c < 256; ++c)
                 if (CCFont::supported(static_cast<unsigned char>(c)) && !font->glyphs[c])

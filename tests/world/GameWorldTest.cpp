@@ -191,9 +191,9 @@ TEST_F(World, LevelStartSetsTheMissionUpUnlessResumingASave) {
     EXPECT_EQ(sites.sites()[0]->built, 0);
     EXPECT_EQ(sites.sites()[0]->targetLocked, 0);
 
-    w.currentMission = 58;  // a second-pack mission has no map picture
+    w.currentMission = 58;  // a board mission plays over its board map
     w.resetLevel();
-    EXPECT_EQ(w.levelBackground, nullptr);
+    EXPECT_NE(w.levelBackground, nullptr);
     EXPECT_EQ(std::make_tuple(w.money, w.lives, w.waveCount), std::make_tuple(800, 30, 30));
 }
 

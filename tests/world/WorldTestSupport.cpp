@@ -52,7 +52,8 @@ void writeArtSet(const std::string& dir, const std::set<std::string>& names) {
     for (const char* a : catalogue::kStartupAtlases) writeAtlas(dir + "/" + a, "art.png", {});
     for (const char* a : catalogue::kBulkAtlases) writeAtlas(dir + "/" + a, "art.png", {});
     writeAtlas(dir + "/z4.xml", "art.png", names);
-    for (int m = 0; m < 20; ++m) {
+    for (int m = 0; m < 60; ++m) {
+        if (!catalogue::hasLevelMap(m)) continue;
         const std::string bk = "bk" + std::to_string(m);
         writePicture(dir + "/" + bk + "_image.png");
         writeAtlas(dir + "/568_" + bk + "_image.xml", bk + "_image.png", {bk});
