@@ -37,8 +37,9 @@ bool saveGame(CCGameWorld& w) {
         std::fprintf(stderr, "brinkhold: mission %d cannot be saved; the previous save is kept\n", m);
         return false;
     }
-    // Kept between saves, so a save in play reuses the room of the last one.
+    // Room for every site of a mission, taken once and kept between saves.
     static std::vector<std::string> towerFields;
+    if (towerFields.capacity() == 0) towerFields.reserve(3 * 2 * CCActiveTowerList::kCapacity);
     towerFields.clear();
     w.towerLists[m]->exportBuiltSites(towerFields);
     w.tower2Lists[m]->exportBuiltSites(towerFields);
