@@ -62,14 +62,10 @@ bool loadGame(CCGameWorld& w) {
     bool cut = false;
     if (savefiles::readRegularFile(savefiles::kGameFile, text, kMaxSaveBytes, &cut) != ReadStatus::Ok) return false;
     SavedGame g;
-    std::string why;
-    if (cut) {
-        why = "the file is too large";
-    } else if (parseSavedGame(text, w, g, why)) {
-        why.clear();
-    }
-    if (!why.empty()) {
-        if (why != "no saved game")
+    std::string why = "the file is too large";
+    if (cut || !parseSavedGame(text, w, g, why)) {
+        // an empty first line is the plain "no game" and needs no word
+        if (!why.empty())
             std::fprintf(stderr, "brinkhold: '%s' is not a saved game (%s); ignored\n", savefiles::kGameFile,
                          why.c_str());
         return false;

@@ -58,7 +58,7 @@ bool fail(std::string& why, std::string text) {
 
 bool parseSavedGame(std::string_view text, const CCGameWorld& world, SavedGame& out, std::string& why) {
     const Lines lines(text);
-    if (lines[0].empty()) return fail(why, "no saved game");
+    if (lines[0].empty()) return fail(why, "");  // no game saved: not worth a word
     SavedGame g;
     g.mission = leadingInt(lines[0]);
     g.wave = leadingInt(lines[1]);
