@@ -135,6 +135,7 @@ TEST_F(SaveTest, AFileThatIsNotASoundGameIsNoGameAndChangesNothing) {
         {"negative health", "50\n1\n0\n300\n20\n0\n1\n251\n-4\n0\n0\n"},
         {"position not a number", "50\n1\n0\n300\n20\n0\n1\n251\n30\nnan\n0\n"},
         {"binary junk", std::string("\x01\x02\xff\n\x00\x00", 6)},
+        {"far too large", "50\n1\n0\n300\n20\n0\n0\n" + std::string(2 << 20, '\n')},
     };
     for (const Case& c : cases) {
         writeText(savefiles::kGameFile, c.text);
