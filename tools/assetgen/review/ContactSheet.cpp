@@ -212,6 +212,7 @@ bool mapSheet(const std::string& path, const std::vector<const ArtFrame*>& maps,
         }
         // Board stones: red rings of the obstacle's radius, with the kind's letter.
         for (const MapStone& st : l.stones) {
+            cairo_new_path(cr);
             cairo_arc(cr, st.x, st.y, 18, 0, 2 * M_PI);
             cairo_set_source_rgb(cr, 1.0, 0.25, 0.25);
             cairo_set_line_width(cr, 3);
