@@ -39,15 +39,17 @@ void CCGameApp::updateMissionSelect(float) {
             if (clickIn(*this, b.x1, b.x2, kButtonRowBottom, kButtonRowTop)) startMission(d);
         }
     }
+    // The arrows cycle through the missions offered; a mission beyond them (one started from
+    // the command line) steps back into them rather than onto ids without content.
+    const int32_t m = world->currentMission;
+    const bool offered = m >= world->firstMission && m <= world->lastMission;
     if (clickIn(*this, -424.0f, -364.0f, -40.0f, 40.0f)) {
         world->uiClickSound = 1;
-        world->currentMission =
-            world->currentMission == world->firstMission ? world->lastMission : world->currentMission - 1;
+        world->currentMission = !offered || m == world->firstMission ? world->lastMission : m - 1;
     }
     if (clickIn(*this, 362.0f, 425.0f, -40.0f, 40.0f)) {
         world->uiClickSound = 1;
-        world->currentMission =
-            world->currentMission == world->lastMission ? world->firstMission : world->currentMission + 1;
+        world->currentMission = !offered || m == world->lastMission ? world->firstMission : m + 1;
     }
     buttonReleased = 0;
 }

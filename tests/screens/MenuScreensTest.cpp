@@ -23,6 +23,13 @@ TEST_F(MenuScreens, MissionSelectCyclesAndLockedMissionsRefuseToStart) {
     EXPECT_EQ(w().currentMission, 4) << "left from the first mission shows the last";
     click(kRightArrowX, 0.0f);
     EXPECT_EQ(w().currentMission, 0) << "right from the last shows the first";
+    w().currentMission = 53;  // started from the command line
+    click(kRightArrowX, 0.0f);
+    EXPECT_EQ(w().currentMission, 0) << "the arrows lead back into the missions offered";
+    w().currentMission = 53;
+    click(kLeftArrowX, 0.0f);
+    EXPECT_EQ(w().currentMission, 4);
+    click(kRightArrowX, 0.0f);
     click(kRightArrowX, 0.0f);
     ASSERT_EQ(w().currentMission, 1);
     const auto dump = nlohmann::json::parse(dumpState(*app));
