@@ -207,8 +207,10 @@ void CCGameApp::endBoxes() {
         screenState = SCREEN_MISSION_SELECT;
         stopMissionMusic();
         resetLevel();
-        // winning the highest mission open unlocks the next one
-        playcalls::unlockAfterWin(*world);
+        // winning the highest mission open unlocks the next one (a mission beyond those
+        // offered, started from the command line, leaves the player's progress alone)
+        if (world->currentMission >= world->firstMission && world->currentMission <= world->lastMission)
+            playcalls::unlockAfterWin(*world);
         world->levelWon = 0;
     }
 }

@@ -174,7 +174,7 @@ TEST_F(PlayScreen, WinningTheHighestOpenMissionUnlocksTheNextOnly) {
         int32_t stored;
         int32_t unlocked;
     };
-    const Case cases[] = {{0, 0, 1}, {2, 2, 3}, {1, 3, 3}};
+    const Case cases[] = {{0, 0, 1}, {2, 2, 3}, {1, 3, 3}, {4, 4, 5}, {53, 2, 2}};
     for (const Case& c : cases) {
         ASSERT_TRUE(writeCompleted(c.stored));
         startPlaying(c.mission);
