@@ -239,7 +239,7 @@ void moth(cairo_t* cr, int f) {
     const Rgb dust = rgb(0xa08a6a), dark = rgb(0x4a3a2a), eye = rgb(0x5ac8ff);
     const double beat = swing(f);
     for (double s = -1; s <= 1; s += 2) {
-        const double lift = 1 - 0.22 * beat;  // wings fold in on the upstroke
+        const double lift = 1 - 0.14 * beat;  // wings fold in on the upstroke
         cairo_save(cr);
         cairo_scale(cr, lift, 1);
         // Fore and hind wing, broad and round.
@@ -378,7 +378,7 @@ void crow(cairo_t* cr, double x, double y, double s, double turn, int f, int i) 
 void crows(cairo_t* cr, int f) {
     for (int i = 0; i < 6; ++i) {
         const Member m = member(29, i, 6, f);
-        crow(cr, m.x * 1.1, m.y, m.size * 1.05, m.turn, f, i);
+        crow(cr, m.x * 0.95, m.y * 0.9, m.size * 0.95, m.turn, f, i);
     }
 }
 

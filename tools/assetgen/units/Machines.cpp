@@ -132,7 +132,7 @@ void siegeTank(cairo_t* cr, int f) {
     solid(cr, shade(hull, 0.08), 0, -1, 6.5, 0.8);
     circle(cr, 2, 1, 1.8);
     solid(cr, dark, 2, 1, 1.8, 0.4);
-    puff(cr, -6 + f, 14 + f * 1.5, 3 + f, 0.55);
+    puff(cr, -6 + f, 13.5 + f, 3 + f * 0.7, 0.55);  // exhaust, kept inside the picture
     eyes(cr, 0, -11, 5, 0.6, rgb(0xffd23a));
 }
 
