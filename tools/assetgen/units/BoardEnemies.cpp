@@ -26,7 +26,7 @@ Member member(int seed, int i, int count, int f) {
 }
 
 void locust(cairo_t* cr, double x, double y, double s, double turn, int f, int i) {
-    const Rgb green = rgb(0x8fb03a), wingc = rgb(0xe8f0c0);
+    const Rgb green = rgb(0xc8962e), wingc = rgb(0xf4e8c0);  // desert locusts, tawny over any ground
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, turn);
