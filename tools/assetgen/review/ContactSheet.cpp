@@ -214,6 +214,8 @@ bool mapSheet(const std::string& path, const std::vector<const ArtFrame*>& maps,
         for (const MapStone& st : l.stones) {
             cairo_new_path(cr);
             cairo_arc(cr, st.x, st.y, 18, 0, 2 * M_PI);
+            cairo_set_source_rgba(cr, 0, 0, 0, 0.45);  // so the letter reads on snow too
+            cairo_fill_preserve(cr);
             cairo_set_source_rgb(cr, 1.0, 0.25, 0.25);
             cairo_set_line_width(cr, 3);
             cairo_stroke(cr);
