@@ -8,21 +8,26 @@ PACKAGES := build-essential cmake pkg-config \
             libcairo2-dev fonts-dejavu-core libmp3lame-dev \
             libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth \
             nlohmann-json3-dev
+# Only `make fuzz` needs these.
+FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 # The game's working directory: saves and screen.txt live here, outside every build folder.
 SAVE_DIR   ?= $(HOME)/.local/share/brinkhold
 
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play test deps build build-asan bench clean help
+.PHONY: play test deps build build-asan bench fuzz clean help
 
 help:
 	@echo "make play    build and start the game"
 	@echo "make test    build and run every test"
 	@echo "make bench   build and run the benchmarks"
+	@echo "make fuzz    build the fuzz targets and run each for FUZZ_SECONDS (default 60)"
 	@echo "make clean   remove the build folders (saves are kept)"
 
 deps:
@@ -77,5 +82,17 @@ bench: build
 	  $(TEST_ENV) $(XVFB) "$$b" || exit 1; \
 	done
 
+# The fuzz targets: clang with libFuzzer and the sanitizers, in a build of their own, seeded
+# from the generated data of the normal build. Not part of `make test`.
+fuzz: PACKAGES += $(FUZZ_PACKAGES)
+fuzz: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) --target assets -j $(JOBS)
+	@[ -f $(FUZZ_BUILD)/CMakeCache.txt ] || \
+	  cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRINKHOLD_FUZZ=ON \
+	        -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+	        -DBRINKHOLD_DATA_DIR=$(abspath $(BUILD))/data
+	cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)
+	fuzz/run.sh $(FUZZ_BUILD) $(abspath $(BUILD))/data $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -5,14 +5,23 @@
 #include <string>
 
 #include "platform/MessageBox.h"
+#include "platform/PlainFile.h"
 
 GLApplication::GLApplication(const char* name) : className(name) {
     std::memset(keys, 0, sizeof keys);
 }
 
 bool GLApplication::readScreenSetting(const char* path) {
-    std::FILE* f = std::fopen(path, "r");
-    if (!f) return false;
+    // No file means a window. Only a plain file is read: a named pipe in its place would
+    // hold the game before its window opens.
+    std::string why;
+    platform::PlainFileStatus status;
+    std::FILE* f = platform::openPlainStream(path, why, &status);
+    if (!f) {
+        if (status != platform::PlainFileStatus::Missing)
+            std::fprintf(stderr, "brinkhold: cannot read '%s' (%s); starting in a window\n", path, why.c_str());
+        return false;
+    }
     char line[64] = {0};
     bool full = false;
     if (std::fgets(line, sizeof line, f)) {

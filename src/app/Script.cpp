@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/Keys.h"
+#include "platform/PlainFile.h"
 
 namespace {
 
@@ -83,8 +84,10 @@ bool Script::parse(const std::string& text, const std::string& fileName, Script&
 
 bool Script::load(const std::string& path, Script& out, std::string& error) {
     out.commands_.clear();
-    // A folder opens like a file but cannot be read: that must not pass for an empty script.
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    // Only a plain file is read: a folder must not pass for an empty script, and a named
+    // pipe would hold the game before its first frame.
+    std::string why;
+    std::FILE* f = platform::openPlainStream(path.c_str(), why);
     std::string text;
     bool ok = f != nullptr;
     if (f) {
@@ -92,10 +95,11 @@ bool Script::load(const std::string& path, Script& out, std::string& error) {
         size_t n;
         while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
         ok = !std::ferror(f);
+        if (!ok) why = "a read failed";
         std::fclose(f);
     }
     if (!ok) {
-        error = "cannot read script '" + path + "'";
+        error = "cannot read script '" + path + "': " + why;
         return false;
     }
     return parse(text, path, out, error);

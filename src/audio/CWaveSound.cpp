@@ -10,6 +10,7 @@
 #include "platform/AudioMixer.h"
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
+#include "platform/PlainFile.h"
 
 namespace {
 
@@ -29,10 +30,11 @@ struct Chunk {
     uint64_t end() const { return start + size + (size & 1); }  // chunks are padded to even sizes
 };
 
-// Reads a RIFF file by chunks, never past the end of the file.
+// Reads a RIFF file by chunks, never past the end of the file. Only a plain file is opened:
+// a named pipe in its place would block the game.
 class RiffFile {
 public:
-    explicit RiffFile(const std::string& path) : f_(std::fopen(path.c_str(), "rb")) {
+    explicit RiffFile(const std::string& path) : f_(platform::openPlainStream(path.c_str(), why_)) {
         if (f_ && std::fseek(f_, 0, SEEK_END) == 0) {
             const long n = std::ftell(f_);
             size_ = n > 0 ? static_cast<uint64_t>(n) : 0;
@@ -45,6 +47,8 @@ public:
     RiffFile& operator=(const RiffFile&) = delete;
 
     bool isOpen() const { return f_ != nullptr; }
+    // Why the file could not be opened.
+    const std::string& why() const { return why_; }
     uint64_t size() const { return size_; }
 
     // Reads exactly n bytes at offset.
@@ -78,6 +82,7 @@ public:
     }
 
 private:
+    std::string why_;  // set before f_ is opened
     std::FILE* f_;
     uint64_t size_ = 0;
 };
@@ -108,7 +113,7 @@ bool CWaveSound::load(const char* path) {
         return fail("文件没有打开！", path ? path : "", "the file name is longer than 127 characters");
     const std::string file = platform::dataPath(path);
     RiffFile riff(file);
-    if (!riff.isOpen()) return fail("文件没有打开！", file.c_str());
+    if (!riff.isOpen()) return fail("文件没有打开！", file.c_str(), riff.why().c_str());
 
     Chunk wave;
     if (!riff.find("RIFF", "WAVE", 0, riff.size(), wave)) return fail("非波形音频文件！", file.c_str());

@@ -1,8 +1,11 @@
 #include "audio/Mp3Decoder.h"
 
 #include <mpg123.h>
+#include <unistd.h>
 
 #include <new>
+
+#include "platform/PlainFile.h"
 
 namespace {
 
@@ -19,14 +22,35 @@ public:
             mpg123_close(handle_);
             mpg123_delete(handle_);
         }
+        if (fd_ >= 0) ::close(fd_);  // the decoder does not close a descriptor it was given
     }
     Decoder(const Decoder&) = delete;
     Decoder& operator=(const Decoder&) = delete;
 
     mpg123_handle* get() const { return handle_; }
 
+    // Opens a plain file (never a pipe, which would block) for 16-bit stereo output at the
+    // file's own rate; a mono file is decoded to both sides.
+    bool open(const std::string& path, std::string& error) {
+        std::string why;
+        const platform::PlainFileStatus status = platform::openPlainFile(path.c_str(), fd_, why);
+        if (status != platform::PlainFileStatus::Ok) {
+            error = "cannot open the file (" + why + ")";
+            return false;
+        }
+        if (mpg123_param(handle_, MPG123_ADD_FLAGS, MPG123_NO_FRANKENSTEIN, 0.0) != MPG123_OK ||
+            mpg123_format_none(handle_) != MPG123_OK ||
+            mpg123_format2(handle_, 0, MPG123_STEREO, MPG123_ENC_SIGNED_16) != MPG123_OK ||
+            mpg123_open_fd(handle_, fd_) != MPG123_OK) {
+            error = std::string("cannot open the file (") + mpg123_strerror(handle_) + ")";
+            return false;
+        }
+        return true;
+    }
+
 private:
     mpg123_handle* handle_ = nullptr;
+    int fd_ = -1;
 };
 
 }  // namespace
@@ -45,10 +69,7 @@ bool decodeMp3(const std::string& path, std::vector<uint8_t>& pcm, platform::Pcm
         error = "the MP3 decoder cannot start";
         return false;
     }
-    if (mpg123_open_fixed(mh, path.c_str(), MPG123_STEREO, MPG123_ENC_SIGNED_16) != MPG123_OK) {
-        error = std::string("cannot open the file (") + mpg123_strerror(mh) + ")";
-        return false;
-    }
+    if (!decoder.open(path, error)) return false;
     long rate = 0;
     int channels = 0, encoding = 0;
     int result = mpg123_getformat(mh, &rate, &channels, &encoding);

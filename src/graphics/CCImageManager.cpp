@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
+#include <cstdio>
 #include <limits>
 
 #include "graphics/GLRenderer.h"
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
+#include "platform/PlainFile.h"
 
 namespace {
 
@@ -53,16 +54,20 @@ void CCImageManager::release() {
 
 bool CCImageManager::loadAtlas(const std::string& path) {
     const std::string file = platform::dataPath(path);
-    // The XML reader sizes its buffer from the end offset of whatever it opens; a folder (or
-    // a device) in place of the file gives an absurd size and an allocation failure.
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(file, ec);
-    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        report("Cannot read the texture atlas " + file + ": it is not a file.");
+    // Only a plain file is read: the XML reader sizes its buffer from the end offset of
+    // whatever it opens (absurd for a folder or a device), and a named pipe would block.
+    std::string why;
+    platform::PlainFileStatus status;
+    std::FILE* stream = platform::openPlainStream(file.c_str(), why, &status);
+    if (!stream) {
+        report("Cannot read the texture atlas " + file + ": " +
+               (status == platform::PlainFileStatus::NotPlain ? "it is not a file." : why));
         return false;
     }
-    TiXmlDocument document;
-    if (!document.LoadFile(file.c_str())) {
+    TiXmlDocument document(file.c_str());
+    const bool parsed = document.LoadFile(stream);
+    std::fclose(stream);
+    if (!parsed) {
         report("Cannot read the texture atlas " + file + ": " + document.ErrorDesc());
         return false;
     }

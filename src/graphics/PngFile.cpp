@@ -2,12 +2,13 @@
 
 #include <png.h>
 
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <string>
+
+#include "platform/PlainFile.h"
 
 namespace png_file {
 namespace {
@@ -87,16 +88,12 @@ bool decode(Decode& d) {
 
 bool read(const std::string& path, Pixels& out, std::string& error) {
     // Only a plain file is opened: a named pipe in its place would block the game forever.
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        error = "not a plain file";
-        return false;
-    }
     Decode d;
-    d.file = std::fopen(path.c_str(), "rb");
+    std::string why;
+    platform::PlainFileStatus status;
+    d.file = platform::openPlainStream(path.c_str(), why, &status);
     if (!d.file) {
-        error = std::string("cannot open the file: ") + std::strerror(errno);
+        error = status == platform::PlainFileStatus::NotPlain ? why : "cannot open the file: " + why;
         return false;
     }
     png_byte signature[8] = {};

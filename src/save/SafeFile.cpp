@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/PlainFile.h"
+
 namespace savefiles {
 
 namespace {
@@ -23,18 +25,18 @@ std::string folderOf(const std::string& path) {
 ReadStatus readRegularFile(const char* path, std::string& out, std::size_t maxBytes, bool* cut) {
     out.clear();
     if (cut) *cut = false;
-    // Non-blocking, so a named pipe in the file's place is opened at once and refused below.
-    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return ReadStatus::Missing;
-        std::fprintf(stderr, "brinkhold: cannot open '%s': %s\n", path, std::strerror(errno));
-        return ReadStatus::Unreadable;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        std::fprintf(stderr, "brinkhold: '%s' is not a plain file; ignored\n", path);
-        return ReadStatus::NotRegular;
+    // A named pipe in the file's place is opened at once and refused, never waited on.
+    int fd = -1;
+    std::string why;
+    switch (platform::openPlainFile(path, fd, why)) {
+        case platform::PlainFileStatus::Ok: break;
+        case platform::PlainFileStatus::Missing: return ReadStatus::Missing;
+        case platform::PlainFileStatus::NotPlain:
+            std::fprintf(stderr, "brinkhold: '%s' is not a plain file; ignored\n", path);
+            return ReadStatus::NotRegular;
+        case platform::PlainFileStatus::Unreadable:
+            std::fprintf(stderr, "brinkhold: cannot open '%s': %s\n", path, why.c_str());
+            return ReadStatus::Unreadable;
     }
     char buf[4096];
     for (;;) {

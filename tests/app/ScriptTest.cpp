@@ -60,7 +60,7 @@ TEST(Script, AFileThatCannotBeReadIsRefusedByName) {
         Script s;
         std::string err;
         EXPECT_FALSE(Script::load(path, s, err)) << path;
-        EXPECT_EQ(err, "cannot read script '" + path + "'");
+        EXPECT_EQ(err.rfind("cannot read script '" + path + "': ", 0), 0u) << err;
     }
 }
 

@@ -1,0 +1,174 @@
+#include "fuzz/Readers.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "app/GLApplication.h"
+#include "app/Script.h"
+#include "audio/CWaveSound.h"
+#include "audio/Mp3Decoder.h"
+#include "graphics/CCImageManager.h"
+#include "graphics/PngFile.h"
+#include "platform/AudioFormat.h"
+#include "platform/AudioMixer.h"
+#include "platform/DataDir.h"
+#include "platform/MessageBox.h"
+#include "save/SaveFiles.h"
+#include "world/AssetCatalogue.h"
+#include "world/CCGameWorld.h"
+#include "world/Random.h"
+
+namespace fuzzing {
+
+namespace {
+
+// The scratch folder, removed with the program.
+class Scratch {
+public:
+    Scratch() {
+        char pattern[] = "/tmp/bh-fuzz-XXXXXX";
+        if (!::mkdtemp(pattern)) throw std::runtime_error("cannot make a scratch folder in /tmp");
+        dir_ = pattern;
+        // Art named by an input is looked for here, where there is none: nothing an input
+        // names can reach the graphics driver.
+        platform::setDataDir(dir_ + "/no-art");
+    }
+    ~Scratch() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    const std::string& dir() const { return dir_; }
+
+private:
+    std::string dir_;
+};
+
+// Writes the input to `name` in the scratch folder and returns its path.
+std::string writeInput(const char* name, const uint8_t* data, std::size_t size) {
+    const std::string path = scratchDir() + "/" + name;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) throw std::runtime_error("cannot write " + path);
+    if (size > 0) std::fwrite(data, 1, size, f);
+    std::fclose(f);
+    return path;
+}
+
+// Runs the save readers with the scratch folder as the working directory, as the game runs
+// in its own.
+class InScratch {
+public:
+    InScratch() : home_(std::filesystem::current_path()) { std::filesystem::current_path(scratchDir()); }
+    ~InScratch() {
+        std::error_code ec;
+        std::filesystem::current_path(home_, ec);
+    }
+
+private:
+    std::filesystem::path home_;
+};
+
+// One world for every save input, built as the game builds it but without art.
+CCGameWorld& saveWorld() {
+    static std::unique_ptr<CCGameWorld> world = [] {
+        scratchDir();
+        platform::MessageBoxCapture quiet;
+        catalogue::setMissingFrameHandler([](const std::string&) {});
+        rng::reset();
+        auto w = std::make_unique<CCGameWorld>();
+        w->buildContent();
+        catalogue::setMissingFrameHandler({});
+        return w;
+    }();
+    return *world;
+}
+
+void feedAtlas(const uint8_t* data, std::size_t size) {
+    const std::string path = writeInput("atlas.xml", data, size);
+    platform::MessageBoxCapture quiet;
+    CCImageManager& registry = CCImageManager::instance();
+    registry.loadAtlas(path);
+    registry.clear();
+}
+
+void feedPng(const uint8_t* data, std::size_t size) {
+    const std::string path = writeInput("picture.png", data, size);
+    png_file::Pixels pixels;
+    std::string error;
+    if (png_file::read(path, pixels, error) &&
+        pixels.rgba.size() != static_cast<std::size_t>(pixels.width) * pixels.height * 4)
+        std::abort();  // a picture read must hold every pixel it claims
+}
+
+void feedWav(const uint8_t* data, std::size_t size) {
+    static platform::AudioMixer mixer(platform::AudioMixer::Output::Manual);
+    const std::string path = writeInput("sound.wav", data, size);
+    platform::MessageBoxCapture quiet;
+    CWaveSound sound(mixer);
+    if (sound.load(path.c_str()) && sound.createBuffer()) {
+        sound.play(0);
+        sound.setPlayPosition(sound.dataSize() / 2);
+        (void)sound.playPosition();
+    }
+}
+
+void feedMp3(const uint8_t* data, std::size_t size) {
+    const std::string path = writeInput("tune.mp3", data, size);
+    std::vector<uint8_t> pcm;
+    platform::PcmFormat format;
+    std::string error;
+    std::vector<int16_t> mixed;
+    if (decodeMp3(path, pcm, format, error)) platform::convertToMixerFormat(pcm.data(), pcm.size(), format, mixed);
+}
+
+void feedScreen(const uint8_t* data, std::size_t size) {
+    const std::string path = writeInput("screen.txt", data, size);
+    (void)GLApplication::readScreenSetting(path.c_str());
+}
+
+void feedScript(const uint8_t* data, std::size_t size) {
+    Script script;
+    std::string error;
+    const std::string text = size ? std::string(reinterpret_cast<const char*>(data), size) : std::string();
+    if (!Script::parse(text, "fuzz.txt", script, error) && error.empty()) std::abort();  // refused unexplained
+}
+
+void feedSave(const uint8_t* data, std::size_t size) {
+    CCGameWorld& world = saveWorld();
+    writeInput(savefiles::kGameFile, data, size);
+    InScratch here;
+    if (hasSavedGame()) (void)loadGame(world);
+}
+
+void feedUnlock(const uint8_t* data, std::size_t size) {
+    writeInput(savefiles::kCompletedFile, data, size);
+    InScratch here;
+    if (readCompleted() < 0) std::abort();  // never below the first mission
+}
+
+}  // namespace
+
+const std::string& scratchDir() {
+    static Scratch scratch;
+    return scratch.dir();
+}
+
+const std::vector<Reader>& readers() {
+    static const std::vector<Reader> all = {
+        {"atlas", feedAtlas}, {"png", feedPng},       {"wav", feedWav},   {"mp3", feedMp3},
+        {"screen", feedScreen}, {"script", feedScript}, {"save", feedSave}, {"unlock", feedUnlock},
+    };
+    return all;
+}
+
+const Reader* findReader(const std::string& name) {
+    for (const Reader& r : readers())
+        if (name == r.name) return &r;
+    return nullptr;
+}
+
+}  // namespace fuzzing
