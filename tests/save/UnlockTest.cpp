@@ -35,7 +35,7 @@ TEST_F(SaveTest, WinningUnlocksTheNextMissionOnlyFromTheFrontier) {
     const Case cases[] = {
         {"5\n", 2, 5, -7},   // an earlier mission won again: nothing changes
         {"5\n", 5, 6, 6},    // the frontier moves on
-        {"5\n", 9, 10, 10},  // a mission beyond it (started from the command line) too
+        {"5\n", 9, 10, 10},  // any mission beyond it moves it past that mission
         {nullptr, 0, 1, 1},  // the first win of a fresh installation
     };
     for (const Case& c : cases) {
