@@ -7,7 +7,7 @@ PACKAGES := build-essential cmake pkg-config \
             libsdl2-dev libgl-dev libgl1-mesa-dri libpng-dev libtinyxml-dev libmpg123-dev \
             libcairo2-dev fonts-dejavu-core libmp3lame-dev \
             libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth \
-            nlohmann-json3-dev
+            nlohmann-json3-dev jq
 # Only `make fuzz` needs these.
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 
@@ -21,13 +21,14 @@ SAVE_DIR   ?= $(HOME)/.local/share/brinkhold
 
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play test deps build build-asan bench fuzz clean help
+.PHONY: play test deps build build-asan bench fuzz balance clean help
 
 help:
 	@echo "make play    build and start the game"
 	@echo "make test    build and run every test"
 	@echo "make bench   build and run the benchmarks"
 	@echo "make fuzz    build the fuzz targets and run each for FUZZ_SECONDS (default 60)"
+	@echo "make balance play every mission headless and rewrite docs/balance.md"
 	@echo "make clean   remove the build folders (saves are kept)"
 
 deps:
@@ -93,6 +94,14 @@ fuzz: deps $(BUILD)/CMakeCache.txt
 	        -DBRINKHOLD_DATA_DIR=$(abspath $(BUILD))/data
 	cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)
 	fuzz/run.sh $(FUZZ_BUILD) $(abspath $(BUILD))/data $(FUZZ_SECONDS)
+
+# The balance report: the autoplayer plays all thirty missions on the three difficulties and
+# one run a mission builds nothing, JOBS at a time; the table goes into docs/balance.md and
+# its headline into README.md. Long: not part of `make test`.
+balance: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) --target brinkhold assets -j $(JOBS)
+	tools/balance/balance.sh --bin $(BUILD)/brinkhold --data $(abspath $(BUILD))/data \
+	    --jobs $(JOBS) --out docs/balance.md --readme README.md
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

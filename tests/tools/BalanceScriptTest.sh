@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The balance script over a stand-in game (fake_game.sh): the table it writes, the rules it
+# names, and the text around the table it keeps.
+#   BalanceScriptTest.sh BALANCE_SCRIPT
+set -u
+balance=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/balance-test.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+expect_line() {  # FILE LINE: the file holds the whole line
+    grep -qxF -- "$2" "$1" || fail "$1 lacks the line: $2"
+}
+
+out=$work/balance.md
+printf '# Report\n\nKept above.\n\n<!-- balance-table: old -->\nold table\n<!-- end balance-table -->\n\nKept below.\n' >"$out"
+printf '# Game\n\nBalance: old headline\nOther line.\n' >"$work/README.md"
+
+"$balance" --bin "$here/fake_game.sh" --missions "0 1 2 3" --difficulties "0 1 2" --jobs 3 \
+    --out "$out" --readme "$work/README.md" --check >"$work/stdout" 2>"$work/stderr"
+status=$?
+[ "$status" -eq 1 ] || fail "--check with broken rules exits $status, not 1"
+
+# Every run is a row, in mission order, the autoplayer's by difficulty before the idle run.
+grep -q '^| 0 | Easy | autoplayer | won | 20/20 | 20 | 1000 | 812.3 | [0-9.]* |  |$' "$out" || fail "row of mission 0 on Easy"
+[ "$(grep -c '^| [0-9]' "$out")" -eq 16 ] || fail "not sixteen rows"
+rows=$(grep '^| [0-9]' "$out" | awk -F'|' '{gsub(/ /, "", $2); gsub(/ /, "", $3); gsub(/ /, "", $4); print $2 $3 $4}' | tr '\n' ' ')
+[ "$rows" = "0Easyautoplayer 0Normalautoplayer 0Hardautoplayer 0Easybuildsnothing 1Easyautoplayer 1Normalautoplayer 1Hardautoplayer 1Easybuildsnothing 2Easyautoplayer 2Normalautoplayer 2Hardautoplayer 2Easybuildsnothing 3Easyautoplayer 3Normalautoplayer 3Hardautoplayer 3Easybuildsnothing " ] ||
+    fail "rows out of order: $rows"
+grep -q '^| 0 | Easy | builds nothing | lost | 5/20 | 0 | 0 | 812.3 |' "$out" || fail "idle row of mission 0"
+grep -q '^| 3 | Normal | autoplayer | ? | ?/? | ? | ? | ? | [0-9.]* | exit 139 |' "$out" || fail "a run that dies is not reported as such"
+
+# The headline counts wins, in the report, on standard output and in the README.
+headline="Autoplayer wins 6/8 Easy+Normal runs and 3/4 Hard runs; the run that builds nothing wins 1/4."
+expect_line "$out" "$headline"
+grep -qF "$headline" "$work/stdout" || fail "headline not printed"
+expect_line "$work/README.md" "Balance: $headline See docs/balance.md."
+expect_line "$work/README.md" "Other line."
+
+# The broken rules, each named once; the good mission is not named.
+grep -q 'mission 1: won by the run that builds nothing' "$work/stderr" || fail "idle win not named"
+grep -q 'mission 2: lives left do not fall from difficulty 0 (10) to 1 (12)' "$work/stderr" || fail "rising lives not named"
+grep -q 'mission 3: lost by the autoplayer on difficulty 0' "$work/stderr" || fail "lost run not named"
+grep -q 'mission 0:' "$work/stderr" && fail "mission 0 named: $(cat "$work/stderr")"
+
+# The text around the table is kept, and a second report replaces the table, not adds one.
+expect_line "$out" "Kept above."
+expect_line "$out" "Kept below."
+grep -q 'old table' "$out" && fail "old table kept"
+# (The program named relative to the folder the script starts in.)
+(cd "$here" && "$balance" --bin ./fake_game.sh --missions "0" --difficulties "0 1 2" --out "$out" --check) \
+    >/dev/null 2>&1 || fail "a report keeping every rule exits non-zero"
+[ "$(grep -c '^<!-- balance-table' "$out")" -eq 1 ] || fail "table marks doubled"
+[ "$(grep -c '^| [0-9]' "$out")" -eq 4 ] || fail "second report does not replace the table"
+expect_line "$out" "Kept below."
+
+# Bad arguments are refused.
+"$balance" --bin "$here/fake_game.sh" --jobs 0 >/dev/null 2>&1; [ $? -eq 2 ] || fail "--jobs 0 accepted"
+"$balance" --bin /nonexistent >/dev/null 2>&1; [ $? -eq 2 ] || fail "missing program accepted"
+"$balance" --frobnicate >/dev/null 2>&1; [ $? -eq 2 ] || fail "unknown argument accepted"
+
+[ "$failures" -eq 0 ] && echo "balance script: all checks passed"
+exit $((failures > 0))
