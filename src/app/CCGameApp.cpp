@@ -1,13 +1,17 @@
 #include "app/CCGameApp.h"
 
+#include <cstdio>
+#include <fstream>
 #include <new>
 
 #include "app/InputDevices.h"
 #include "app/ScriptPlayer.h"
 #include "app/SoundRequests.h"
+#include "app/StateDump.h"
 #include "audio/CWaveSound.h"
 #include "graphics/CCImageManager.h"
 #include "graphics/GLRenderer.h"
+#include "platform/Headless.h"
 #include "world/CCGameWorld.h"
 
 namespace {
@@ -38,6 +42,8 @@ CCGameApp::CCGameApp(const char* className) : GLApplication(className) {}
 CCGameApp::~CCGameApp() { mp3Player.release(); }
 
 bool CCGameApp::init() {
+    // A headless run draws every frame the same way into a renderer that only records.
+    GLRenderer::instance()->setRecording(platform::headless());
     GLRenderer::create(window.fullscreenWidth, window.fullscreenHeight);
     // A window made anew (the full-screen switch) has a new GL context: the world and its
     // art are loaded again behind the loading screen, which then leads to the main menu.
@@ -80,6 +86,7 @@ void CCGameApp::uninit() {
 void CCGameApp::update(uint32_t elapsedMs) {
     if (input) input->poll();
     const float seconds = static_cast<float>(static_cast<double>(elapsedMs) / 1000.0);
+    gameTime_ += seconds;
     serveSoundRequests();
     switch (screenState) {
         case SCREEN_LOADING: updateLoading(seconds); break;
@@ -163,9 +170,27 @@ void CCGameApp::beforeFrame() {
 }
 
 void CCGameApp::afterDraw() {
+    lastFrame_ = framesRun_;
     if (script_) script_->afterDraw(*this, framesRun_);
     ++framesRun_;
     if (frameLimit_ >= 0 && framesRun_ >= frameLimit_ && running) requestQuit();
+    if (untilEnd_ && missionOver() && running) requestQuit();
+}
+
+bool CCGameApp::missionOver() const {
+    if (!world || screenState != SCREEN_PLAYING) return false;
+    return world->levelWon == 1 || world->gameOver == 1 || world->lives < 1;
+}
+
+void CCGameApp::beforeExit() {
+    if (dumpAtExit_.empty()) return;
+    std::ofstream out(dumpAtExit_, std::ios::binary);
+    out << dumpState(*this);
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "brinkhold: cannot write dump '%s'\n", dumpAtExit_.c_str());
+        dumpAtExitOk_ = false;
+    }
 }
 
 GLApplication* createApplication() { return new (std::nothrow) CCGameApp("OpenGL"); }

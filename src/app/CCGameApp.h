@@ -108,11 +108,24 @@ public:
     void setScriptPlayer(ScriptPlayer* player) { script_ = player; }
     void setFrameLimit(long frames) { frameLimit_ = frames; }
     long framesRun() const { return framesRun_; }
+    // Ends the program once the mission is won or lost (--until-end).
+    void setUntilEnd(bool on) { untilEnd_ = on; }
+    // Writes the state dump to `path` as the program ends, whatever ends it (--dump-at-exit).
+    void setDumpAtExit(const std::string& path) { dumpAtExit_ = path; }
+    // False when the dump at exit could not be written.
+    bool dumpAtExitWritten() const { return dumpAtExitOk_; }
+    // The number of the last frame drawn (frames count from 0; -1 before the first) and the
+    // game time: the sum of the time given to every frame so far, in seconds.
+    long lastFrame() const { return lastFrame_; }
+    double gameTime() const { return gameTime_; }
+    // Whether the mission on the play screen is over: won, lost, or out of lives.
+    bool missionOver() const;
 
 protected:
     void beforeFrame() override;
     void afterDraw() override;
     void keyDown(int32_t code) override;
+    void beforeExit() override;
 
 private:
     // The HUD buttons and shortcuts of step 4 of the play screen, and the pause menu's.
@@ -128,6 +141,11 @@ private:
     ScriptPlayer* script_ = nullptr;
     long frameLimit_ = -1;
     long framesRun_ = 0;
+    long lastFrame_ = -1;
+    double gameTime_ = 0.0;
+    bool untilEnd_ = false;
+    std::string dumpAtExit_;
+    bool dumpAtExitOk_ = true;
     int windowsMade_ = 0;
 };
 

@@ -28,6 +28,9 @@ std::string CommandLine::usage() {
            "  --frames N        stop after N frames\n"
            "  --mission N       skip the menus and start mission N (0-19, 50-59)\n"
            "  --difficulty D    with --mission: 0 Easy (default), 1 Normal, 2 Hard\n"
+           "  --headless        no window, no sound device; fixed-step frames\n"
+           "  --until-end       stop when the mission is won or lost\n"
+           "  --dump-at-exit F  write the state dump to F as the program ends\n"
            "  --help            show this help\n"
            "  --version         show the version\n";
 }
@@ -35,6 +38,7 @@ std::string CommandLine::usage() {
 CommandLine CommandLine::parse(int argc, const char* const* argv) {
     CommandLine c;
     bool difficultyGiven = false;
+    std::string screenOption;  // the first of --fullscreen / --windowed
     auto fail = [&c](const std::string& why) {
         c.action = Action::Error;
         c.error = why;
@@ -53,10 +57,17 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
         } else if (a == "--version") {
             c.action = Action::Version;
             return c;
-        } else if (a == "--fullscreen") {
-            c.screenMode = 1;
-        } else if (a == "--windowed") {
-            c.screenMode = 0;
+        } else if (a == "--fullscreen" || a == "--windowed") {
+            if (!screenOption.empty() && screenOption != a)
+                return fail(a + " contradicts " + screenOption);
+            screenOption = a;
+            c.screenMode = a == "--fullscreen" ? 1 : 0;
+        } else if (a == "--headless") {
+            c.headless = true;
+        } else if (a == "--until-end") {
+            c.untilEnd = true;
+        } else if (a == "--dump-at-exit") {
+            if (!value(c.dumpAtExit) || c.dumpAtExit.empty()) return fail("--dump-at-exit needs a file");
         } else if (a == "--fixed-step") {
             c.fixedStep = true;
         } else if (a == "--data") {
@@ -92,5 +103,7 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
         }
     }
     if (difficultyGiven && c.mission < 0) return fail("--difficulty needs --mission");
+    // a headless run has no screen: --fullscreen and --windowed are accepted and ignored
+    if (c.headless) c.fixedStep = true;
     return c;
 }

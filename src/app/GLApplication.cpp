@@ -43,6 +43,7 @@ int GLApplication::run() {
         if (!window.create(kTitle, className, fullscreenRequested, this)) {
             platform::messageBox("创建OpenGL窗口错误", "Error", platform::BoxIcon::Warning);
             running = false;
+            beforeExit();
             continue;
         }
         window.hWnd->raise();
@@ -72,6 +73,7 @@ int GLApplication::run() {
                 runFrame();
             }
         }
+        if (!running) beforeExit();
         uninit();
         window.destroy();
     }

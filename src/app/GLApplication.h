@@ -61,6 +61,8 @@ protected:
     virtual void beforeFrame() {}
     // Called after draw, before the buffers are swapped (the frame is still readable).
     virtual void afterDraw() {}
+    // Called once as the program ends (whatever ended it), before the last uninit.
+    virtual void beforeExit() {}
     // A key went down (not a repeat of a key held down). Does nothing by default.
     virtual void keyDown(int32_t code) { (void)code; }
 

@@ -1,5 +1,6 @@
 #include "app/GLWindow.h"
 
+#include "platform/Headless.h"
 #include "platform/MessageBox.h"
 
 void GLWindow::sizeForDesktop(int w, int h, int32_t& width, int32_t& height) {
@@ -20,7 +21,8 @@ bool GLWindow::create(const char* title, const char*, bool fullscreenFlag, GLApp
     sizeForDesktop(w, h, cw, ch);
     windowedWidth = fullscreenWidth = cw;
     windowedHeight = fullscreenHeight = ch;
-    fullscreen = fullscreenFlag;
+    // a headless run has no screen to fill: full screen is quietly ignored
+    fullscreen = fullscreenFlag && !platform::headless();
 
     if (fullscreen && !changeDisplayMode()) {
         platform::messageBox("模式转换失败.\n在窗口模式下运行.", "Error", platform::BoxIcon::Warning);

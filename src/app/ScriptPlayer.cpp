@@ -8,6 +8,7 @@
 #include "app/Screenshot.h"
 #include "app/StateDump.h"
 #include "platform/Events.h"
+#include "platform/Headless.h"
 #include "platform/MouseQueue.h"
 #include "world/CCGameWorld.h"
 
@@ -62,7 +63,11 @@ void ScriptPlayer::afterDraw(CCGameApp& app, long frame) {
         std::string error;
         switch (c.kind) {
             case ScriptCommand::Kind::Screenshot:
-                if (!writeScreenshot(c.path, app.window.width(), app.window.height(), error))
+                if (platform::headless()) {
+                    // nothing was drawn to read back; the rest of the script plays on
+                    std::fprintf(stderr, "brinkhold: line %d: no screenshot '%s' in a headless run\n",
+                                 c.line, c.path.c_str());
+                } else if (!writeScreenshot(c.path, app.window.width(), app.window.height(), error))
                     problems_ += "line " + std::to_string(c.line) + ": " + error + "\n";
                 break;
             case ScriptCommand::Kind::Dump: {

@@ -11,6 +11,8 @@ using nlohmann::ordered_json;
 
 std::string dumpState(const CCGameApp& app) {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    j["frame"] = app.lastFrame();
+    j["gameTime"] = dumpReal(app.gameTime());
     j["screenState"] = app.screenState;
     j["mouseX"] = dumpReal(app.mouseX);
     j["mouseY"] = dumpReal(app.mouseY);

@@ -6,6 +6,7 @@
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
 #include "platform/DataDir.h"
+#include "platform/Headless.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 
@@ -25,6 +26,12 @@ int main(int argc, char** argv) {
             break;
     }
     if (!cmd.dataDir.empty()) platform::setDataDir(cmd.dataDir);
+    if (cmd.headless) {
+        // no window to show a dialog in, no mouse to take
+        platform::setHeadless(true);
+        platform::setDialogsToStderr(true);
+        platform::Window::setRealMouse(false);
+    }
 
     Script script;
     std::unique_ptr<ScriptPlayer> player;
@@ -51,9 +58,12 @@ int main(int argc, char** argv) {
     app->setScreenOverride(cmd.screenMode);
     app->setFrameLimit(cmd.frames);
     app->setStartMission(cmd.mission, cmd.difficulty);
+    app->setUntilEnd(cmd.untilEnd);
+    app->setDumpAtExit(cmd.dumpAtExit);
     if (player) app->setScriptPlayer(player.get());
 
     int result = app->run();
+    if (result == 0 && !app->dumpAtExitWritten()) result = 1;
     if (player && !player->problems().empty()) {
         std::fprintf(stderr, "brinkhold: script %s:\n%s", cmd.scriptPath.c_str(), player->problems().c_str());
         if (result == 0) result = 1;

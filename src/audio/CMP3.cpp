@@ -9,6 +9,7 @@
 #include "platform/AudioFormat.h"
 #include "platform/AudioMixer.h"
 #include "platform/DataDir.h"
+#include "platform/Headless.h"
 
 bool CMP3::open(const char* fileName) {
     if (!mixer_) mixer_ = &platform::AudioMixer::instance();
@@ -60,6 +61,8 @@ int32_t CMP3::run() {
 }
 
 void CMP3::play() {
+    // A headless run has nothing to hear the tune on: it is never decoded.
+    if (platform::headless()) return;
     open("backmusic0.mp3");
     const int32_t result = run();
     if (result < 0 && !CError::reportError(result, __FILE__, __LINE__, "播放（运行）失败。"))

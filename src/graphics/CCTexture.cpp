@@ -7,7 +7,7 @@ CCTexture::CCTexture(uint32_t name, float width, float height)
       textureHeight(height) {}
 
 CCTexture::~CCTexture() {
-    if (glName != 0) {
+    if (glName != 0 && !recorded) {
         GLuint name = glName;
         glDeleteTextures(1, &name);
     }

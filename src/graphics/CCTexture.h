@@ -13,6 +13,7 @@ public:
     CCTexture& operator=(const CCTexture&) = delete;
 
     uint32_t glName = 0;        // GL texture object; 0 means none
+    bool recorded = false;      // made by a recording renderer: glName names no GL object
     float imageWidth = 0.0f;    // picture size in pixels
     float imageHeight = 0.0f;
     float textureWidth = 0.0f;  // texture size in pixels; texture coordinates use these

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "graphics/PngFile.h"
+#include "graphics/PngSize.h"
 
 namespace {
 GLRenderer* gRenderer = nullptr;
@@ -24,6 +25,11 @@ GLRenderer* GLRenderer::instance() {
     return gRenderer;
 }
 
+void GLRenderer::setRecording(bool on) {
+    recording_ = on;
+    boundTexture = -1;
+}
+
 void GLRenderer::setUp(int32_t w, int32_t h) {
     width = static_cast<float>(w);
     height = static_cast<float>(h);
@@ -31,6 +37,7 @@ void GLRenderer::setUp(int32_t w, int32_t h) {
     linearFilter = true;
     colorArrayEnabled = false;
     vertexCount_ = 0;
+    if (recording_) return;
 
     glViewport(0, 0, w, h);
     glScissor(0, 0, w, h);
@@ -64,6 +71,7 @@ void GLRenderer::setUp(int32_t w, int32_t h) {
 
 void GLRenderer::beginFrame2D() {
     counters_ = Counters{};
+    if (recording_) return;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
@@ -88,6 +96,7 @@ void GLRenderer::beginFrame2D() {
 
 void GLRenderer::setBlendMode(int32_t mode) {
     flush();
+    if (recording_) return;
     switch (mode) {
         case 0: glBlendFunc(GL_SRC_ALPHA, GL_ONE); break;
         case 2: glBlendFunc(GL_SRC_ALPHA, GL_DST_ALPHA); break;
@@ -98,6 +107,7 @@ void GLRenderer::setBlendMode(int32_t mode) {
 void GLRenderer::setColorArray(bool on) {
     flush();
     colorArrayEnabled = on;
+    if (recording_) return;
     if (on)
         glEnableClientState(GL_COLOR_ARRAY);
     else
@@ -106,6 +116,7 @@ void GLRenderer::setColorArray(bool on) {
 
 void GLRenderer::setLighting(int32_t mode) {
     flush();
+    if (recording_) return;
     if (mode == 0) {
         glDisable(GL_LIGHTING);
     } else if (mode == 1) {
@@ -129,12 +140,13 @@ void GLRenderer::setTextureFilter(bool linear) {
 void GLRenderer::bindTexture(CCTexture* texture) {
     if (!texture || static_cast<int32_t>(texture->glName) == boundTexture) return;
     flush();
-    glBindTexture(GL_TEXTURE_2D, texture->glName);
     boundTexture = static_cast<int32_t>(texture->glName);
+    ++counters_.binds;
+    if (recording_) return;
+    glBindTexture(GL_TEXTURE_2D, texture->glName);
     const GLint filter = linearFilter ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    ++counters_.binds;
 }
 
 inline void GLRenderer::appendVertex(float px, float py, float s, float t, const CCImage& frame) {
@@ -203,6 +215,11 @@ void GLRenderer::drawImageQuad(CCImage* frame, float x0, float y0, float x1, flo
 }
 
 void GLRenderer::flush() {
+    if (recording_) {
+        if (vertexCount_ > 0) ++counters_.flushes;
+        vertexCount_ = 0;
+        return;
+    }
     if (vertexCount_ > 0) {
         glVertexPointer(2, GL_FLOAT, 0, positions_);
         glTexCoordPointer(2, GL_FLOAT, 0, texCoords_);
@@ -214,7 +231,20 @@ void GLRenderer::flush() {
     glFlush();
 }
 
+CCTexture* GLRenderer::recordTexture(const std::string& path, std::string* error) {
+    uint32_t w = 0, h = 0;
+    std::string why;
+    if (!png_file::readSize(path, w, h, why)) {
+        if (error) *error = why;
+        return nullptr;
+    }
+    auto* texture = new CCTexture(nextRecordedName_++, static_cast<float>(w), static_cast<float>(h));
+    texture->recorded = true;
+    return texture;
+}
+
 CCTexture* GLRenderer::loadTexture(const std::string& path, std::string* error) {
+    if (recording_) return recordTexture(path, error);
     png_file::Pixels pixels;
     std::string why;
     if (!png_file::read(path, pixels, why)) {

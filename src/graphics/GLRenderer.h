@@ -28,6 +28,13 @@ public:
     // The renderer; made without a size if create was never called.
     static GLRenderer* instance();
 
+    // Recording mode (headless runs, benchmarks): every operation does its bookkeeping (the
+    // batch, the counters, the bound texture) but issues no GL call, so it needs no context;
+    // textures are made from the PNG header alone, without decoding the picture. Set it
+    // before create; switching it drops the bound texture.
+    void setRecording(bool on);
+    bool recording() const { return recording_; }
+
     // Clears the screen and sets the pixel-exact projection and the drawing state.
     void beginFrame2D();
     // 0: additive (src alpha, one); 1: normal (src alpha, 1 - src alpha);
@@ -71,10 +78,13 @@ private:
     GLRenderer() = default;
     void setUp(int32_t width, int32_t height);
     void appendVertex(float px, float py, float s, float t, const CCImage& frame);
+    CCTexture* recordTexture(const std::string& path, std::string* error);
 
     float positions_[kBatchVertices * 2] = {};
     float texCoords_[kBatchVertices * 2] = {};
     float colors_[kBatchVertices * 4] = {};
     int32_t vertexCount_ = 0;
     Counters counters_;
+    bool recording_ = false;
+    uint32_t nextRecordedName_ = 1;  // texture names handed out while recording
 };

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/AudioFormat.h"
+#include "platform/Headless.h"
 
 namespace platform {
 
@@ -41,7 +42,8 @@ private:
 
 AudioMixer& AudioMixer::instance() {
     // Never destroyed: sounds released during static destruction still find their mixer.
-    static AudioMixer* mixer = new AudioMixer(Output::Device);
+    // A headless run opens no device: voices run on the clock, silently.
+    static AudioMixer* mixer = new AudioMixer(headless() ? Output::Clock : Output::Device);
     return *mixer;
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/Headless.h"
 #include "platform/Keys.h"
 #include "platform/MouseQueue.h"
 
@@ -15,7 +16,29 @@ Uint32 g_userEvent = static_cast<Uint32>(-1);
 
 enum UserCode { USER_QUIT = 1, USER_TOGGLE_FULLSCREEN = 2 };
 
+// The quit and switch events of a headless run, in the order posted.
+struct HeadlessQueue {
+    static constexpr int kCapacity = 16;
+    int codes[kCapacity] = {};
+    int count = 0;
+    void push(int code) {
+        if (count < kCapacity) codes[count++] = code;
+    }
+    bool pop(int& code) {
+        if (count == 0) return false;
+        code = codes[0];
+        for (int i = 1; i < count; ++i) codes[i - 1] = codes[i];
+        --count;
+        return true;
+    }
+};
+HeadlessQueue g_headlessQueue;
+
 void postUser(int code) {
+    if (headless()) {
+        g_headlessQueue.push(code);
+        return;
+    }
     if (!initVideo()) return;
     SDL_Event e{};
     e.type = g_userEvent;
@@ -36,6 +59,11 @@ bool initVideo() {
 }
 
 bool desktopSize(int& width, int& height) {
+    if (headless()) {
+        width = kHeadlessWidth;
+        height = kHeadlessHeight;
+        return true;
+    }
     if (!initVideo()) return false;
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return false;
@@ -45,6 +73,7 @@ bool desktopSize(int& width, int& height) {
 }
 
 bool displayModeAvailable(int width, int height, int bitsPerPixel) {
+    if (headless()) return false;
     if (!initVideo()) return false;
     const int count = SDL_GetNumDisplayModes(0);
     for (int i = 0; i < count; ++i) {
@@ -59,6 +88,14 @@ bool displayModeAvailable(int width, int height, int bitsPerPixel) {
 
 bool Window::create(const char* title, int x, int y, int width, int height, bool fullscreen) {
     destroy();
+    if (headless()) {
+        g_headlessQueue.count = 0;  // meant for an earlier window
+        headless_ = true;
+        headlessWidth_ = width;
+        headlessHeight_ = height;
+        mouseQueue().clear();
+        return true;
+    }
     if (!initVideo()) return false;
     // A quit or switch still queued was meant for an earlier window (closing one can ask to
     // quit twice); it must not end this one.
@@ -109,6 +146,11 @@ void Window::raise() {
 }
 
 void Window::destroy() {
+    if (headless_) {
+        headless_ = false;
+        mouseQueue().unacquire();
+        return;
+    }
     if (!window_) return;
     captureMouse(false);
     if (context_) {
@@ -128,6 +170,10 @@ void Window::swapBuffers() {
 
 void Window::clientSize(int& width, int& height) const {
     width = height = 0;
+    if (headless_) {
+        width = headlessWidth_;
+        height = headlessHeight_;
+    }
     if (window_) SDL_GetWindowSize(window_, &width, &height);
 }
 
@@ -143,6 +189,13 @@ void Window::setRealMouse(bool on) {
 }
 
 bool Window::pollEvent(Event& out) {
+    if (headless_) {
+        int code = 0;
+        if (!g_headlessQueue.pop(code)) return false;
+        out = Event{};
+        out.type = code == USER_QUIT ? EventType::Quit : EventType::ToggleFullscreen;
+        return true;
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         out = Event{};
@@ -234,7 +287,7 @@ void Window::flushMotion() {
 }
 
 void Window::waitEvent() {
-    if (initVideo()) SDL_WaitEvent(nullptr);
+    if (!headless() && initVideo()) SDL_WaitEvent(nullptr);
 }
 
 void Window::postQuit() { postUser(USER_QUIT); }

@@ -8,6 +8,9 @@ struct SDL_Window;
 // One top-level window with an OpenGL 1.1 (compatibility) context, double-buffered.
 namespace platform {
 
+// In a headless run (platform/Headless.h) no video system is started: the desktop is
+// 1024 x 768, no full-screen mode exists and a window is only its size and its event queue.
+
 // Starts the video system once; false when there is no display.
 bool initVideo();
 // Size of the desktop in pixels; false when there is no display.
@@ -29,7 +32,7 @@ public:
     bool create(const char* title, int x, int y, int width, int height, bool fullscreen);
     // Destroys the context and the window; leaving full screen restores the desktop mode.
     void destroy();
-    bool exists() const { return window_ != nullptr; }
+    bool exists() const { return window_ != nullptr || headless_; }
     void swapBuffers();
     void clientSize(int& width, int& height) const;
     void show();
@@ -59,6 +62,10 @@ private:
     bool fullscreen_ = false;
     int pendingDx_ = 0;
     int pendingDy_ = 0;
+    // A headless run's window: only a size, and the quit and switch events posted to it.
+    bool headless_ = false;
+    int headlessWidth_ = 0;
+    int headlessHeight_ = 0;
 };
 
 }  // namespace platform
