@@ -28,6 +28,7 @@ grep -q '^| 0 | Easy | autoplayer | won | 20/20 | 20 | 1000 | 812.3 | [0-9.]* | 
 rows=$(grep '^| [0-9]' "$out" | awk -F'|' '{gsub(/ /, "", $2); gsub(/ /, "", $3); gsub(/ /, "", $4); print $2 $3 $4}' | tr '\n' ' ')
 [ "$rows" = "0Easyautoplayer 0Normalautoplayer 0Hardautoplayer 0Easybuildsnothing 1Easyautoplayer 1Normalautoplayer 1Hardautoplayer 1Easybuildsnothing 2Easyautoplayer 2Normalautoplayer 2Hardautoplayer 2Easybuildsnothing 3Easyautoplayer 3Normalautoplayer 3Hardautoplayer 3Easybuildsnothing " ] ||
     fail "rows out of order: $rows"
+grep -q '^| 0 | Hard | autoplayer | won | 20/20 | 5 | 290 |' "$out" || fail "money spent from the towers standing"
 grep -q '^| 0 | Easy | builds nothing | lost | 5/20 | 0 | 0 | 812.3 |' "$out" || fail "idle row of mission 0"
 grep -q '^| 3 | Normal | autoplayer | ? | ?/? | ? | ? | ? | [0-9.]* | exit 139 |' "$out" || fail "a run that dies is not reported as such"
 

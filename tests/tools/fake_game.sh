@@ -5,6 +5,7 @@
 #   mission 2: the lives left rise from Easy (10) to Normal (12);
 #   mission 3: the program dies without a dump;
 #   otherwise the autoplayer wins with 20, 15 and 5 lives and the idle run loses at wave 5.
+# On Hard the player reports no money spent: the towers standing tell it (290).
 if [ "${1:-}" = --help ]; then
     echo "usage: fake [--mission N] [--difficulty D] [--headless] [--until-end] [--autoplay] [--dump-at-exit FILE]"
     exit 0
@@ -36,5 +37,6 @@ fi
 cat >"$dump" <<JSON
 {"screenState":6,"mission":$mission,"wave":$wave,"waveCount":20,"difficulty":$difficulty,"money":50,
  "lives":$left,"gameTime":812.349,"flags":{"levelWon":$won,"gameOver":$((1 - won))},
- "autoplay":{"moneySpent":$spent}}
+ "sites":[{"built":1,"kind":0,"level":1},{"built":1,"kind":9,"level":0},{"built":0,"kind":3,"level":0}],
+ "autoplay":{$([ "$difficulty" = 2 ] || echo "\"moneySpent\":$spent")}}
 JSON

@@ -59,6 +59,14 @@ done
 case "$bin" in /*) ;; */*) bin="$PWD/$bin" ;; esac
 case "$data" in /* | '') ;; *) data="$PWD/$data" ;; esac
 
+# Money spent, when the player does not report it: what the towers standing at the end cost
+# to build and upgrade to their level (the autoplayer never sells). The build price and the
+# four upgrade prices of the twelve tower classes, as in the world's tower table.
+tower_prices='[[60,80,100,150,300],[60,100,200,250,400],[100,150,220,350,400],
+  [100,150,250,300,450],[110,250,350,450,550],[180,250,350,450,600],[90,100,150,250,450],
+  [150,200,250,300,450],[150,200,300,400,550],[150,200,300,400,550],[180,250,350,400,600],
+  [200,250,350,450,600]]'
+
 # ---- One run: plays, then prints one tab-separated line into RESULTDIR. -------------------
 # Fields: mission difficulty mode won lastWave waveCount lives moneySpent gameSeconds wallSeconds note
 if [ -n "$one_run" ]; then
@@ -76,11 +84,12 @@ if [ -n "$one_run" ]; then
     note=""
     [ "$status" -ne 0 ] && note="exit $status"
     [ "$status" -eq 124 ] && note="stopped after ${run_limit} s"
-    if [ -s "$work/end.json" ] && line=$(jq -r --arg mode "$mode" '
+    if [ -s "$work/end.json" ] && line=$(jq -r --arg mode "$mode" --argjson prices "$tower_prices" '
             [ .mission, .difficulty, $mode,
-              (if .flags.levelWon == 1 then "won" elif .flags.gameOver == 1 then "lost" else "unfinished" end),
+              (if .flags.levelWon == 1 then "won" elif .flags.gameOver == 1 or .lives < 1 then "lost" else "unfinished" end),
               .wave, .waveCount, .lives,
-              (if $mode == "idle" then 0 else (.autoplay.moneySpent // "?") end),
+              (if $mode == "idle" then 0 else (.autoplay.moneySpent // ([.sites[]? | select(.built == 1)
+                  | $prices[.kind][0:(.level + 1)] | add] | add // 0)) end),
               (if .gameTime == null then "?" else (.gameTime * 10 | round / 10) end)
             ] | map(tostring) | join("\t")' "$work/end.json" 2>/dev/null); then
         printf '%s\t%s\t%s\n' "$line" "$wall" "$note" >"$results/$m-$d-$mode.tsv"
