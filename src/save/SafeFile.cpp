@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/PlainFile.h"
@@ -13,11 +16,16 @@ namespace savefiles {
 
 namespace {
 
-// The folder that holds `path`, for syncing the rename.
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+// The folder that holds `path` (shorter than `size`), for syncing the rename, into `out`.
+void folderOf(const char* path, char* out, std::size_t size) {
+    const char* slash = std::strrchr(path, '/');
+    const std::size_t length = !slash ? 0 : slash == path ? 1 : static_cast<std::size_t>(slash - path);
+    if (length == 0 || length >= size) {
+        std::snprintf(out, size, ".");
+        return;
+    }
+    std::memcpy(out, path, length);
+    out[length] = '\0';
 }
 
 }  // namespace
@@ -61,60 +69,90 @@ ReadStatus readRegularFile(const char* path, std::string& out, std::size_t maxBy
     return ReadStatus::Ok;
 }
 
-FileReplacement::FileReplacement(const char* path) : path_(path), temp_(path_ + ".tmp") {
-    // A temporary file left by an earlier crash is simply replaced; a folder in its place
-    // makes the save fail (reported) without touching the real file.
-    ::unlink(temp_.c_str());
-    const int fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        fail("cannot create the temporary file", errno);
+FileReplacement::FileReplacement(const char* path) {
+    const std::size_t length = path ? std::strlen(path) : 0;
+    if (length == 0 || length >= kMaxPath) {
+        fail("the name is empty or too long", ENAMETOOLONG);
         return;
     }
-    file_ = ::fdopen(fd, "w");
-    if (!file_) {
-        const int e = errno;
-        ::close(fd);
-        fail("cannot write the temporary file", e);
-    }
+    std::memcpy(path_, path, length + 1);
+    std::memcpy(temp_, path, length);
+    std::memcpy(temp_ + length, ".tmp", 5);
+    // A temporary file left by an earlier crash is simply replaced; a folder in its place
+    // makes the save fail (reported) without touching the real file.
+    ::unlink(temp_);
+    fd_ = ::open(temp_, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd_ < 0) fail("cannot create the temporary file", errno);
 }
 
 FileReplacement::~FileReplacement() {
-    if (!done_ && file_) {
-        std::fclose(file_);
-        ::unlink(temp_.c_str());
+    if (!done_ && fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temp_);
     }
 }
 
 void FileReplacement::fail(const char* what, int error) {
-    std::fprintf(stderr, "brinkhold: could not save '%s' (%s: %s); the previous file is kept\n", path_.c_str(),
-                 what, std::strerror(error));
+    std::fprintf(stderr, "brinkhold: could not save '%s' (%s: %s); the previous file is kept\n", path_, what,
+                 std::strerror(error));
+}
+
+void FileReplacement::print(const char* format, ...) {
+    if (fd_ < 0 || done_) return;
+    char line[512];
+    va_list args;
+    va_start(args, format);
+    const int n = std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    if (n <= 0) return;
+    const std::size_t size = std::min(static_cast<std::size_t>(n), sizeof line - 1);
+    if (used_ + size > kBufferBytes && !drain()) return;
+    std::memcpy(buffer_ + used_, line, size);
+    used_ += size;
+}
+
+bool FileReplacement::drain() {
+    std::size_t sent = 0;
+    while (sent < used_ && writeError_ == 0) {
+        const ssize_t n = ::write(fd_, buffer_ + sent, used_ - sent);
+        if (n > 0)
+            sent += static_cast<std::size_t>(n);
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else
+            writeError_ = n < 0 ? errno : EIO;
+    }
+    used_ = 0;
+    return writeError_ == 0;
 }
 
 bool FileReplacement::commit() {
-    if (!file_ || done_) return false;
+    if (fd_ < 0 || done_) return false;
     done_ = true;
-    std::FILE* f = file_;
-    file_ = nullptr;
     errno = 0;
-    const bool written = std::fflush(f) == 0 && !std::ferror(f);
-    int error = errno;
-    const bool synced = written && ::fsync(::fileno(f)) == 0;
+    const bool written = drain();
+    const int fd = fd_;
+    fd_ = -1;
+    int error = writeError_;
+    const bool synced = written && ::fsync(fd) == 0;
     if (written && !synced) error = errno;
-    const bool closed = std::fclose(f) == 0;
+    const bool closed = ::close(fd) == 0;
     if (written && synced && !closed) error = errno;
     if (!written || !synced || !closed) {
-        ::unlink(temp_.c_str());
+        ::unlink(temp_);
         fail("writing failed", error ? error : EIO);
         return false;
     }
-    if (::rename(temp_.c_str(), path_.c_str()) != 0) {
+    if (::rename(temp_, path_) != 0) {
         error = errno;
-        ::unlink(temp_.c_str());
+        ::unlink(temp_);
         fail("cannot replace the file", error);
         return false;
     }
     // The rename itself reaches the disk with its folder.
-    const int dir = ::open(folderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    char folder[kMaxPath];
+    folderOf(path_, folder, sizeof folder);
+    const int dir = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

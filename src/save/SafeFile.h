@@ -20,26 +20,37 @@ ReadStatus readRegularFile(const char* path, std::string& out, std::size_t maxBy
 
 // Replaces a file whole: the text goes into "<path>.tmp" beside it, which is flushed to disk
 // and renamed over `path` only when every byte was written. Any failure removes the
-// temporary file, leaves `path` as it was and is reported on standard error.
+// temporary file, leaves `path` as it was and is reported on standard error. Writing takes no
+// memory from the heap (the wave save runs during play): the paths and the text buffer live
+// in the object, and the text reaches the file through plain writes.
 class FileReplacement {
 public:
+    static constexpr std::size_t kMaxPath = 512;
+    static constexpr std::size_t kBufferBytes = 4096;
+
     explicit FileReplacement(const char* path);
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
 
-    // The stream to write to; null when the temporary file could not be made (reported).
-    std::FILE* stream() const { return file_; }
+    // False when the temporary file could not be made (reported).
+    bool ok() const { return fd_ >= 0; }
+    // Appends printf-formatted text (a line longer than the buffer is cut to its size).
+    void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // Flushes, syncs and renames; true when `path` now holds the new text.
     bool commit();
 
 private:
     void fail(const char* what, int error);
+    bool drain();
 
-    std::string path_;
-    std::string temp_;
-    std::FILE* file_ = nullptr;
+    char path_[kMaxPath] = {};
+    char temp_[kMaxPath + 4] = {};
+    int fd_ = -1;
     bool done_ = false;
+    int writeError_ = 0;  // the first failed write's errno
+    std::size_t used_ = 0;
+    char buffer_[kBufferBytes];
 };
 
 }  // namespace savefiles

@@ -24,6 +24,15 @@ bool hasSiteLists(const CCGameWorld& w, int32_t m) {
     return m >= 0 && m < CCGameWorld::kMissionRows && w.towerLists[m] && w.tower2Lists[m];
 }
 
+// Room for the fields of every site of a mission, taken at start-up (the wave save runs
+// during play, which takes nothing from the heap) and kept between saves.
+std::vector<std::string> makeTowerFieldsRoom() {
+    std::vector<std::string> fields;
+    fields.reserve(3 * 2 * CCActiveTowerList::kCapacity);
+    return fields;
+}
+std::vector<std::string> towerFields = makeTowerFieldsRoom();
+
 }  // namespace
 
 bool hasSavedGame() {
@@ -37,9 +46,6 @@ bool saveGame(CCGameWorld& w) {
         std::fprintf(stderr, "brinkhold: mission %d cannot be saved; the previous save is kept\n", m);
         return false;
     }
-    // Room for every site of a mission, taken once and kept between saves.
-    static std::vector<std::string> towerFields;
-    if (towerFields.capacity() == 0) towerFields.reserve(3 * 2 * CCActiveTowerList::kCapacity);
     towerFields.clear();
     w.towerLists[m]->exportBuiltSites(towerFields);
     w.tower2Lists[m]->exportBuiltSites(towerFields);
@@ -47,13 +53,12 @@ bool saveGame(CCGameWorld& w) {
     const std::vector<std::string>& stones = w.enemyList->savedObstacleFields;
 
     savefiles::FileReplacement file(savefiles::kGameFile);
-    std::FILE* f = file.stream();
-    if (!f) return false;
+    if (!file.ok()) return false;
     for (int32_t v : {m, w.currentWave, w.difficulty, w.money, w.lives, static_cast<int32_t>(towerFields.size() / 3),
                       w.enemyList->savedObstacleCount})
-        std::fprintf(f, "%d\n", v);
-    for (const std::string& s : towerFields) std::fprintf(f, "%s\n", s.c_str());
-    for (const std::string& s : stones) std::fprintf(f, "%s\n", s.c_str());
+        file.print("%d\n", v);
+    for (const std::string& s : towerFields) file.print("%s\n", s.c_str());
+    for (const std::string& s : stones) file.print("%s\n", s.c_str());
     return file.commit();
 }
 
@@ -109,9 +114,8 @@ int32_t readCompleted() {
 
 bool writeCompleted(int32_t value) {
     savefiles::FileReplacement file(savefiles::kCompletedFile);
-    std::FILE* f = file.stream();
-    if (!f) return false;
-    std::fprintf(f, "%d\n", value);
+    if (!file.ok()) return false;
+    file.print("%d\n", value);
     return file.commit();
 }
 

@@ -1,0 +1,136 @@
+// Play allocates nothing: every pool, list and text buffer is made with the world, so once a
+// mission has started, frames of building, upgrading, selling, waves, kills, fast mode, the
+// pause menu and drawing make no call to operator new or malloc on the game's thread.
+// The frames are drawn with no GL context current, so every quad is built and batched but
+// the driver (whose own bookkeeping allocates) receives nothing.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "AllocationCounter.h"
+#include "game/enemies/CCEnemy_0.h"
+#include "game/enemies/CCEnemy_0_List.h"
+#include "game/towers/CCActiveTowerList.h"
+#include "game/towers/CCActiveTower_2_List.h"
+#include "screens/ScreenFixture.h"
+
+namespace {
+
+constexpr int kFrames = 10000;
+constexpr int kMission = 19;
+// HUD buttons and the pause menu's Resume.
+constexpr float kBarY = 349.0f, kPauseX = -302.0f, kSpeedX = -252.0f, kMenuX = -353.0f;
+constexpr float kResumeX = 0.0f, kResumeY = 50.0f;
+
+// Releases the current GL context for its lifetime: GL calls do nothing meanwhile.
+class WithoutDriver {
+public:
+    WithoutDriver() : window_(SDL_GL_GetCurrentWindow()), context_(SDL_GL_GetCurrentContext()) {
+        SDL_GL_MakeCurrent(window_, nullptr);
+    }
+    ~WithoutDriver() { SDL_GL_MakeCurrent(window_, context_); }
+    WithoutDriver(const WithoutDriver&) = delete;
+    WithoutDriver& operator=(const WithoutDriver&) = delete;
+
+private:
+    SDL_Window* window_;
+    SDL_GLContext context_;
+};
+
+class PlayAllocation : public screentest::ScreenTest {
+protected:
+    // One frame as the loop runs it: input, update, draw.
+    void step(float x, float y, bool pressed) {
+        app->applyPointer(screentest::pixelX(x), screentest::pixelY(y), pressed, 1024, 768);
+        w().lives = 30;  // the field never empties for good
+        if (w().money < 100000) w().money = 100000;
+        app->update(17);
+        app->draw();
+        ++frames;
+    }
+    void tap(float x, float y) {
+        step(x, y, true);
+        step(x, y, false);
+    }
+    // Build `cls` on the site, then raise it `upgrades` levels, and close its menu.
+    template <class Site>
+    void buildOn(const Site* s, int32_t cls, int upgrades) {
+        const int32_t button = cls - s->firstClass;
+        tap(s->centreX, s->centreY);
+        tap(s->centreX + s->menuOffsets[button][0], s->centreY + s->menuOffsets[button][1]);
+        if (s->built != 1) return;  // an enemy under the pointer took the click
+        if (s->kind >= 0 && s->kind < 12) builtKinds[s->kind] = true;  // no allocation here either
+        tap(s->centreX, s->centreY);
+        for (int i = 0; i < upgrades; ++i)
+            tap(s->centreX + s->menuOffsets[Site::kUpgradeButton][0],
+                s->centreY + s->menuOffsets[Site::kUpgradeButton][1]);
+        tap(500.0f, -370.0f);  // away from every site: the menu closes
+    }
+    template <class Site>
+    void sell(const Site* s) {
+        tap(s->centreX, s->centreY);
+        tap(s->centreX + s->menuOffsets[Site::kSellButton][0], s->centreY + s->menuOffsets[Site::kSellButton][1]);
+    }
+    template <class List>
+    void buildEverySite(List& list, int& n) {
+        for (auto* s : list.sites()) {
+            buildOn(s, s->firstClass + n % 6, n % 5);
+            ++n;
+        }
+    }
+
+    int frames = 0;
+    bool builtKinds[12] = {};
+};
+
+TEST_F(PlayAllocation, TenThousandFramesOfPlayAllocateNothing) {
+    startPlaying(kMission);
+    for (int32_t c = 0; c < 12; ++c) w().towerAvailable[kMission][c] = 1;
+    CCActiveTowerList& first = *w().towerLists[kMission];
+    CCActiveTower_2_List& second = *w().tower2Lists[kMission];
+    ASSERT_FALSE(first.sites().empty());
+    ASSERT_FALSE(second.sites().empty());
+
+    WithoutDriver noDriver;
+    alloccount::setStacksToPrint(4);
+    alloccount::start();
+    int n = 0;
+    buildEverySite(first, n);
+    buildEverySite(second, n);
+    int enemiesPicked = 0, wavesSeen = w().currentWave;
+    while (frames < kFrames) {
+        const int phase = frames % 1500;
+        if (phase == 100 || phase == 700) {
+            tap(kSpeedX, kBarY);  // fast mode on, then off
+        } else if (phase == 300) {
+            tap(kPauseX, kBarY);
+            step(0.0f, 0.0f, false);
+            tap(kPauseX, kBarY);
+        } else if (phase == 400) {
+            tap(kMenuX, kBarY);
+            step(0.0f, 0.0f, false);
+            tap(kResumeX, kResumeY);
+        } else if (phase == 500 && !w().enemyList->activeEnemies.empty()) {
+            const CCEnemy_0* e = w().enemyList->activeEnemies.back();
+            tap(e->x, e->y);
+            ++enemiesPicked;
+        } else if (phase == 900 && !first.sites().empty()) {
+            auto* s = first.sites()[static_cast<std::size_t>(frames / 1500) % first.sites().size()];
+            sell(s);
+            buildOn(s, s->firstClass + frames % 6, 4);
+        } else {
+            step(0.0f, 0.0f, false);
+        }
+        if (w().currentWave > wavesSeen) wavesSeen = w().currentWave;
+    }
+    const std::size_t allocations = alloccount::stop();
+
+    EXPECT_EQ(allocations, 0u) << "allocations in " << frames << " frames of play (stacks above)";
+    EXPECT_TRUE(std::all_of(std::begin(builtKinds), std::end(builtKinds), [](bool b) { return b; })) << "every tower class stood on the field";
+    EXPECT_GE(wavesSeen, 5) << "waves came and were cleared";
+    EXPECT_GT(enemiesPicked, 0);
+    EXPECT_EQ(w().gameOver, 0);
+}
+
+}  // namespace
