@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/CommandLine.h"
 #include "app/GLApplication.h"
 #include "app/Script.h"
 #include "audio/CWaveSound.h"
@@ -31,9 +32,13 @@ namespace {
 class Scratch {
 public:
     Scratch() {
-        char pattern[] = "/tmp/bh-fuzz-XXXXXX";
-        if (!::mkdtemp(pattern)) throw std::runtime_error("cannot make a scratch folder in /tmp");
-        dir_ = pattern;
+        // Every input is written once: a folder in memory keeps that cheap where there is one.
+        char inMemory[] = "/dev/shm/bh-fuzz-XXXXXX";
+        char onDisk[] = "/tmp/bh-fuzz-XXXXXX";
+        const char* made = ::mkdtemp(inMemory);
+        if (!made) made = ::mkdtemp(onDisk);
+        if (!made) throw std::runtime_error("cannot make a scratch folder in /dev/shm or /tmp");
+        dir_ = made;
         // Art named by an input is looked for here, where there is none: nothing an input
         // names can reach the graphics driver.
         platform::setDataDir(dir_ + "/no-art");
@@ -110,8 +115,11 @@ void feedWav(const uint8_t* data, std::size_t size) {
     platform::MessageBoxCapture quiet;
     CWaveSound sound(mixer);
     if (sound.load(path.c_str()) && sound.createBuffer()) {
-        sound.play(0);
+        int16_t out[2 * 256];
+        sound.play(1);
+        mixer.mix(out, 256);
         sound.setPlayPosition(sound.dataSize() / 2);
+        mixer.mix(out, 256);
         (void)sound.playPosition();
     }
 }
@@ -150,6 +158,30 @@ void feedUnlock(const uint8_t* data, std::size_t size) {
     if (readCompleted() < 0) std::abort();  // never below the first mission
 }
 
+// The command line: the input split at its zero bytes into the words after the program name.
+void feedArgs(const uint8_t* data, std::size_t size) {
+    std::vector<std::string> words;
+    std::string word;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == 0) {
+            words.push_back(word);
+            word.clear();
+        } else {
+            word += static_cast<char>(data[i]);
+        }
+    }
+    if (size > 0) words.push_back(word);
+    std::vector<const char*> argv{"brinkhold"};
+    for (const std::string& w : words) argv.push_back(w.c_str());
+    const CommandLine line = CommandLine::parse(static_cast<int>(argv.size()), argv.data());
+    // A line that is run never names a mission without content or a difficulty past Hard.
+    if (line.action == CommandLine::Action::Run &&
+        ((line.mission != -1 && !CommandLine::missionHasContent(line.mission)) || line.difficulty < 0 ||
+         line.difficulty > 2))
+        std::abort();
+    if (line.action == CommandLine::Action::Error && line.error.empty()) std::abort();  // refused unexplained
+}
+
 }  // namespace
 
 const std::string& scratchDir() {
@@ -161,6 +193,7 @@ const std::vector<Reader>& readers() {
     static const std::vector<Reader> all = {
         {"atlas", feedAtlas}, {"png", feedPng},       {"wav", feedWav},   {"mp3", feedMp3},
         {"screen", feedScreen}, {"script", feedScript}, {"save", feedSave}, {"unlock", feedUnlock},
+        {"args", feedArgs},
     };
     return all;
 }

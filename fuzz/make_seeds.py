@@ -109,6 +109,14 @@ def main():
                        ("text.txt", "mission\n"), ("spaces.txt", "  +7  \r\n")]:
         put("unlock", name, text)
 
+    # Command lines: the words after the program name, each ended by a zero byte.
+    for name, words in [("mission.bin", ["--mission", "12", "--difficulty", "2"]),
+                        ("script.bin", ["--windowed", "--script", "run.txt", "--fixed-step", "--frames", "600"]),
+                        ("data.bin", ["--data", "/tmp/art", "--fullscreen"]),
+                        ("bad.bin", ["--mission", "20", "--frames", "-1", "--difficulty", "9"]),
+                        ("help.bin", ["--version", "--help", "-x"])]:
+        put("args", name, "\0".join(words))
+
     # Music: a few silent MPEG-1 layer III frames, then a cut one.
     frame = b"\xff\xfb\x90\xc0" + b"\0" * 413
     put("mp3", "silent.mp3", frame * 4)
