@@ -6,6 +6,7 @@
 #include "app/StateDumpParts.h"
 #include "game/enemies/levels/PathTable.h"
 #include "world/CCGameWorld.h"
+#include "world/Random.h"
 
 using nlohmann::ordered_json;
 
@@ -13,6 +14,7 @@ std::string dumpState(const CCGameApp& app) {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     j["frame"] = app.lastFrame();
     j["gameTime"] = dumpReal(app.gameTime());
+    j["random"] = rng::state();
     j["screenState"] = app.screenState;
     j["mouseX"] = dumpReal(app.mouseX);
     j["mouseY"] = dumpReal(app.mouseY);
