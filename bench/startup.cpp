@@ -1,0 +1,75 @@
+// Start-up: the whole program from exec to the first frame of the main menu and out again
+// (`--frames 2`: frame 0 shows the loading picture, frame 1 loads everything and draws the
+// menu), headless and in a window. The windowed run needs a display (run under Xvfb); without
+// one it is skipped. Each iteration starts the real program in a scratch directory.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the game with the extra arguments in `dir`; the exit status, or -1.
+int runGame(const fs::path& dir, const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {BH_GAME_EXE, "--data", BH_DATA_DIR, "--frames", "2"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    fs::current_path(previous);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void startToMenu(benchmark::State& state, std::vector<std::string> extra, bool needsDisplay) {
+    if (needsDisplay && !std::getenv("DISPLAY")) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    setenv("BRINKHOLD_NO_DIALOGS", "1", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const fs::path dir = fs::temp_directory_path() / ("bh_bench_startup_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (auto _ : state) {
+        if (runGame(dir, extra) != 0) {
+            state.SkipWithError("the game did not exit cleanly");
+            break;
+        }
+    }
+    fs::remove_all(dir);
+}
+
+void BM_StartupHeadless(benchmark::State& state) { startToMenu(state, {"--headless"}, false); }
+void BM_StartupWindowed(benchmark::State& state) {
+    startToMenu(state, {"--fixed-step", "--windowed"}, true);
+}
+
+}  // namespace
+
+BENCHMARK(BM_StartupHeadless)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_StartupWindowed)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+BENCHMARK_MAIN();
