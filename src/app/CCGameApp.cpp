@@ -6,6 +6,7 @@
 
 #include "app/InputDevices.h"
 #include "app/ScriptPlayer.h"
+#include "app/autoplay/Autoplayer.h"
 #include "app/SoundRequests.h"
 #include "app/StateDump.h"
 #include "audio/CWaveSound.h"
@@ -166,12 +167,14 @@ void CCGameApp::reshape(int32_t width, int32_t height) {
 }
 
 void CCGameApp::beforeFrame() {
+    if (autoplay_) autoplay_->beforeFrame(*this, framesRun_);
     if (script_) script_->beforeFrame(*this, framesRun_);
 }
 
 void CCGameApp::afterDraw() {
     lastFrame_ = framesRun_;
     if (script_) script_->afterDraw(*this, framesRun_);
+    if (autoplay_) autoplay_->afterFrame(*this);
     ++framesRun_;
     if (frameLimit_ >= 0 && framesRun_ >= frameLimit_ && running) requestQuit();
     if (untilEnd_ && missionOver() && running) requestQuit();

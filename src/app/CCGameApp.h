@@ -10,6 +10,9 @@ class CCGameWorld;
 class CWaveSound;
 class InputDevices;
 class ScriptPlayer;
+namespace autoplay {
+class Autoplayer;
+}
 
 // The game application: owns the world, the input devices, the 42 sounds and the music
 // player. Each frame it maps the mouse into screen-centred coordinates, polls the input
@@ -106,6 +109,8 @@ public:
     // Scripted runs: the script's input replaces the mouse; after `frameLimit` frames
     // (when not negative) the program ends.
     void setScriptPlayer(ScriptPlayer* player) { script_ = player; }
+    // The autoplayer (--autoplay) clicks before the script's commands of each frame.
+    void setAutoplayer(autoplay::Autoplayer* player) { autoplay_ = player; }
     void setFrameLimit(long frames) { frameLimit_ = frames; }
     long framesRun() const { return framesRun_; }
     // Ends the program once the mission is won or lost (--until-end).
@@ -139,6 +144,7 @@ private:
     int32_t startDifficulty_ = 0;
     bool escapeTaken_ = false;  // this frame's Escape already opened the pause menu
     ScriptPlayer* script_ = nullptr;
+    autoplay::Autoplayer* autoplay_ = nullptr;
     long frameLimit_ = -1;
     long framesRun_ = 0;
     long lastFrame_ = -1;

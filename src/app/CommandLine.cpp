@@ -28,6 +28,8 @@ std::string CommandLine::usage() {
            "  --frames N        stop after N frames\n"
            "  --mission N       skip the menus and start mission N (0-19, 50-59)\n"
            "  --difficulty D    with --mission: 0 Easy (default), 1 Normal, 2 Hard\n"
+           "  --autoplay        with --mission: the computer plays, clicking like a player\n"
+           "  --record FILE     with --autoplay: write its clicks to FILE as a script\n"
            "  --headless        no window, no sound device; fixed-step frames\n"
            "  --until-end       stop when the mission is won or lost\n"
            "  --dump-at-exit F  write the state dump to F as the program ends\n"
@@ -68,6 +70,10 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
             c.untilEnd = true;
         } else if (a == "--dump-at-exit") {
             if (!value(c.dumpAtExit) || c.dumpAtExit.empty()) return fail("--dump-at-exit needs a file");
+        } else if (a == "--autoplay") {
+            c.autoplay = true;
+        } else if (a == "--record") {
+            if (!value(c.recordPath) || c.recordPath.empty()) return fail("--record needs a file");
         } else if (a == "--fixed-step") {
             c.fixedStep = true;
         } else if (a == "--data") {
@@ -103,6 +109,8 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
         }
     }
     if (difficultyGiven && c.mission < 0) return fail("--difficulty needs --mission");
+    if (c.autoplay && c.mission < 0) return fail("--autoplay needs --mission");
+    if (!c.recordPath.empty() && !c.autoplay) return fail("--record needs --autoplay");
     // a headless run has no screen: --fullscreen and --windowed are accepted and ignored
     if (c.headless) c.fixedStep = true;
     return c;

@@ -14,6 +14,8 @@ struct CommandLine {
     long frames = -1;       // --frames N
     int mission = -1;       // --mission N: start straight into this mission's intro (-1: the menus)
     int difficulty = 0;     // --difficulty 0|1|2 with --mission: Easy, Normal, Hard
+    bool autoplay = false;  // --autoplay: the computer plays the mission, through the pointer
+    std::string recordPath; // --record FILE: the autoplayer's clicks as a script
     bool headless = false;  // --headless: no window, no GL context, no audio device; fixed steps
     bool untilEnd = false;  // --until-end: stop when the mission is won or lost
     std::string dumpAtExit; // --dump-at-exit FILE: the state dump as the program ends

@@ -1,10 +1,12 @@
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/CCGameApp.h"
 #include "app/CommandLine.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
+#include "app/autoplay/Autoplayer.h"
 #include "platform/DataDir.h"
 #include "platform/Headless.h"
 #include "platform/MessageBox.h"
@@ -47,6 +49,15 @@ int main(int argc, char** argv) {
         platform::Window::setRealMouse(false);
     }
 
+    std::unique_ptr<autoplay::Autoplayer> autoplayer;
+    if (cmd.autoplay) {
+        autoplayer = std::make_unique<autoplay::Autoplayer>(autoplay::Autoplayer::kClickGap,
+                                                            std::getenv("BRINKHOLD_AUTOPLAY_TRACE") != nullptr);
+        // the autoplayer's clicks stand in for the mouse, as a script's do
+        platform::setDialogsToStderr(true);
+        platform::Window::setRealMouse(false);
+    }
+
     GLApplication* base = createApplication();
     if (!base) {
         platform::messageBox("Create Window Error", "Error", platform::BoxIcon::Warning);
@@ -61,8 +72,17 @@ int main(int argc, char** argv) {
     app->setUntilEnd(cmd.untilEnd);
     app->setDumpAtExit(cmd.dumpAtExit);
     if (player) app->setScriptPlayer(player.get());
+    if (autoplayer) app->setAutoplayer(autoplayer.get());
 
     int result = app->run();
+    if (autoplayer) {
+        std::fprintf(stderr, "autoplay: %s\n", autoplayer->summary().c_str());
+        std::string error;
+        if (!cmd.recordPath.empty() && !autoplayer->writeRecord(cmd.recordPath, error)) {
+            std::fprintf(stderr, "brinkhold: %s\n", error.c_str());
+            if (result == 0) result = 1;
+        }
+    }
     if (result == 0 && !app->dumpAtExitWritten()) result = 1;
     if (player && !player->problems().empty()) {
         std::fprintf(stderr, "brinkhold: script %s:\n%s", cmd.scriptPath.c_str(), player->problems().c_str());

@@ -1,0 +1,350 @@
+#include "app/autoplay/AutoplayPlanner.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/autoplay/RoadCoverage.h"
+#include "game/enemies/CCEnemy_0.h"
+#include "game/enemies/CCEnemy_0_List.h"
+#include "game/enemies/levels/PathTable.h"
+#include "game/towers/CCActiveTowerList.h"
+#include "game/towers/CCActiveTower_2_List.h"
+#include "world/CCGameWorld.h"
+
+namespace autoplay {
+
+namespace {
+
+enum Role { kGun = 0, kSlow = 1, kFire = 2, kMissile = 3, kBolt = 4, kLaser = 5 };
+
+constexpr float kFramesPerSecond = 60.0f;
+constexpr float kPickHalfSize = 20.0f;      // an enemy's click box is 40 x 40
+constexpr float kSameKindWorth = 0.75f;     // each tower of the kind already standing
+constexpr float kSameSlowWorth = 0.4f;      // slowing towers repeat even less
+constexpr float kBossMissileWorth = 1.5f;
+constexpr float kFireCrowd = 3.0f;          // enemies a ring burns at once
+constexpr float kBeamCrowd = 2.0f;          // enemies a beam burns at once
+constexpr float kSaveUpRatio = 0.7f;        // a cheaper action this good is taken at once
+constexpr int32_t kDamageTowersBeforeSlow = 3;
+constexpr float kStoneSeconds = 15.0f;      // a stone is worth a click when shot away this fast
+constexpr float kSlowReach = 150.0f;        // road walked while still slowed, beyond the range
+constexpr float kSlowShare = 0.5f;          // share of the enemies a slowing tower keeps slowed
+
+struct MenuView {
+    int32_t state = 0;
+    const BuildSite* selected = nullptr;
+};
+
+template <class List>
+MenuView menuOf(const List* list) {
+    MenuView m;
+    if (!list) return m;
+    m.state = list->menuState;
+    m.selected = list->selectedSite;
+    return m;
+}
+
+bool validMission(int32_t m) { return m >= 0 && m < CCGameWorld::kMissionRows; }
+
+int32_t roleOf(int32_t c) { return c % 6; }
+
+}  // namespace
+
+bool AutoplayPlanner::clickable(const CCGameWorld& world, float x, float y) {
+    const float halfW = static_cast<float>(world.viewWidth / 2) - 1.0f;
+    const float halfH = static_cast<float>(world.viewHeight / 2) - 1.0f;
+    return std::isfinite(x) && std::isfinite(y) && x > -halfW && x < halfW && y > -halfH && y < halfH &&
+           y < kTopBarY;
+}
+
+float AutoplayPlanner::damagePerSecond(const CCGameWorld& world, int32_t c, int32_t level) {
+    if (c < 0 || c >= CCGameWorld::kTowerTypes || level < 0 || level >= CCGameWorld::kLevels) return 0.0f;
+    const TowerStats& s = world.towerStats;
+    const float interval = s.interval[c][level];
+    const float damage = s.damage[c][level];
+    if (!(interval > 0.0f)) return 0.0f;
+    const bool second = c >= 6;
+    switch (roleOf(c)) {
+        case kGun: return damage / interval;
+        case kSlow: return 0.0f;  // valued by the damage around it (slowValue)
+        case kFire: {
+            const float* phase = second ? s.ringPhaseB : s.ringPhaseA;
+            const float burning = phase[0] + phase[1] + phase[2];
+            return damage * kFramesPerSecond * burning / interval * kFireCrowd;
+        }
+        case kMissile: return damage * (second ? 4.0f : 1.0f) / interval;
+        case kBolt: {
+            // a tick lands on every second frame
+            const float ticks = s.boltDuration[0] * kFramesPerSecond * 0.5f;
+            return damage * ticks / interval;
+        }
+        case kLaser: {
+            const float frames = s.laserDuration[second ? 1 : 0][0] * kFramesPerSecond;
+            return damage * frames / interval * kBeamCrowd;
+        }
+        default: return 0.0f;
+    }
+}
+
+void AutoplayPlanner::survey(const CCGameWorld& world) {
+    sites_.clear();
+    mission_ = world.currentMission;
+    if (!validMission(mission_) || !world.pathTable) return;
+    const auto& road = world.pathTable->pathFor(1, mission_);
+    auto add = [&](const BuildSite* site) {
+        if (!site) return;
+        SiteSurvey s;
+        s.site = site;
+        for (int k = 0; k < 6; ++k)
+            for (int L = 0; L < CCGameWorld::kLevels; ++L)
+                s.road[k][L] = roadLengthInCircle(road, site->centreX, site->centreY,
+                                                  world.towerStats.range[site->firstClass + k][L]);
+        sites_.push_back(s);
+    };
+    if (const CCActiveTowerList* a = world.towerLists[mission_])
+        for (const BuildSite* site : a->sites()) add(site);
+    if (const CCActiveTower_2_List* b = world.tower2Lists[mission_])
+        for (const BuildSite* site : b->sites()) add(site);
+}
+
+float AutoplayPlanner::slowValue(const CCGameWorld& world, const SiteSurvey& s, int32_t c, int32_t level) const {
+    // an enemy slowed here stays longer in the range of every damage dealer nearby
+    const TowerStats& st = world.towerStats;
+    float boost = 0.0f;
+    if (c == 1) {
+        const float factor = st.slowFactor[level];
+        boost = factor > 0.0f ? 1.0f / factor - 1.0f : 0.0f;
+    } else if (st.interval[c][level] > 0.0f) {
+        boost = st.iceDuration[level] / st.interval[c][level];  // the share of time it stands still
+    }
+    const float reach = st.range[c][level] + kSlowReach;
+    float nearby = 0.0f;
+    for (const SiteSurvey& t : sites_) {
+        const BuildSite& other = *t.site;
+        if (other.built != 1 || roleOf(other.kind) == kSlow || other.kind < 0 || other.kind >= CCGameWorld::kTowerTypes)
+            continue;
+        const float dx = other.centreX - s.site->centreX, dy = other.centreY - s.site->centreY;
+        if (std::sqrt(dx * dx + dy * dy) < reach) nearby += towerValue(world, t, other.kind, other.builtLevel());
+    }
+    return boost * kSlowShare * nearby;
+}
+
+float AutoplayPlanner::towerValue(const CCGameWorld& world, const SiteSurvey& s, int32_t c, int32_t level) const {
+    const int32_t k = c - s.site->firstClass;
+    if (k < 0 || k >= 6 || level < 0 || level >= CCGameWorld::kLevels) return 0.0f;
+    if (roleOf(c) == kSlow) return s.road[k][level] > 0.0f ? slowValue(world, s, c, level) : 0.0f;
+    const float road = s.road[k][level];
+    float value = damagePerSecond(world, c, level) * road;
+    const int32_t role = roleOf(c);
+    if (role == kFire || role == kLaser) {
+        // a road bending inside the range keeps enemies in the fire longer
+        const float range = world.towerStats.range[c][level];
+        const float bend = range > 0.0f ? std::clamp(road / (2.0f * range), 1.0f, 2.0f) : 1.0f;
+        value *= bend * bend;
+    }
+    if (role == kMissile && bossOnRoad_) value *= kBossMissileWorth;
+    return value;
+}
+
+const CCModel2DEnemy* AutoplayPlanner::stoneOn(const CCGameWorld& world, const BuildSite& site) const {
+    if (!world.enemyList) return nullptr;
+    for (const CCEnemy_0* e : world.enemyList->activeEnemies) {
+        if (!e || e->active != 1 || e->kind < 250) continue;
+        if (std::fabs(e->x - site.centreX) < site.rectW * 0.5f && std::fabs(e->y - site.centreY) < site.rectH * 0.5f)
+            return e;
+    }
+    return nullptr;
+}
+
+bool AutoplayPlanner::pointOnEnemy(const CCGameWorld& world, float x, float y) const {
+    if (!world.enemyList) return false;
+    for (const CCEnemy_0* e : world.enemyList->activeEnemies) {
+        if (!e || e->active != 1) continue;
+        if (x > e->x - kPickHalfSize && x < e->x + kPickHalfSize && y > e->y - kPickHalfSize &&
+            y < e->y + kPickHalfSize)
+            return true;
+    }
+    return false;
+}
+
+void AutoplayPlanner::rateActions(const CCGameWorld& world, std::vector<Rated>& out) const {
+    out.clear();
+    const int32_t m = world.currentMission;
+    for (const SiteSurvey& s : sites_) {
+        const BuildSite& site = *s.site;
+        if (!clickable(world, site.centreX, site.centreY)) continue;
+        if (site.built == 1) {
+            const int32_t c = site.kind, level = site.builtLevel();
+            if (c < site.firstClass || c >= site.firstClass + 6 || level >= CCGameWorld::kLevels - 1) continue;
+            const float price = world.towerCost[c][level + 1];
+            const float x = site.centreX + site.menuOffsets[BuildSite::kUpgradeButton][0];
+            const float y = site.centreY + site.menuOffsets[BuildSite::kUpgradeButton][1];
+            if (!(price > 0.0f) || !clickable(world, x, y)) continue;
+            const float gain = towerValue(world, s, c, level + 1) - towerValue(world, s, c, level);
+            if (gain > 0.0f) out.push_back({PlannedAction::Kind::Upgrade, &s, c, price, gain / price, x, y});
+            continue;
+        }
+        if (stoneOn(world, site)) continue;
+        for (int k = 0; k < 6; ++k) {
+            const int32_t c = site.firstClass + k;
+            if (world.towerAvailable[m][c] != 1) continue;
+            const float price = world.towerCost[c][0];
+            const float x = site.centreX + site.menuOffsets[k][0];
+            const float y = site.centreY + site.menuOffsets[k][1];
+            if (!(price > 0.0f) || !clickable(world, x, y)) continue;
+            float worth = towerValue(world, s, c, 0) / price;
+            if (roleOf(c) == kSlow) {
+                if (damageTowers_ < kDamageTowersBeforeSlow) continue;
+                worth *= std::pow(kSameSlowWorth, static_cast<float>(builtOfClass_[c]));
+            } else {
+                worth *= std::pow(kSameKindWorth, static_cast<float>(builtOfClass_[c]));
+            }
+            if (worth > 0.0f) out.push_back({PlannedAction::Kind::Build, &s, c, price, worth, x, y});
+        }
+    }
+}
+
+bool AutoplayPlanner::anySiteLocked() const {
+    for (const SiteSurvey& s : sites_)
+        if (s.site->targetLocked == 1) return true;
+    return false;
+}
+
+PlannedAction AutoplayPlanner::enemyToFreeLocks(const CCGameWorld& world) const {
+    PlannedAction none;
+    const CCEnemy_0_List* list = world.enemyList;
+    if (!list || !list->selected || list->selected->active != 1 || list->selected->kind < 250) return none;
+    const CCEnemy_0* lead = nullptr;
+    for (const CCEnemy_0* e : list->activeEnemies) {
+        if (!e || e->active != 1 || e->kind >= 200 || !(e->hp > 0.0f)) continue;
+        if (!clickable(world, e->x, e->y) || (lead && e->progress <= lead->progress)) continue;
+        bool reached = false;
+        for (const SiteSurvey& s : sites_) {
+            const BuildSite& site = *s.site;
+            if (site.built != 1 || site.targetLocked != 1 || site.kind < 0 || site.kind >= CCGameWorld::kTowerTypes) continue;
+            const float range = world.towerStats.range[site.kind][site.builtLevel()];
+            const float dx = e->x - site.centreX, dy = e->y - site.centreY;
+            if (std::sqrt(dx * dx + dy * dy) < range) reached = true;
+        }
+        if (reached) lead = e;
+    }
+    if (!lead) return none;
+    PlannedAction a;
+    a.kind = PlannedAction::Kind::ClickEnemy;
+    a.x = lead->x;
+    a.y = lead->y;
+    return a;
+}
+
+PlannedAction AutoplayPlanner::stoneToClear(const CCGameWorld& world, float bestWorth) const {
+    PlannedAction none;
+    if (!world.enemyList || !world.enemyList->noGroundEnemies() || anySiteLocked()) return none;
+    const int32_t m = world.currentMission;
+    const CCModel2DEnemy* best = nullptr;
+    float bestStoneWorth = bestWorth;
+    for (const SiteSurvey& s : sites_) {
+        const BuildSite& site = *s.site;
+        if (site.built == 1) continue;
+        const CCModel2DEnemy* stone = stoneOn(world, site);
+        if (!stone || stone == world.enemyList->selected) continue;
+        if (!clickable(world, stone->x, stone->y)) continue;
+        // worth clearing when the site under it beats every free site
+        float worth = 0.0f;
+        for (int k = 0; k < 6; ++k) {
+            const int32_t c = site.firstClass + k;
+            if (world.towerAvailable[m][c] != 1 || roleOf(c) == kSlow || !(world.towerCost[c][0] > 0.0f)) continue;
+            worth = std::max(worth, towerValue(world, s, c, 0) / world.towerCost[c][0]);
+        }
+        if (worth <= bestStoneWorth) continue;
+        // and the towers that reach it shoot it away soon
+        float dps = 0.0f;
+        for (const SiteSurvey& t : sites_) {
+            const BuildSite& other = *t.site;
+            if (other.built != 1 || roleOf(other.kind) == kSlow) continue;
+            const float range = world.towerStats.range[other.kind][other.builtLevel()];
+            const float dx = stone->x - other.centreX, dy = stone->y - other.centreY;
+            if (std::sqrt(dx * dx + dy * dy) < range) dps += damagePerSecond(world, other.kind, other.builtLevel());
+        }
+        if (!(dps > 0.0f) || stone->hp / dps > kStoneSeconds) continue;
+        best = stone;
+        bestStoneWorth = worth;
+    }
+    if (!best) return none;
+    PlannedAction a;
+    a.kind = PlannedAction::Kind::ClickStone;
+    a.x = best->x;
+    a.y = best->y;
+    return a;
+}
+
+PlannedAction AutoplayPlanner::decide(const CCGameWorld& world) {
+    PlannedAction wait;
+    if (!validMission(world.currentMission)) return wait;
+    if (world.currentMission != mission_) survey(world);
+
+    // what stands on the board
+    std::fill(std::begin(builtOfClass_), std::end(builtOfClass_), 0);
+    damageTowers_ = 0;
+    for (const SiteSurvey& s : sites_) {
+        if (s.site->built != 1 || s.site->kind < 0 || s.site->kind >= CCGameWorld::kTowerTypes) continue;
+        ++builtOfClass_[s.site->kind];
+        if (roleOf(s.site->kind) != kSlow) ++damageTowers_;
+    }
+    bossOnRoad_ = false;
+    if (world.enemyList)
+        for (const CCEnemy_0* e : world.enemyList->activeEnemies)
+            if (e && e->active == 1 && e->kind >= 100 && e->kind < 200) bossOnRoad_ = true;
+
+    rateActions(world, rated_);
+    const Rated* best = nullptr;
+    const Rated* bestAffordable = nullptr;
+    for (const Rated& r : rated_) {
+        if (!best || r.worth > best->worth) best = &r;
+        if (world.canAfford(r.price) && (!bestAffordable || r.worth > bestAffordable->worth)) bestAffordable = &r;
+    }
+    const Rated* chosen = nullptr;
+    if (bestAffordable && (bestAffordable->worth >= kSaveUpRatio * best->worth || damageTowers_ == 0))
+        chosen = bestAffordable;
+
+    const int32_t m = world.currentMission;
+    const MenuView menus[2] = {menuOf(world.towerLists[m]), menuOf(world.tower2Lists[m])};
+    const MenuView* open = menus[0].state != 0 ? &menus[0] : (menus[1].state != 0 ? &menus[1] : nullptr);
+    if (open) {
+        if (chosen && open->selected == chosen->survey->site &&
+            open->state == (chosen->kind == PlannedAction::Kind::Build ? 1 : 2)) {
+            PlannedAction a;
+            a.kind = chosen->kind;
+            a.x = chosen->x;
+            a.y = chosen->y;
+            a.site = chosen->survey->site;
+            a.towerClass = chosen->towerClass;
+            return a;
+        }
+        if (!open->selected || !clickable(world, open->selected->centreX, open->selected->centreY)) return wait;
+        PlannedAction close;
+        close.kind = PlannedAction::Kind::CloseMenu;
+        close.site = open->selected;
+        close.x = open->selected->centreX;
+        close.y = open->selected->centreY;
+        return close;
+    }
+
+    const PlannedAction free = enemyToFreeLocks(world);
+    if (free.kind != PlannedAction::Kind::Wait) return free;
+    const PlannedAction stone = stoneToClear(world, best ? best->worth : 0.0f);
+    if (stone.kind != PlannedAction::Kind::Wait) return stone;
+
+    if (!chosen) return wait;
+    const BuildSite* site = chosen->survey->site;
+    // a press on an enemy would select the enemy instead of opening the site
+    if (pointOnEnemy(world, site->centreX, site->centreY)) return wait;
+    PlannedAction a;
+    a.kind = PlannedAction::Kind::OpenSite;
+    a.site = site;
+    a.towerClass = chosen->towerClass;
+    a.x = site->centreX;
+    a.y = site->centreY;
+    return a;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,96 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class BuildSite;
+class CCGameWorld;
+class CCModel2DEnemy;
+
+namespace autoplay {
+
+// What the autoplayer wants to do next: one click at (x, y), screen-centred, or nothing.
+struct PlannedAction {
+    enum class Kind {
+        Wait,        // nothing worth a click now (saving money, a menu button off the screen...)
+        OpenSite,    // click a site to open its build menu or its upgrade and sell menu
+        Build,       // click a tower choice of the open build menu
+        Upgrade,     // click the upgrade button of the open upgrade menu
+        CloseMenu,   // click the open menu's own site, which closes any menu without effect
+        ClickStone,  // click a stone so the towers in range shoot it away
+        ClickEnemy,  // click the leading enemy: towers held on a stone turn back to the road
+    };
+    Kind kind = Kind::Wait;
+    float x = 0.0f;
+    float y = 0.0f;
+    const BuildSite* site = nullptr;  // the site the action is about (none for Wait)
+    int32_t towerClass = -1;          // Build: the class chosen; Upgrade: the class standing
+};
+
+// The autoplayer's judgement. It reads the world the way a player reads the screen (money,
+// lives, the sites, their open menu and prices, the road, the enemies and stones) and never
+// writes to it; it draws no random numbers, so the same game gives the same decisions.
+//
+// Every possible build and upgrade is rated by the damage it adds to an enemy walking the
+// road (the tower's damage per second times the length of road inside its range) per unit of
+// money, with kinds mixed: each tower of a kind already standing makes the next one of that
+// kind worth less, a slowing tower is worth the damage standing around it (it joins once three
+// damage dealers stand), area weapons (fire,
+// laser) count more where the road bends inside their range, and missiles more while a boss
+// is on the road. The best action is taken as soon as it is affordable; a cheaper one that
+// is nearly as good is taken instead of saving up.
+//
+// A stone over a site better than every free one is clicked, one stone at a time, while no
+// enemy walks the road; the towers in range then shoot only at it. When enemies come before
+// it is gone, the leading enemy in reach of the held towers is clicked, so they turn on it
+// and are free again once it dies.
+class AutoplayPlanner {
+public:
+    // Measures the road around every build site of the mission being played; done again
+    // whenever the mission changes.
+    void survey(const CCGameWorld& world);
+    int32_t surveyedMission() const { return mission_; }
+
+    // The next click, or Wait. Surveys first when the mission is not the surveyed one.
+    PlannedAction decide(const CCGameWorld& world);
+
+    // A point the autoplayer may click: inside the screen and below the top bar of buttons.
+    static bool clickable(const CCGameWorld& world, float x, float y);
+
+    // Estimated damage per second of tower class c at level L (slowing towers: what their
+    // slowing is worth in damage), from the world's tower tables.
+    static float damagePerSecond(const CCGameWorld& world, int32_t c, int32_t level);
+
+    static constexpr float kTopBarY = 320.0f;  // the buttons of the top bar lie above
+
+private:
+    struct SiteSurvey {
+        const BuildSite* site = nullptr;
+        float road[6][5] = {};  // road length inside the range of each class and level
+    };
+    struct Rated {
+        PlannedAction::Kind kind = PlannedAction::Kind::Wait;
+        const SiteSurvey* survey = nullptr;
+        int32_t towerClass = -1;
+        float price = 0.0f;
+        float worth = 0.0f;  // added damage per unit of money
+        float x = 0.0f, y = 0.0f;  // the menu button to click
+    };
+
+    float towerValue(const CCGameWorld& world, const SiteSurvey& s, int32_t c, int32_t level) const;
+    float slowValue(const CCGameWorld& world, const SiteSurvey& s, int32_t c, int32_t level) const;
+    void rateActions(const CCGameWorld& world, std::vector<Rated>& out) const;
+    const CCModel2DEnemy* stoneOn(const CCGameWorld& world, const BuildSite& site) const;
+    bool pointOnEnemy(const CCGameWorld& world, float x, float y) const;
+    PlannedAction stoneToClear(const CCGameWorld& world, float bestWorth) const;
+    PlannedAction enemyToFreeLocks(const CCGameWorld& world) const;
+    bool anySiteLocked() const;
+
+    int32_t mission_ = -1;
+    std::vector<SiteSurvey> sites_;
+    std::vector<Rated> rated_;  // scratch, kept to avoid reallocating every decision
+    int32_t builtOfClass_[12] = {};
+    int32_t damageTowers_ = 0;
+    bool bossOnRoad_ = false;
+};
+
+}  // namespace autoplay

@@ -1,0 +1,85 @@
+#include "app/autoplay/Autoplayer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "app/CCGameApp.h"
+#include "world/CCGameWorld.h"
+
+namespace autoplay {
+
+void Autoplayer::afterFrame(const CCGameApp& app) {
+    if (!app.world || app.screenState != CCGameApp::SCREEN_PLAYING) return;
+    const CCGameWorld& w = *app.world;
+    seenPlay_ = true;
+    if (trace_ && w.currentWave != wave_)
+        std::fprintf(stderr, "autoplay: wave %d begins: %d lives, $%d\n", w.currentWave, w.lives, w.money);
+    mission_ = w.currentMission;
+    difficulty_ = w.difficulty;
+    wave_ = w.currentWave;
+    waves_ = w.waveCount;
+    lives_ = w.lives;
+    money_ = w.money;
+    if (outcome_ == 0 && (w.levelWon == 1 || w.gameOver == 1 || w.lives < 1)) outcome_ = w.levelWon == 1 ? 1 : -1;
+}
+
+void Autoplayer::beforeFrame(CCGameApp& app, long frame) {
+    if (!app.world || app.screenState != CCGameApp::SCREEN_PLAYING) return;
+    const CCGameWorld& w = *app.world;
+    if (outcome_ != 0 || w.levelWon == 1 || w.gameOver == 1 || w.paused == 1 || w.pauseMenuOpen == 1) return;
+    if (lastClick_ >= 0 && frame - lastClick_ < clickGap_) return;
+    // a press of the last click not yet taken by the game
+    if (app.buttonHeld == 1 || app.buttonDown == 1) return;
+
+    const PlannedAction a = planner_.decide(w);
+    if (trace_ && a.kind != PlannedAction::Kind::Wait)
+        std::fprintf(stderr, "autoplay: frame %ld: action %d at (%.0f, %.0f), class %d, $%d\n", frame,
+                     static_cast<int>(a.kind), a.x, a.y, a.towerClass, w.money);
+    if (a.kind == PlannedAction::Kind::Wait) return;
+    click(app, frame, a.x, a.y);
+}
+
+void Autoplayer::click(CCGameApp& app, long frame, float x, float y) {
+    const long ix = std::lround(x), iy = std::lround(y);
+    if (!AutoplayPlanner::clickable(*app.world, static_cast<float>(ix), static_cast<float>(iy))) return;
+    char line[96];
+    std::snprintf(line, sizeof line, "at %ld click %ld %ld\n", frame, ix, iy);
+    clicksText_ += line;
+    std::string error;
+    if (!Script::parse(clicksText_, "autoplay", script_, error)) {
+        std::fprintf(stderr, "autoplay: %s\n", error.c_str());
+        return;
+    }
+    player_.beforeFrame(app, frame);
+    lastClick_ = frame;
+    ++clicks_;
+}
+
+bool Autoplayer::writeRecord(const std::string& path, std::string& error) const {
+    std::ofstream out(path, std::ios::binary);
+    if (out) {
+        out << "# autoplay, mission " << mission_ << " difficulty " << difficulty_
+            << " (replay with --mission " << mission_ << " --difficulty " << difficulty_
+            << " --fixed-step --script FILE)\n"
+            << "# " << summary() << "\n"
+            << clicksText_;
+        out.flush();
+    }
+    if (!out) {
+        error = "cannot write the record '" + path + "'";
+        return false;
+    }
+    return true;
+}
+
+std::string Autoplayer::summary() const {
+    if (!seenPlay_) return "the mission was never in play";
+    char text[160];
+    const char* state = outcome_ > 0 ? "won" : (outcome_ < 0 ? "lost" : "still playing");
+    std::snprintf(text, sizeof text, "mission %d, difficulty %d: %s at wave %d/%d, %d lives left, $%d, %ld clicks",
+                  mission_, difficulty_, state, wave_, waves_, lives_, money_, clicks_);
+    return text;
+}
+
+}  // namespace autoplay

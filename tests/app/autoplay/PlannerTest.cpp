@@ -1,0 +1,196 @@
+// The autoplayer's decisions over a world built without art: where it clicks, what it builds.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/autoplay/AutoplayPlanner.h"
+#include "app/autoplay/RoadCoverage.h"
+#include "game/enemies/CCEnemy_0_List.h"
+#include "game/enemies/levels/PathTable.h"
+#include "game/towers/CCActiveTowerList.h"
+#include "game/towers/CCActiveTower_2_List.h"
+#include "platform/DataDir.h"
+#include "platform/MessageBox.h"
+#include "world/AssetCatalogue.h"
+#include "world/CCGameWorld.h"
+#include "world/Random.h"
+
+namespace {
+
+using autoplay::AutoplayPlanner;
+using autoplay::PlannedAction;
+
+TEST(RoadCoverage, MeasuresTheRoadInsideTheCircle) {
+    struct Case {
+        float x0, y0, x1, y1;
+        float expected;
+        const char* what;
+    } cases[] = {
+        {-200, 0, 200, 0, 200, "through the centre: the diameter"},
+        {-200, 100, 200, 100, 0, "touching the circle: nothing"},
+        {-200, 150, 200, 150, 0, "passing by: nothing"},
+        {0, 0, 300, 0, 100, "starting at the centre: the radius"},
+        {-50, 0, 50, 0, 100, "wholly inside: its length"},
+        {-200, 60, 200, 60, 160, "a chord: 2 * sqrt(100^2 - 60^2)"},
+        {5, 5, 5, 5, 0, "a point: nothing"},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(autoplay::segmentLengthInCircle(c.x0, c.y0, c.x1, c.y1, 0, 0, 100), c.expected, 0.01f) << c.what;
+
+    // a road turning a corner at the centre sees two radii; a U-turn inside sees more than 2r
+    CCPosition a(1, -300, 0, 1), b(1, 0, 0, 2), c(1, 0, 300, 4);
+    EXPECT_NEAR(autoplay::roadLengthInCircle({&a, &b, &c}, 0, 0, 100), 200, 0.01f);
+    CCPosition u(1, 0, 50, 0), v(1, -300, 50, 4);
+    EXPECT_NEAR(autoplay::roadLengthInCircle({&a, &b, &u, &v}, 0, 0, 100), 100 + 50 + 86.6025f, 0.01f);
+    EXPECT_EQ(autoplay::roadLengthInCircle({&a, &b}, 0, 0, 0), 0.0f);
+    EXPECT_EQ(autoplay::roadLengthInCircle({}, 0, 0, 100), 0.0f);
+}
+
+// A world as the game builds it, without art; the mission's sites and road are the real ones.
+class Planner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setDataDir("/nonexistent-brinkhold-autoplay");
+        platform::MessageBoxCapture quiet;
+        catalogue::setMissingFrameHandler([](const std::string&) {});
+        rng::reset();
+        world = std::make_unique<CCGameWorld>();
+        world->buildContent();
+        catalogue::setMissingFrameHandler({});
+    }
+
+    void start(int32_t mission, int32_t money) {
+        world->currentMission = mission;
+        world->money = money;
+    }
+
+    std::vector<BuildSite*> allSites() const {
+        std::vector<BuildSite*> out;
+        const int32_t m = world->currentMission;
+        if (world->towerLists[m])
+            for (BuildSite* s : world->towerLists[m]->sites()) out.push_back(s);
+        if (world->tower2Lists[m])
+            for (BuildSite* s : world->tower2Lists[m]->sites()) out.push_back(s);
+        return out;
+    }
+
+    // A press at (x, y) routed the way the play screen routes it.
+    void press(float x, float y) {
+        const int32_t m = world->currentMission;
+        CCActiveTowerList* a = world->towerLists[m];
+        CCActiveTower_2_List* b = world->tower2Lists[m];
+        a->clickX = b->clickX = x;
+        a->clickY = b->clickY = y;
+        if (a->menuState != 0) {
+            a->handleClick();
+        } else if (b->menuState != 0) {
+            b->handleClick();
+        } else if (!world->enemyList->pickEnemy(0.0f)) {
+            a->handleClick();
+            b->handleClick();
+        }
+    }
+
+    std::unique_ptr<CCGameWorld> world;
+    AutoplayPlanner planner;
+};
+
+TEST_F(Planner, OpensAFreeSiteThenBuildsAnOfferedAffordableTowerOnIt) {
+    start(0, 1000);
+    const PlannedAction open = planner.decide(*world);
+    ASSERT_EQ(open.kind, PlannedAction::Kind::OpenSite);
+    ASSERT_NE(open.site, nullptr);
+    EXPECT_EQ(open.site->built, 0);
+    EXPECT_TRUE(open.site->hits(-1, open.x, open.y));
+
+    press(open.x, open.y);
+    const PlannedAction build = planner.decide(*world);
+    ASSERT_EQ(build.kind, PlannedAction::Kind::Build);
+    EXPECT_EQ(build.site, open.site);
+    const int32_t c = build.towerClass;
+    EXPECT_EQ(world->towerAvailable[0][c], 1);
+    EXPECT_TRUE(build.site->hits(c - build.site->firstClass, build.x, build.y));
+
+    press(build.x, build.y);
+    EXPECT_EQ(open.site->built, 1);
+    EXPECT_EQ(open.site->kind, c);
+    EXPECT_EQ(world->money, 1000 - static_cast<int32_t>(world->towerCost[c][0]));
+}
+
+TEST_F(Planner, WaitsWithoutMoneyAndClosesAMenuItDidNotMean) {
+    start(0, 0);
+    EXPECT_EQ(planner.decide(*world).kind, PlannedAction::Kind::Wait);
+
+    // a build menu open on a site it cannot pay for is closed on its own site
+    BuildSite* site = allSites().front();
+    press(site->centreX, site->centreY);
+    const PlannedAction close = planner.decide(*world);
+    ASSERT_EQ(close.kind, PlannedAction::Kind::CloseMenu);
+    press(close.x, close.y);
+    EXPECT_EQ(world->towerLists[0]->menuState + world->tower2Lists[0]->menuState, 0);
+    EXPECT_EQ(site->built, 0);
+}
+
+TEST_F(Planner, PrefersSitesThatSeeMoreRoad) {
+    start(0, 60);  // one Gun
+    const PlannedAction open = planner.decide(*world);
+    ASSERT_EQ(open.kind, PlannedAction::Kind::OpenSite);
+    const auto& road = world->pathTable->pathFor(1, 0);
+    const float range = world->towerStats.range[open.site->firstClass][0];
+    const float chosen = autoplay::roadLengthInCircle(road, open.site->centreX, open.site->centreY, range);
+    for (const BuildSite* s : allSites())
+        EXPECT_LE(autoplay::roadLengthInCircle(road, s->centreX, s->centreY, world->towerStats.range[s->firstClass][0]),
+                  chosen * 1.0001f);
+}
+
+// A long game of decisions on a small screen, money topped up between clicks: every click
+// lies inside the screen, every tower goes on a site that was free, with the money to pay,
+// of a class the mission offers; towers get upgraded once the good sites are taken.
+TEST_F(Planner, EveryClickIsOnScreenAndEveryBuildIsOnAFreeAffordableSite) {
+    for (int32_t mission : {0, 3, 12}) {
+        SCOPED_TRACE(mission);
+        SetUp();
+        planner = AutoplayPlanner();
+        start(mission, 0);
+        world->viewWidth = 640;  // menus of sites near the edge fall outside
+        world->viewHeight = 480;
+        int builds = 0, upgrades = 0;
+        for (int step = 0; step < 600; ++step) {
+            world->money += 40;
+            const PlannedAction a = planner.decide(*world);
+            if (a.kind == PlannedAction::Kind::Wait) continue;
+            ASSERT_TRUE(std::fabs(a.x) < 319 && std::fabs(a.y) < 239) << a.x << "," << a.y;
+            std::vector<int32_t> builtBefore;
+            for (const BuildSite* s : allSites()) builtBefore.push_back(s->built);
+            const int32_t moneyBefore = world->money;
+            const int32_t levelBefore = a.site ? a.site->builtLevel() : 0;
+            press(a.x, a.y);
+            if (a.kind == PlannedAction::Kind::Build) {
+                ASSERT_EQ(a.site->built, 1);
+                const auto sites = allSites();
+                for (size_t i = 0; i < sites.size(); ++i)
+                    EXPECT_TRUE(sites[i] != a.site || builtBefore[i] == 0) << "built on a site already built";
+                EXPECT_EQ(world->towerAvailable[mission][a.towerClass], 1);
+                EXPECT_GE(moneyBefore, static_cast<int32_t>(world->towerCost[a.towerClass][0]));
+                ++builds;
+            } else if (a.kind == PlannedAction::Kind::Upgrade) {
+                EXPECT_EQ(a.site->builtLevel(), levelBefore + 1);
+                ++upgrades;
+            }
+        }
+        EXPECT_GT(builds, 5);
+        EXPECT_GT(upgrades, 0);
+        int kinds = 0;
+        for (int32_t c = 0; c < 12; ++c) {
+            bool any = false;
+            for (const BuildSite* s : allSites()) any = any || (s->built == 1 && s->kind == c);
+            kinds += any ? 1 : 0;
+        }
+        EXPECT_GE(kinds, 3) << "a mix of kinds";
+    }
+}
+
+}  // namespace
