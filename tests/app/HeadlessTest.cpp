@@ -132,6 +132,8 @@ TEST_F(Headless, GivesTheSameGameAsAWindowByteForByte) {
     std::sort(kinds.begin(), kinds.end());
     EXPECT_EQ(kinds, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 
+    // The window must have the headless run's 1024 x 768 client area: xvfb-run's default screen
+    // (4:3) gives it; a 16:9 desktop would give 1280 x 768 and other cursor positions.
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display for the windowed run (run under xvfb-run)";
     const ProgramRun w = run("--fixed-step --windowed --mission 18 --script ../s.txt --frames 981 --dump-at-exit end.json", "w");
     ASSERT_EQ(w.status, 0) << w.output;
