@@ -60,6 +60,8 @@ std::size_t stop() {
     return counted.load();
 }
 
+void resume() { counting = true; }
+
 std::size_t count() { return counted.load(); }
 
 void setStacksToPrint(int n) { stacksLeft = n; }

@@ -10,6 +10,8 @@ namespace alloccount {
 void start();
 // Stops and returns the number of allocations since start.
 std::size_t stop();
+// Counts on after a stop, keeping the number reached.
+void resume();
 // Allocations counted so far (while counting).
 std::size_t count();
 // The call stacks of the first few counted allocations go to standard error.

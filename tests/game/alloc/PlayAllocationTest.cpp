@@ -1,14 +1,15 @@
 // Play allocates nothing: every pool, list and text buffer is made with the world, so once a
 // mission has started, frames of building, upgrading, selling, waves, kills, fast mode, the
 // pause menu and drawing make no call to operator new or malloc on the game's thread.
-// The frames are drawn with no GL context current, so every quad is built and batched but
-// the driver (whose own bookkeeping allocates) receives nothing.
-#include <SDL.h>
+// The frames are drawn with the renderer recording, so every quad is built and batched but
+// the GL driver (whose own bookkeeping allocates) receives nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "AllocationCounter.h"
+#include "app/autoplay/AutoplayPlanner.h"
+#include "graphics/GLRenderer.h"
 #include "game/enemies/CCEnemy_0.h"
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/towers/CCActiveTowerList.h"
@@ -23,28 +24,22 @@ constexpr int kMission = 19;
 constexpr float kBarY = 349.0f, kPauseX = -302.0f, kSpeedX = -252.0f, kMenuX = -353.0f;
 constexpr float kResumeX = 0.0f, kResumeY = 50.0f;
 
-// Releases the current GL context for its lifetime: GL calls do nothing meanwhile.
-class WithoutDriver {
+// The renderer records instead of drawing for its lifetime.
+class Recording {
 public:
-    WithoutDriver() : window_(SDL_GL_GetCurrentWindow()), context_(SDL_GL_GetCurrentContext()) {
-        SDL_GL_MakeCurrent(window_, nullptr);
-    }
-    ~WithoutDriver() { SDL_GL_MakeCurrent(window_, context_); }
-    WithoutDriver(const WithoutDriver&) = delete;
-    WithoutDriver& operator=(const WithoutDriver&) = delete;
-
-private:
-    SDL_Window* window_;
-    SDL_GLContext context_;
+    Recording() { GLRenderer::instance()->setRecording(true); }
+    ~Recording() { GLRenderer::instance()->setRecording(false); }
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
 };
 
 class PlayAllocation : public screentest::ScreenTest {
 protected:
     // One frame as the loop runs it: input, update, draw.
-    void step(float x, float y, bool pressed) {
+    void step(float x, float y, bool pressed, bool rich = true) {
         app->applyPointer(screentest::pixelX(x), screentest::pixelY(y), pressed, 1024, 768);
-        w().lives = 30;  // the field never empties for good
-        if (w().money < 100000) w().money = 100000;
+        w().lives = 30;  // the mission is played to its end
+        if (rich && w().money < 100000) w().money = 100000;
         app->update(17);
         app->draw();
         ++frames;
@@ -92,7 +87,7 @@ TEST_F(PlayAllocation, TenThousandFramesOfPlayAllocateNothing) {
     ASSERT_FALSE(first.sites().empty());
     ASSERT_FALSE(second.sites().empty());
 
-    WithoutDriver noDriver;
+    Recording recording;
     alloccount::setStacksToPrint(4);
     alloccount::start();
     int n = 0;
@@ -131,6 +126,41 @@ TEST_F(PlayAllocation, TenThousandFramesOfPlayAllocateNothing) {
     EXPECT_GE(wavesSeen, 5) << "waves came and were cleared";
     EXPECT_GT(enemiesPicked, 0);
     EXPECT_EQ(w().gameOver, 0);
+}
+
+// The autoplayer's judgement at the pointer: a click when it wants one (six frames apart at
+// least), on missions of both kinds (a landscape and a board with stones to clear), every wave
+// to the end. Its thinking is not the game's, so the count pauses while it decides.
+TEST_F(PlayAllocation, WholeMissionsPlayedByTheAutoplayerAllocateNothing) {
+    for (int32_t mission : {0, 55}) {
+        SCOPED_TRACE(mission);
+        startPlaying(mission);
+        autoplay::AutoplayPlanner planner;
+        planner.survey(w());
+        Recording recording;
+        alloccount::setStacksToPrint(4);
+        alloccount::start();
+        long clicks = 0;
+        int gap = 0;
+        while (frames < 200000 && w().levelWon == 0) {
+            alloccount::stop();
+            const autoplay::PlannedAction a = ++gap >= 6 ? planner.decide(w()) : autoplay::PlannedAction{};
+            alloccount::resume();
+            if (a.kind != autoplay::PlannedAction::Kind::Wait) {
+                step(a.x, a.y, true, false);
+                step(a.x, a.y, false, false);
+                ++clicks;
+                gap = 0;
+            } else {
+                step(0.0f, 0.0f, false, false);
+            }
+        }
+        const std::size_t allocations = alloccount::stop();
+        EXPECT_EQ(allocations, 0u) << "allocations in " << frames << " frames of play (stacks above)";
+        EXPECT_EQ(w().levelWon, 1) << "every wave was played";
+        EXPECT_GT(clicks, 10);
+        frames = 0;
+    }
 }
 
 }  // namespace
