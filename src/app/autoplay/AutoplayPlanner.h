@@ -33,11 +33,12 @@ struct PlannedAction {
 // Every possible build and upgrade is rated by the damage it adds to an enemy walking the
 // road (the tower's damage per second times the length of road inside its range) per unit of
 // money, with kinds mixed: each tower of a kind already standing makes the next one of that
-// kind worth less, a slowing tower is worth the damage standing around it (it joins once three
+// kind worth less, a slowing tower is worth the damage standing around it (it joins once four
 // damage dealers stand), area weapons (fire,
 // laser) count more where the road bends inside their range, and missiles more while a boss
 // is on the road. The best action is taken as soon as it is affordable; a cheaper one that
-// is nearly as good is taken instead of saving up.
+// is nearly as good is taken instead of saving up, and once lives have been lost any
+// affordable action of some worth is taken at once.
 //
 // A stone over a site better than every free one is clicked, one stone at a time, while no
 // enemy walks the road; the towers in range then shoot only at it. When enemies come before
