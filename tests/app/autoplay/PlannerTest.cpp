@@ -8,6 +8,7 @@
 
 #include "app/autoplay/AutoplayPlanner.h"
 #include "app/autoplay/RoadCoverage.h"
+#include "game/enemies/CCEnemy_0.h"
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/enemies/levels/PathTable.h"
 #include "game/towers/CCActiveTowerList.h"
@@ -144,6 +145,47 @@ TEST_F(Planner, PrefersSitesThatSeeMoreRoad) {
     for (const BuildSite* s : allSites())
         EXPECT_LE(autoplay::roadLengthInCircle(road, s->centreX, s->centreY, world->towerStats.range[s->firstClass][0]),
                   chosen * 1.0001f);
+}
+
+// Stones: with every other site covered, the stone over the best site is clicked while the
+// road is empty (one stone at a time); when an enemy comes into reach of the towers held on
+// it, the enemy is clicked and the towers turn onto it.
+TEST_F(Planner, ClearsAStoneOverAGoodSiteAndTurnsBackForEnemies) {
+    start(0, 60);
+    PlannedAction a = planner.decide(*world);
+    ASSERT_EQ(a.kind, PlannedAction::Kind::OpenSite);
+    press(a.x, a.y);
+    a = planner.decide(*world);
+    ASSERT_EQ(a.kind, PlannedAction::Kind::Build);
+    press(a.x, a.y);
+    const BuildSite* gun = a.site;
+    ASSERT_EQ(gun->built, 1);
+
+    // a weak stone on every other site
+    CCEnemy_0_List& enemies = *world->enemyList;
+    for (const BuildSite* s : allSites())
+        if (s != gun) enemies.placeObstacle(250, s->centreX, s->centreY, 50.0f);
+    world->money = 500;
+    a = planner.decide(*world);
+    ASSERT_EQ(a.kind, PlannedAction::Kind::ClickStone);
+    const float range = world->towerStats.range[gun->kind][0];
+    EXPECT_LT(std::hypot(a.x - gun->centreX, a.y - gun->centreY), range) << "a stone the gun reaches";
+    press(a.x, a.y);
+    ASSERT_NE(enemies.selected, nullptr);
+    EXPECT_EQ(enemies.selected->kind, 250);
+    EXPECT_EQ(gun->targetLocked, 1);
+    EXPECT_NE(planner.decide(*world).kind, PlannedAction::Kind::ClickStone) << "one stone at a time";
+
+    // an enemy walks into the held gun's range
+    enemies.spawn(0, 1);
+    CCEnemy_0* walker = enemies.activeEnemies.back();
+    ASSERT_LT(walker->kind, 200);
+    walker->x = gun->centreX + 30.0f;
+    walker->y = gun->centreY + 50.0f;
+    a = planner.decide(*world);
+    ASSERT_EQ(a.kind, PlannedAction::Kind::ClickEnemy);
+    press(a.x, a.y);
+    EXPECT_EQ(enemies.selected, walker);
 }
 
 // A long game of decisions on a small screen, money topped up between clicks: every click
