@@ -32,8 +32,9 @@ public:
     // After the frame is drawn: notes how the mission stands.
     void afterFrame(const CCGameApp& app);
 
-    // Every click so far, as a script (with a heading comment naming the mission).
-    const std::string& record() const { return record_; }
+    // Every click so far, as script lines.
+    const std::string& clicksScript() const { return clicksText_; }
+    // The clicks as a script file, after a heading comment naming the mission and the result.
     bool writeRecord(const std::string& path, std::string& error) const;
 
     // How the mission went (or stands): "mission 0, difficulty 1: won at wave 20/20, ...".
@@ -47,7 +48,6 @@ private:
     AutoplayPlanner planner_;
     Script script_;
     ScriptPlayer player_{script_};
-    std::string record_;
     std::string clicksText_;
     int clickGap_;
     bool trace_;
