@@ -90,6 +90,7 @@ float AutoplayPlanner::damagePerSecond(const CCGameWorld& world, int32_t c, int3
 void AutoplayPlanner::survey(const CCGameWorld& world) {
     sites_.clear();
     mission_ = world.currentMission;
+    surveyedWorld_ = &world;
     if (!validMission(mission_) || !world.pathTable) return;
     const auto& road = world.pathTable->pathFor(1, mission_);
     auto add = [&](const BuildSite* site) {
@@ -281,7 +282,7 @@ PlannedAction AutoplayPlanner::stoneToClear(const CCGameWorld& world, float best
 PlannedAction AutoplayPlanner::decide(const CCGameWorld& world) {
     PlannedAction wait;
     if (!validMission(world.currentMission)) return wait;
-    if (world.currentMission != mission_) survey(world);
+    if (world.currentMission != mission_ || &world != surveyedWorld_) survey(world);
 
     // what stands on the board
     std::fill(std::begin(builtOfClass_), std::end(builtOfClass_), 0);

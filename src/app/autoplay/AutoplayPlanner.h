@@ -47,7 +47,7 @@ struct PlannedAction {
 class AutoplayPlanner {
 public:
     // Measures the road around every build site of the mission being played; done again
-    // whenever the mission changes.
+    // whenever the mission or the world changes.
     void survey(const CCGameWorld& world);
     int32_t surveyedMission() const { return mission_; }
 
@@ -87,6 +87,7 @@ private:
     bool anySiteLocked() const;
 
     int32_t mission_ = -1;
+    const CCGameWorld* surveyedWorld_ = nullptr;  // a world made anew is surveyed anew
     std::vector<SiteSurvey> sites_;
     std::vector<Rated> rated_;  // scratch, kept to avoid reallocating every decision
     int32_t builtOfClass_[12] = {};
