@@ -151,6 +151,7 @@ struct Scene {
         double enemies = 0, particles = 0, shots = 0, bolts = 0, beams = 0, rings = 0, quads = 0, flushes = 0;
         int frames = 0;
         double worstSeconds = 0, quadsOfWorst = 0, mostQuads = 0;
+        int overGoal = 0;  // frames above 1.7 ms
     };
     void count(Tally& t) const {
         const CCGameWorld& w = *app->world;
@@ -190,6 +191,7 @@ struct Scene {
         state.counters["most_quads"] = t.mostQuads;
         state.counters["worst_us"] = t.worstSeconds * 1e6;
         state.counters["quads_of_worst"] = t.quadsOfWorst;
+        state.counters["over_1.7ms"] = t.overGoal / n;
     }
 };
 
@@ -245,6 +247,7 @@ void run(benchmark::State& state, Part part) {
         }
         state.SetIterationTime(seconds);
         s.count(tally);
+        if (seconds > 1.7e-3) ++tally.overGoal;
         if (seconds > tally.worstSeconds) {
             tally.worstSeconds = seconds;
             tally.quadsOfWorst = GLRenderer::instance()->counters().quads;
