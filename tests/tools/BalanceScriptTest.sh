@@ -56,6 +56,14 @@ grep -q 'old table' "$out" && fail "old table kept"
 [ "$(grep -c '^| [0-9]' "$out")" -eq 4 ] || fail "second report does not replace the table"
 expect_line "$out" "Kept below."
 
+# With --results a run already kept is not played again, and the others are kept there.
+mkdir -p "$work/kept"
+printf '0\t1\tauto\twon\t20\t20\t11\t999\t1.0\t2.0\t\n' >"$work/kept/0-1-auto.tsv"
+"$balance" --bin "$here/fake_game.sh" --missions "0" --results "$work/kept" --out "$out" >/dev/null 2>&1
+grep -q '^| 0 | Normal | autoplayer | won | 20/20 | 11 | 999 | 1.0 | 2.0 |' "$out" || fail "a kept run played again"
+grep -q '^| 0 | Hard | autoplayer | won | 20/20 | 5 |' "$out" || fail "a missing run not played"
+[ -s "$work/kept/0-2-auto.tsv" ] || fail "a run played is not kept"
+
 # Bad arguments are refused.
 "$balance" --bin "$here/fake_game.sh" --jobs 0 >/dev/null 2>&1; [ $? -eq 2 ] || fail "--jobs 0 accepted"
 "$balance" --bin /nonexistent >/dev/null 2>&1; [ $? -eq 2 ] || fail "missing program accepted"

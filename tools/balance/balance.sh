@@ -13,6 +13,8 @@
 # --out FILE     the Markdown file whose table (between the balance-table marks) is rewritten;
 #                a file without the marks gets them appended.
 # --readme FILE  also rewrite the line starting "Balance:" in FILE with the headline.
+# --results DIR  keep each run's result line in DIR, and play only the runs DIR has no line
+#                for (a report stopped half-way goes on where it stopped).
 # --check        exit 1 when a run breaks a balance rule.
 #
 # The balance rules (a run that breaks one is named on standard error): the autoplayer wins
@@ -32,11 +34,12 @@ missions="$(seq 0 19) $(seq 50 59)"
 difficulties="0 1 2"
 out="$root/docs/balance.md"
 readme=""
+keep=""
 check=0
 # A run that has not ended after this many seconds of wall time is stopped and reported.
 run_limit=${BALANCE_RUN_SECONDS:-1800}
 
-usage() { sed -n '2,22p' "$0" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,24p' "$0" | sed 's/^# \{0,1\}//'; }
 
 one_run=""
 while [ $# -gt 0 ]; do
@@ -48,6 +51,7 @@ while [ $# -gt 0 ]; do
     --difficulties) difficulties=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
     --readme) readme=$2; shift 2 ;;
+    --results) keep=$2; shift 2 ;;
     --check) check=1; shift ;;
     --one) one_run=$2; shift 2 ;;  # internal: one run "MISSION DIFFICULTY MODE RESULTDIR"
     -h | --help) usage; exit 0 ;;
@@ -109,16 +113,25 @@ for opt in --headless --until-end --dump-at-exit --autoplay; do
 done
 case "$jobs" in '' | *[!0-9]* | 0) echo "balance: --jobs wants a positive number" >&2; exit 2 ;; esac
 
-results=$(mktemp -d "${TMPDIR:-/tmp}/balance.XXXXXX")
-trap 'rm -rf "$results"' EXIT
+if [ -n "$keep" ]; then
+    mkdir -p "$keep" || exit 2
+    results=$(cd "$keep" && pwd)
+else
+    results=$(mktemp -d "${TMPDIR:-/tmp}/balance.XXXXXX")
+    trap 'rm -rf "$results"' EXIT
+fi
 
 for m in $missions; do
-    for d in $difficulties; do echo "$m $d auto $results"; done
-    echo "$m 0 idle $results"
+    for d in $difficulties; do echo "$m $d auto"; done
+    echo "$m 0 idle"
+done | while read -r m d mode; do
+    # with --results, a run already there is not played again
+    [ -s "$results/$m-$d-$mode.tsv" ] || echo "$m $d $mode $results"
 done | xargs -P "$jobs" -I{} "$0" --bin "$bin" ${data:+--data "$data"} --one "{}"
 
 # Results in mission order: the autoplayer's runs by difficulty, then the idle run.
-table=$(cat "$results"/*.tsv | sort -t$'\t' -k1,1n -k3,3 -k2,2n)
+table=$(for m in $missions; do for d in $difficulties; do cat "$results/$m-$d-auto.tsv"; done
+        cat "$results/$m-0-idle.tsv"; done 2>/dev/null | sort -t$'\t' -k1,1n -k3,3 -k2,2n)
 
 names=("Easy" "Normal" "Hard")
 summary=$(awk -F'\t' '
