@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "world/CollisionCircle.h"
+
 class BuildSite;
 class CCGameWorld;
 class CCModel2DEnemy;
@@ -38,6 +40,18 @@ private:
     // The built tower of class `towerClass` on site i of its family, or null.
     CCModel2DTower* builtTowerAt(int32_t towerClass, std::size_t i) const;
     void aim(BuildSite& site, CCModel2DTower& tower, int32_t towerClass);
+    // The circles and kinds of the objects in play, in play order, copied as the targeting
+    // of a class starts (targeting moves nothing and changes no kind): every tower's range
+    // test then runs down one small table instead of visiting 600 objects.
+    void noteObjectsInPlay();
     void hurt(CCModel2DEnemy& e, float damage) const;
     float fastFactor() const;
+
+    static constexpr std::size_t kMaxObjects = 600;  // the enemy list's pool
+    struct InPlay {
+        CollisionCircle circle;
+        int32_t kind;
+    };
+    InPlay inPlay_[kMaxObjects] = {};
+    std::size_t inPlayCount_ = 0;
 };

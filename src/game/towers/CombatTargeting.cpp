@@ -1,4 +1,8 @@
 // Targeting: what every built tower aims at this frame.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "game/enemies/CCEnemy_0.h"
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/towers/BuildSite.h"
@@ -49,9 +53,17 @@ void choose(CCModel2DTower& tower, CCEnemy_0& e) {
 
 }  // namespace
 
+void CombatResolver::noteObjectsInPlay() {
+    static_assert(kMaxObjects >= CCEnemy_0_List::kCapacity, "room for every object in play");
+    const std::vector<CCEnemy_0*>& inPlay = world->enemyList->activeEnemies;
+    inPlayCount_ = std::min(inPlay.size(), kMaxObjects);
+    for (std::size_t i = 0; i < inPlayCount_; ++i) inPlay_[i] = InPlay{*inPlay[i]->collisionCircle, inPlay[i]->kind};
+}
+
 void CombatResolver::targetClass(int32_t towerClass) {
     if (towerClass < 0 || towerClass >= 12) return;
     const std::size_t n = siteCount(towerClass < 6 ? 0 : 1);
+    if (n > 0) noteObjectsInPlay();
     for (std::size_t i = 0; i < n; ++i)
         if (CCModel2DTower* tower = builtTowerAt(towerClass, i)) aim(*siteAt(towerClass < 6 ? 0 : 1, i), *tower, towerClass);
 }
@@ -74,8 +86,16 @@ void CombatResolver::aim(BuildSite& site, CCModel2DTower& tower, int32_t towerCl
     const bool burning = rule.aim == Aim::Burn && tower.ringActive == 1;
     const float burn = tower.power * fastFactor();
     bool found = false;
-    for (CCEnemy_0* e : world->enemyList->activeEnemies) {
-        if (e->kind >= rule.kindBelow || !e->collisionCircle->overlaps(range)) continue;
+    for (std::size_t i = 0; i < inPlayCount_; ++i) {
+        const InPlay& o = inPlay_[i];
+        if (o.kind >= rule.kindBelow) continue;
+        // Farther apart than the two radii along either axis is out of range: the distance
+        // between the centres is at least either gap (the square root of a rounded square
+        // gives the number back), so the full test would say no as well, only slower.
+        const float reach = o.circle.radius + range.radius;
+        if (std::fabs(range.cx - o.circle.cx) >= reach || std::fabs(range.cy - o.circle.cy) >= reach) continue;
+        if (!o.circle.overlaps(range)) continue;
+        CCEnemy_0* e = world->enemyList->activeEnemies[i];
         found = true;
         if (burning) hurt(*e, burn);
         if (!tower.target || better(rule.aim, *e, *tower.target)) choose(tower, *e);
