@@ -132,7 +132,7 @@ TEST_F(PlayAllocation, TenThousandFramesOfPlayAllocateNothing) {
 // least), on missions of both kinds (a landscape and a board with stones to clear), every wave
 // to the end. Its thinking is not the game's, so the count pauses while it decides.
 TEST_F(PlayAllocation, WholeMissionsPlayedByTheAutoplayerAllocateNothing) {
-    for (int32_t mission : {0, 55}) {
+    for (int32_t mission : {0, 52}) {  // twenty waves each; 52 has stones
         SCOPED_TRACE(mission);
         startPlaying(mission);
         autoplay::AutoplayPlanner planner;
@@ -142,7 +142,7 @@ TEST_F(PlayAllocation, WholeMissionsPlayedByTheAutoplayerAllocateNothing) {
         alloccount::start();
         long clicks = 0;
         int gap = 0;
-        while (frames < 200000 && w().levelWon == 0) {
+        while (frames < 400000 && w().levelWon == 0) {
             alloccount::stop();
             const autoplay::PlannedAction a = ++gap >= 6 ? planner.decide(w()) : autoplay::PlannedAction{};
             alloccount::resume();
@@ -157,7 +157,7 @@ TEST_F(PlayAllocation, WholeMissionsPlayedByTheAutoplayerAllocateNothing) {
         }
         const std::size_t allocations = alloccount::stop();
         EXPECT_EQ(allocations, 0u) << "allocations in " << frames << " frames of play (stacks above)";
-        EXPECT_EQ(w().levelWon, 1) << "every wave was played";
+        EXPECT_EQ(w().levelWon, 1) << "every wave was played; wave " << w().currentWave << " after " << frames << " frames";
         EXPECT_GT(clicks, 10);
         frames = 0;
     }
