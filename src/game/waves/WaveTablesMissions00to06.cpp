@@ -196,10 +196,10 @@ const MissionScript kMission5Script{5, false, kWaves5};
 // Mission 6 (highland, short road): fast fliers, plain walkers.
 // Bosses: wave 10 kind 107, wave 20 class 35, wave 30 class 26.
 const Wave kWaves6[] = {
-    { 1, 3, kind(0, 2, 3),       5, kind(8, 2, 3),       5, kind(2, 2, 3),       5, kind(6, 3, 3)},
-    { 2, 3, kind(7, 4, 3),       5, kind(2, 3, 3),       5, kind(8, 4, 3),       5, kind(8, 3, 3)},
-    { 3, 3, kind(2, 3, 3),       5, kind(8, 6, 3),       5, kind(1, 4, 3),       5, kind(6, 6, 3)},
-    { 4, 3, kind(8, 6, 3),       5, kind(1, 5, 3),       5, kind(6, 9, 3),       5, kind(2, 5, 3)},
+    { 1, 3, kind(0, 1, 3),       5, kind(8, 1, 3),       5, kind(2, 1, 3),       5, kind(6, 2, 3)},
+    { 2, 3, kind(7, 2, 3),       5, kind(2, 2, 3),       5, kind(8, 2, 3),       5, kind(8, 2, 3)},
+    { 3, 3, kind(2, 2, 3),       5, kind(8, 3, 3),       5, kind(1, 2, 3),       5, kind(6, 3, 3)},
+    { 4, 3, kind(8, 3, 3),       5, kind(1, 3, 3),       5, kind(6, 5, 3),       5, kind(2, 3, 3)},
     { 5, 3, kind(0, D+4, 3),     5, kind(8, D+6, 3),     5, cls(18, D+4, 3),     5, cls(6, D+7, 3)},
     { 6, 3, cls(6, D+9, 3),      5, cls(18, D+5, 3),     5, cls(6, D+9, 3),      5, kind(2, D+5, 3)},
     { 7, 3, cls(6, D+10, 3),     5, kind(7, D+11, 3),    5, kind(1, D+7, 3),     5, kind(7, D+10, 3)},
