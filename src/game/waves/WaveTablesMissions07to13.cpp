@@ -154,10 +154,10 @@ const MissionScript kMission10Script{10, false, kWaves10};
 // Mission 11 (snowfield, the most winding road): armoured machines, swarms (dense groups).
 // Bosses: wave 10 kind 106, wave 20 class 34, wave 30 class 32.
 const Wave kWaves11[] = {
-    { 1, 3, kind(0, 2, 2),     5, kind(5, 1, 3),       3, kind(2, 2, 2),     5, kind(5, 1, 3)},
-    { 2, 3, kind(5, 2, 3),       5, kind(4, 1, 3),       5, kind(4, 2, 3),       5, kind(4, 2, 3)},
-    { 3, 3, kind(2, 5, 2),     5, kind(5, 2, 3),       3, kind(2, 5, 2),     5, kind(4, 3, 3)},
-    { 4, 3, kind(5, 3, 3),       3, kind(0, 6, 2),     5, kind(4, 3, 3),       3, kind(0, 5, 2)},
+    { 1, 3, kind(0, 1, 2),     5, kind(5, 1, 3),       3, kind(2, 1, 2),     5, kind(5, 1, 3)},
+    { 2, 3, kind(5, 1, 3),       5, kind(4, 1, 3),       5, kind(4, 1, 3),       5, kind(4, 1, 3)},
+    { 3, 3, kind(2, 3, 2),     5, kind(5, 1, 3),       3, kind(2, 3, 2),     5, kind(4, 2, 3)},
+    { 4, 3, kind(5, 2, 3),       3, kind(0, 3, 2),     5, kind(4, 2, 3),       3, kind(0, 3, 2)},
     { 5, 3, kind(0, D+5, 2),   5, kind(4, D+3, 3),     3, kind(0, D+5, 2),   5, cls(10, D+3, 3)},
     { 6, 3, kind(4, D+4, 3),     3, kind(0, D+7, 2),   5, kind(4, D+3, 3),     3, cls(18, D+6, 2)},
     { 7, 3, kind(2, D+9, 2),   5, kind(5, D+4, 3),     3, kind(0, D+8, 2),   5, kind(4, D+4, 3)},
