@@ -17,8 +17,9 @@
 // The families the classes draw from: 17-19 plain walkers (kinds 0-2, 10-12), 5-7 fast
 // fliers (6-8, 16-18), 9-11 armoured machines (3-5, 13-15), 13-15 heavy walkers (9, 19),
 // 1-3 any kind; bosses 34-36 walkers, 26-28 fliers, 30-32 armoured, 22-24 any. Classes 4,
-// 8, 12, 16 and 20 are quiet groups that release nothing. Dense groups (swarms) come at
-// 0.8 s. The small board's own kinds 20-29 and bosses 120-122 are named as fixed kinds.
+// 8, 12, 16 and 20 are quiet groups that release nothing. In the designed missions most
+// groups release one enemy every 3 s, dense groups (swarms) and heavy walkers one every
+// 2 s and bosses one every 8 to 15 s, so a player can build between them. The small board's own kinds 20-29 and bosses 120-122 are named as fixed kinds.
 namespace waves {
 
 // A base count: a constant, or the difficulty plus a constant.
