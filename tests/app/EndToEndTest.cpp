@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ProgramRun.h"
+
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -13,31 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int status = -1;
-    std::string output;
-};
+using GameRun = ProgramRun;
 
 // Runs the game with `args` in `dir`, standard output and error captured.
 GameRun runGame(const fs::path& dir, const std::string& args) {
     const std::string cmd = "cd '" + dir.string() + "' && '" BH_GAME_EXE "' " + args + " 2>&1";
-    GameRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return runCommand(cmd);
 }
 
-std::string readFile(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+std::string readFile(const fs::path& p) { return readWholeFile(p); }
 
 struct EndToEnd : ::testing::Test {
     fs::path dir;

@@ -2,6 +2,8 @@
 // game as a window gives, frame for frame; the run's end options and the dump at exit.
 #include <gtest/gtest.h>
 
+#include "support/ProgramRun.h"
+
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -18,18 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-struct ProgramRun {
-    int status = -1;  // the exit status; -1 when the program did not exit (a crash)
-    std::string output;
-};
-
-std::string readFile(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 class Headless : public ::testing::Test {
 protected:
@@ -51,14 +41,7 @@ protected:
         const bool headless = args.find("--headless") != std::string::npos;
         const std::string cmd = "cd '" + (dir / where).string() + "' && " + (headless ? "env -u DISPLAY " : "") + "'" +
                                 BH_GAME_EXE + "' --data '" + data + "' " + args + " 2>&1";
-        ProgramRun r;
-        FILE* p = popen(cmd.c_str(), "r");
-        if (!p) return r;
-        char buf[4096];
-        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.output.append(buf, n);
-        const int st = pclose(p);
-        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        return r;
+        return runCommand(cmd);
     }
     void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
     json dump(const fs::path& name) const {
@@ -138,9 +121,9 @@ TEST_F(Headless, GivesTheSameGameAsAWindowByteForByte) {
     const ProgramRun w = run("--fixed-step --windowed --mission 18 --script ../s.txt --frames 981 --dump-at-exit end.json", "w");
     ASSERT_EQ(w.status, 0) << w.output;
     for (const std::string& name : dumps) {
-        const std::string headless = readFile(dir / "h" / name);
+        const std::string headless = readWholeFile(dir / "h" / name);
         ASSERT_FALSE(headless.empty()) << name;
-        EXPECT_TRUE(headless == readFile(dir / "w" / name)) << name << " differs between headless and windowed";
+        EXPECT_TRUE(headless == readWholeFile(dir / "w" / name)) << name << " differs between headless and windowed";
     }
 }
 
@@ -210,7 +193,7 @@ TEST_F(Headless, DamagedFilesAreNamedAndNeverCrash) {
     fs::remove(data / "sound_click_1.wav");     // missing
     fs::remove(data / "sound_logo.wav");
     write("data/sound_logo.wav", "RIFF....WAVEfmt nonsense");  // damaged
-    const std::string map = readFile(fs::path(BH_TEST_DATA_DIR) / "bk5_image.png");
+    const std::string map = readWholeFile(fs::path(BH_TEST_DATA_DIR) / "bk5_image.png");
     fs::remove(data / "bk5_image.png");
     write("data/bk5_image.png", map.substr(0, map.size() / 2));  // cut short
 

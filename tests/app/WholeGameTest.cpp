@@ -2,6 +2,8 @@
 // quitting to the main menu and continuing the saved game; and starting from the command line.
 #include <gtest/gtest.h>
 
+#include "support/ProgramRun.h"
+
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -17,11 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-struct ProgramRun {
-    int status = -1;
-    std::string output;
-};
 
 class WholeGame : public ::testing::Test {
 protected:
@@ -41,14 +38,7 @@ protected:
         std::ofstream(dir / "s.txt") << script;
         const std::string cmd = "cd '" + dir.string() + "' && '" BH_GAME_EXE "' --script s.txt --fixed-step --windowed " +
                                 args + " 2>&1";
-        ProgramRun r;
-        FILE* p = popen(cmd.c_str(), "r");
-        if (!p) return r;
-        char buf[4096];
-        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.output.append(buf, n);
-        const int st = pclose(p);
-        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        return r;
+        return runCommand(cmd);
     }
     json dump(const std::string& name) const {
         std::ifstream f(dir / name);

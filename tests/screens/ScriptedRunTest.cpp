@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ProgramRun.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,14 +30,8 @@ TEST(ScriptedRun, MissionOptionLeadsThroughTheIntroAndKeysWorkInPlay) {
                                     "at 72 dump menu.json\n";
     const std::string cmd = "cd '" + dir.string() + "' && '" BH_GAME_EXE
                             "' --script s.txt --fixed-step --windowed --frames 73 --mission 3 --difficulty 1 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string output;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) output.append(buf, n);
-    const int status = pclose(p);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    const ProgramRun run = runCommand(cmd);
+    ASSERT_EQ(run.status, 0) << run.output;
 
     auto read = [&dir](const char* name) { return nlohmann::json::parse(std::ifstream(dir / name)); };
     const auto intro = read("intro.json");
