@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/PlainFile.h"
+
 bool writeScreenshot(const std::string& path, int width, int height, std::string& error) {
     if (width <= 0 || height <= 0) {
         error = "no frame to capture";
@@ -18,9 +20,10 @@ bool writeScreenshot(const std::string& path, int width, int height, std::string
     // the picture is opaque whatever the alpha left in the buffer
     for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
 
-    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::string why;
+    std::FILE* f = platform::openWriteStream(path.c_str(), why);
     if (!f) {
-        error = "cannot write screenshot '" + path + "'";
+        error = "cannot write screenshot '" + path + "': " + why;
         return false;
     }
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);

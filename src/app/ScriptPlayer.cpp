@@ -1,7 +1,6 @@
 #include "app/ScriptPlayer.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include "app/CCGameApp.h"
 #include "app/InputDevices.h"
@@ -10,6 +9,7 @@
 #include "platform/Events.h"
 #include "platform/Headless.h"
 #include "platform/MouseQueue.h"
+#include "platform/PlainFile.h"
 #include "world/CCGameWorld.h"
 
 void ScriptPlayer::moveTo(CCGameApp& app, int x, int y) {
@@ -71,9 +71,15 @@ void ScriptPlayer::afterDraw(CCGameApp& app, long frame) {
                     problems_ += "line " + std::to_string(c.line) + ": " + error + "\n";
                 break;
             case ScriptCommand::Kind::Dump: {
-                std::ofstream out(c.path, std::ios::binary);
-                out << dumpState(app);
-                if (!out) problems_ += "line " + std::to_string(c.line) + ": cannot write dump '" + c.path + "'\n";
+                const std::string text = dumpState(app);
+                std::string why;
+                std::FILE* out = platform::openWriteStream(c.path.c_str(), why);
+                bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+                if (out && std::fclose(out) != 0) written = false;
+                if (!written) {
+                    if (why.empty()) why = "write failed";
+                    problems_ += "line " + std::to_string(c.line) + ": cannot write dump '" + c.path + "': " + why + "\n";
+                }
                 break;
             }
             case ScriptCommand::Kind::Quit:

@@ -7,6 +7,7 @@
 #include "diag/Debugger.h"
 #include "diag/ResultCodes.h"
 #include "platform/MessageBox.h"
+#include "platform/PlainFile.h"
 
 CError::CError(int32_t code, std::string file_, int32_t line_, std::string name_)
     : file(std::move(file_)), line(line_), name(std::move(name_)), reason(reasonFor(code)) {}
@@ -29,7 +30,8 @@ std::string CError::text() const {
 }
 
 bool CError::writeReport() const {
-    std::FILE* f = std::fopen(kReportFile, "w");
+    std::string why;
+    std::FILE* f = platform::openWriteStream(kReportFile, why);
     if (!f) return false;
     const std::string t = text();
     const bool written = std::fwrite(t.data(), 1, t.size(), f) == t.size();

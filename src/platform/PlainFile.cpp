@@ -52,4 +52,26 @@ std::FILE* openPlainStream(const char* path, std::string& why, PlainFileStatus* 
     return file;
 }
 
+std::FILE* openWriteStream(const char* path, std::string& why) {
+    why.clear();
+    if (!path || !*path) {
+        why = "no file name";
+        return nullptr;
+    }
+    // Without O_NONBLOCK, opening a named pipe for writing waits for a reader.
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) {
+        why = errno == ENXIO ? "a named pipe nobody reads" : std::strerror(errno);
+        return nullptr;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file) {
+        why = std::strerror(errno);
+        ::close(fd);
+    }
+    return file;
+}
+
 }  // namespace platform

@@ -22,4 +22,10 @@ PlainFileStatus openPlainFile(const char* path, int& fd, std::string& why);
 // The same as a binary stdio stream (the caller closes it with fclose); nullptr on refusal.
 std::FILE* openPlainStream(const char* path, std::string& why, PlainFileStatus* status = nullptr);
 
+// Opens `path` for writing as a binary stdio stream, created or emptied (the caller closes it
+// with fclose). A named pipe nobody reads is refused at once instead of waiting for a reader;
+// a pipe or device with a reader (a user's `/dev/stdout`) is written as asked. nullptr and
+// the reason in `why` on failure.
+std::FILE* openWriteStream(const char* path, std::string& why);
+
 }  // namespace platform

@@ -198,4 +198,37 @@ TEST_F(PlainFiles, TheOpenerTellsMissingRefusedAndPlainFilesApart) {
     }
 }
 
+TEST_F(PlainFiles, TheWriterNeverWaitsForAPipeNobodyReads) {
+    ASSERT_EQ(::mkfifo("lonely", 0600), 0);
+    ASSERT_EQ(::mkfifo("heard", 0600), 0);
+    const int reader = ::open("heard", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    fs::create_directory("folder");
+    const struct {
+        const char* path;
+        bool opens;
+    } cases[] = {
+        {"new.txt", true},  {"heard", true},    {"/dev/null", true},
+        {"lonely", false},  {"folder", false},  {"absent/below", false},  {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string why;
+        std::FILE* f = platform::openWriteStream(c.path, why);
+        EXPECT_EQ(f != nullptr, c.opens) << why;
+        EXPECT_EQ(why.empty(), c.opens) << why;
+        if (f) {
+            EXPECT_GE(std::fputs("ok", f), 0);
+            EXPECT_EQ(std::fclose(f), 0);
+        }
+    }
+    char text[4] = {};
+    EXPECT_EQ(::read(reader, text, sizeof text), 2);  // what went into the heard pipe arrived
+    ::close(reader);
+    std::ifstream written("new.txt");
+    std::string line;
+    std::getline(written, line);
+    EXPECT_EQ(line, "ok");
+}
+
 }  // namespace
