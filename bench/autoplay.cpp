@@ -1,7 +1,8 @@
 // The autoplayer's decision of one frame at its heaviest: mission 19 (the most build sites),
 // every other site built, a stone on each of the rest and 300 enemies on the road. No window
-// is needed: the world is built without art. Time per iteration = one frame's decision; the
-// road survey is measured apart (it runs once per mission).
+// is needed: the world is built without art. Time per iteration = one frame's decision while
+// the board stays (the ratings kept), then one where a tower changes every frame (the ratings
+// made anew); the road survey is measured apart (it runs once per mission).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -75,6 +76,20 @@ void BM_AutoplayDecision(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(planner.decide(*board.world));
 }
 BENCHMARK(BM_AutoplayDecision)->Unit(benchmark::kMicrosecond);
+
+void BM_AutoplayDecisionBoardChanging(benchmark::State& state) {
+    Board board;
+    autoplay::AutoplayPlanner planner;
+    planner.survey(*board.world);
+    BuildSite* site = board.world->towerLists[kMission]->sites().front();
+    CCModel2DTower* tower = site->builtTower();
+    for (auto _ : state) {
+        tower->level = tower->level == 2 ? 3 : 2;
+        tower->applyLevel();
+        benchmark::DoNotOptimize(planner.decide(*board.world));
+    }
+}
+BENCHMARK(BM_AutoplayDecisionBoardChanging)->Unit(benchmark::kMicrosecond);
 
 void BM_AutoplayRoadSurvey(benchmark::State& state) {
     Board board;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "app/autoplay/RoadCoverage.h"
 #include "game/enemies/CCEnemy_0.h"
@@ -19,7 +20,7 @@ enum Role { kGun = 0, kSlow = 1, kFire = 2, kMissile = 3, kBolt = 4, kLaser = 5 
 
 constexpr float kFramesPerSecond = 60.0f;
 constexpr float kPickHalfSize = 20.0f;      // an enemy's click box is 40 x 40
-constexpr float kSameKindWorth = 0.9f;      // each tower of the kind already standing
+constexpr float kSameKindWorth = 0.9f;      // each tower of the kind already standing, once mixing
 constexpr float kSameSlowWorth = 0.4f;      // slowing towers repeat even less
 constexpr float kBossMissileWorth = 1.5f;
 constexpr float kFireCrowd = 3.0f;          // enemies a ring burns at once
@@ -30,6 +31,11 @@ constexpr int32_t kDamageTowersBeforeSlow = 4;
 constexpr float kStoneSeconds = 15.0f;      // a stone is worth a click when shot away this fast
 constexpr float kSlowReach = 150.0f;        // road walked while still slowed, beyond the range
 constexpr float kSlowShare = 0.5f;          // share of the enemies a slowing tower keeps slowed
+
+// How much of its estimated damage each kind really lands: shots of the quick guns and bolts
+// land at once, missiles fly and spend a heavy hit on an enemy nearly dead, a beam's crowd
+// depends on the enemies lining up.
+constexpr float kRoleWorth[6] = {1.0f, 1.0f, 1.0f, 0.8f, 1.0f, 0.8f};
 
 struct MenuView {
     int32_t state = 0;
@@ -91,8 +97,14 @@ void AutoplayPlanner::survey(const CCGameWorld& world) {
     sites_.clear();
     mission_ = world.currentMission;
     surveyedWorld_ = &world;
+    roadLength_ = 0.0f;
+    hpFlow_ = 0.0f;
+    ratedValid_ = false;
+    foundStonesKey_ = 0;
     if (!validMission(mission_) || !world.pathTable) return;
     const auto& road = world.pathTable->pathFor(1, mission_);
+    for (size_t i = 1; i < road.size(); ++i)
+        if (road[i - 1] && road[i]) roadLength_ += std::hypot(road[i]->x - road[i - 1]->x, road[i]->y - road[i - 1]->y);
     auto add = [&](const BuildSite* site) {
         if (!site) return;
         SiteSurvey s;
@@ -109,6 +121,87 @@ void AutoplayPlanner::survey(const CCGameWorld& world) {
         for (const BuildSite* site : b->sites()) add(site);
 }
 
+namespace {
+
+uint64_t mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+uint64_t bitsOf(float f) {
+    uint32_t u = 0;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+bool builtClass(const BuildSite& site) {
+    return site.built == 1 && site.kind >= 0 && site.kind < CCGameWorld::kTowerTypes;
+}
+
+}  // namespace
+
+void AutoplayPlanner::observe(const CCGameWorld& world) {
+    bossOnRoad_ = false;
+    stoneKey_ = 0;
+    float flow = 0.0f;
+    if (world.enemyList)
+        for (const CCEnemy_0* e : world.enemyList->activeEnemies) {
+            if (!e || e->active != 1) continue;
+            if (e->kind >= 250) {
+                stoneKey_ = mix(mix(mix(stoneKey_, reinterpret_cast<uintptr_t>(e)), bitsOf(e->x)), bitsOf(e->y));
+                continue;
+            }
+            if (e->kind >= 100 && e->kind < 200) bossOnRoad_ = true;
+            if (e->maxHp > 0.0f && e->speed > 0.0f) flow += e->maxHp * e->speed;
+        }
+    // hit points per second reaching the exit if nothing stood in the way
+    if (roadLength_ > 0.0f) hpFlow_ = std::max(hpFlow_, flow / roadLength_);
+}
+
+uint64_t AutoplayPlanner::boardKey(const CCGameWorld& world) const {
+    uint64_t h = mix(static_cast<uint64_t>(world.currentMission), stoneKey_);
+    h = mix(h, (bossOnRoad_ ? 1u : 0u) | (slowOpen_ ? 2u : 0u));
+    h = mix(mix(h, static_cast<uint64_t>(world.viewWidth)), static_cast<uint64_t>(world.viewHeight));
+    for (const SiteSurvey& s : sites_) {
+        const BuildSite& site = *s.site;
+        h = mix(h, static_cast<uint64_t>(site.built) | static_cast<uint64_t>(site.kind & 0xff) << 8 |
+                       static_cast<uint64_t>(site.builtLevel() & 0xff) << 16);
+    }
+    const int32_t m = world.currentMission;
+    for (int32_t c = 0; c < CCGameWorld::kTowerTypes; ++c) {
+        h = mix(h, static_cast<uint64_t>(world.towerAvailable[m][c]));
+        for (int32_t L = 0; L < CCGameWorld::kLevels; ++L) h = mix(h, bitsOf(world.towerCost[c][L]));
+    }
+    return h;
+}
+
+void AutoplayPlanner::countTowers(const CCGameWorld& world) {
+    std::fill(std::begin(builtOfClass_), std::end(builtOfClass_), 0);
+    damageTowers_ = 0;
+    damageDps_ = 0.0f;
+    for (const SiteSurvey& s : sites_) {
+        if (!builtClass(*s.site)) continue;
+        ++builtOfClass_[s.site->kind];
+        if (roleOf(s.site->kind) == kSlow) continue;
+        ++damageTowers_;
+        damageDps_ += damagePerSecond(world, s.site->kind, s.site->builtLevel()) * kRoleWorth[roleOf(s.site->kind)];
+    }
+}
+
+void AutoplayPlanner::findStones(const CCGameWorld& world) {
+    for (SiteSurvey& s : sites_) s.stone = nullptr;
+    if (!world.enemyList) return;
+    for (const CCEnemy_0* e : world.enemyList->activeEnemies) {
+        if (!e || e->active != 1 || e->kind < 250) continue;
+        for (SiteSurvey& s : sites_) {
+            const BuildSite& site = *s.site;
+            if (!s.stone && std::fabs(e->x - site.centreX) < site.rectW * 0.5f &&
+                std::fabs(e->y - site.centreY) < site.rectH * 0.5f)
+                s.stone = e;
+        }
+    }
+}
+
 float AutoplayPlanner::slowValue(const CCGameWorld& world, const SiteSurvey& s, int32_t c, int32_t level) const {
     // an enemy slowed here stays longer in the range of every damage dealer nearby
     const TowerStats& st = world.towerStats;
@@ -123,10 +216,9 @@ float AutoplayPlanner::slowValue(const CCGameWorld& world, const SiteSurvey& s, 
     float nearby = 0.0f;
     for (const SiteSurvey& t : sites_) {
         const BuildSite& other = *t.site;
-        if (other.built != 1 || roleOf(other.kind) == kSlow || other.kind < 0 || other.kind >= CCGameWorld::kTowerTypes)
-            continue;
+        if (!builtClass(other) || roleOf(other.kind) == kSlow) continue;
         const float dx = other.centreX - s.site->centreX, dy = other.centreY - s.site->centreY;
-        if (std::sqrt(dx * dx + dy * dy) < reach) nearby += towerValue(world, t, other.kind, other.builtLevel());
+        if (dx * dx + dy * dy < reach * reach) nearby += towerValue(world, t, other.kind, other.builtLevel());
     }
     return boost * kSlowShare * nearby;
 }
@@ -134,28 +226,17 @@ float AutoplayPlanner::slowValue(const CCGameWorld& world, const SiteSurvey& s, 
 float AutoplayPlanner::towerValue(const CCGameWorld& world, const SiteSurvey& s, int32_t c, int32_t level) const {
     const int32_t k = c - s.site->firstClass;
     if (k < 0 || k >= 6 || level < 0 || level >= CCGameWorld::kLevels) return 0.0f;
-    if (roleOf(c) == kSlow) return s.road[k][level] > 0.0f ? slowValue(world, s, c, level) : 0.0f;
-    const float road = s.road[k][level];
-    float value = damagePerSecond(world, c, level) * road;
     const int32_t role = roleOf(c);
-    if (role == kFire || role == kLaser) {
-        // a road bending inside the range keeps enemies in the fire longer
+    if (role == kSlow) return s.road[k][level] > 0.0f ? slowValue(world, s, c, level) : 0.0f;
+    const float road = s.road[k][level];
+    float value = damagePerSecond(world, c, level) * road * kRoleWorth[role];
+    if (role == kFire) {
+        // a road bending inside the ring keeps more enemies in the fire
         const float range = world.towerStats.range[c][level];
-        const float bend = range > 0.0f ? std::clamp(road / (2.0f * range), 1.0f, 2.0f) : 1.0f;
-        value *= bend * bend;
+        value *= range > 0.0f ? std::clamp(road / (2.0f * range), 1.0f, 2.0f) : 1.0f;
     }
     if (role == kMissile && bossOnRoad_) value *= kBossMissileWorth;
     return value;
-}
-
-const CCModel2DEnemy* AutoplayPlanner::stoneOn(const CCGameWorld& world, const BuildSite& site) const {
-    if (!world.enemyList) return nullptr;
-    for (const CCEnemy_0* e : world.enemyList->activeEnemies) {
-        if (!e || e->active != 1 || e->kind < 250) continue;
-        if (std::fabs(e->x - site.centreX) < site.rectW * 0.5f && std::fabs(e->y - site.centreY) < site.rectH * 0.5f)
-            return e;
-    }
-    return nullptr;
 }
 
 bool AutoplayPlanner::pointOnEnemy(const CCGameWorld& world, float x, float y) const {
@@ -169,8 +250,9 @@ bool AutoplayPlanner::pointOnEnemy(const CCGameWorld& world, float x, float y) c
     return false;
 }
 
-void AutoplayPlanner::rateActions(const CCGameWorld& world, std::vector<Rated>& out) const {
-    out.clear();
+void AutoplayPlanner::rateActions(const CCGameWorld& world) {
+    ++ratingPasses_;
+    rated_.clear();
     const int32_t m = world.currentMission;
     for (const SiteSurvey& s : sites_) {
         const BuildSite& site = *s.site;
@@ -183,10 +265,10 @@ void AutoplayPlanner::rateActions(const CCGameWorld& world, std::vector<Rated>& 
             const float y = site.centreY + site.menuOffsets[BuildSite::kUpgradeButton][1];
             if (!(price > 0.0f) || !clickable(world, x, y)) continue;
             const float gain = towerValue(world, s, c, level + 1) - towerValue(world, s, c, level);
-            if (gain > 0.0f) out.push_back({PlannedAction::Kind::Upgrade, &s, c, price, gain / price, x, y});
+            if (gain > 0.0f) rated_.push_back({PlannedAction::Kind::Upgrade, &s, c, price, gain / price, x, y});
             continue;
         }
-        if (stoneOn(world, site)) continue;
+        if (s.stone) continue;
         for (int k = 0; k < 6; ++k) {
             const int32_t c = site.firstClass + k;
             if (world.towerAvailable[m][c] != 1) continue;
@@ -196,12 +278,36 @@ void AutoplayPlanner::rateActions(const CCGameWorld& world, std::vector<Rated>& 
             if (!(price > 0.0f) || !clickable(world, x, y)) continue;
             float worth = towerValue(world, s, c, 0) / price;
             if (roleOf(c) == kSlow) {
-                if (damageTowers_ < kDamageTowersBeforeSlow) continue;
+                if (!slowOpen_) continue;
                 worth *= std::pow(kSameSlowWorth, static_cast<float>(builtOfClass_[c]));
-            } else {
+            } else if (slowOpen_) {
                 worth *= std::pow(kSameKindWorth, static_cast<float>(builtOfClass_[c]));
             }
-            if (worth > 0.0f) out.push_back({PlannedAction::Kind::Build, &s, c, price, worth, x, y});
+            if (worth > 0.0f) rated_.push_back({PlannedAction::Kind::Build, &s, c, price, worth, x, y});
+        }
+    }
+    rateStones(world);
+}
+
+void AutoplayPlanner::rateStones(const CCGameWorld& world) {
+    const int32_t m = world.currentMission;
+    for (SiteSurvey& s : sites_) {
+        s.stoneWorth = s.stoneDps = 0.0f;
+        const BuildSite& site = *s.site;
+        if (site.built == 1 || !s.stone) continue;
+        // the best damage dealer the site would take once clear
+        for (int k = 0; k < 6; ++k) {
+            const int32_t c = site.firstClass + k;
+            if (world.towerAvailable[m][c] != 1 || roleOf(c) == kSlow || !(world.towerCost[c][0] > 0.0f)) continue;
+            s.stoneWorth = std::max(s.stoneWorth, towerValue(world, s, c, 0) / world.towerCost[c][0]);
+        }
+        // and the damage of the towers that reach the stone
+        for (const SiteSurvey& t : sites_) {
+            const BuildSite& other = *t.site;
+            if (!builtClass(other) || roleOf(other.kind) == kSlow) continue;
+            const float range = world.towerStats.range[other.kind][other.builtLevel()];
+            const float dx = s.stone->x - other.centreX, dy = s.stone->y - other.centreY;
+            if (dx * dx + dy * dy < range * range) s.stoneDps += damagePerSecond(world, other.kind, other.builtLevel());
         }
     }
 }
@@ -223,10 +329,10 @@ PlannedAction AutoplayPlanner::enemyToFreeLocks(const CCGameWorld& world) const 
         bool reached = false;
         for (const SiteSurvey& s : sites_) {
             const BuildSite& site = *s.site;
-            if (site.built != 1 || site.targetLocked != 1 || site.kind < 0 || site.kind >= CCGameWorld::kTowerTypes) continue;
+            if (!builtClass(site) || site.targetLocked != 1) continue;
             const float range = world.towerStats.range[site.kind][site.builtLevel()];
             const float dx = e->x - site.centreX, dy = e->y - site.centreY;
-            if (std::sqrt(dx * dx + dy * dy) < range) reached = true;
+            if (dx * dx + dy * dy < range * range) reached = true;
         }
         if (reached) lead = e;
     }
@@ -241,35 +347,17 @@ PlannedAction AutoplayPlanner::enemyToFreeLocks(const CCGameWorld& world) const 
 PlannedAction AutoplayPlanner::stoneToClear(const CCGameWorld& world, float bestWorth) const {
     PlannedAction none;
     if (!world.enemyList || !world.enemyList->noGroundEnemies() || anySiteLocked()) return none;
-    const int32_t m = world.currentMission;
     const CCModel2DEnemy* best = nullptr;
     float bestStoneWorth = bestWorth;
     for (const SiteSurvey& s : sites_) {
-        const BuildSite& site = *s.site;
-        if (site.built == 1) continue;
-        const CCModel2DEnemy* stone = stoneOn(world, site);
-        if (!stone || stone == world.enemyList->selected) continue;
+        const CCModel2DEnemy* stone = s.stone;
+        if (s.site->built == 1 || !stone || stone->active != 1 || stone == world.enemyList->selected) continue;
         if (!clickable(world, stone->x, stone->y)) continue;
-        // worth clearing when the site under it beats every free site
-        float worth = 0.0f;
-        for (int k = 0; k < 6; ++k) {
-            const int32_t c = site.firstClass + k;
-            if (world.towerAvailable[m][c] != 1 || roleOf(c) == kSlow || !(world.towerCost[c][0] > 0.0f)) continue;
-            worth = std::max(worth, towerValue(world, s, c, 0) / world.towerCost[c][0]);
-        }
-        if (worth <= bestStoneWorth) continue;
-        // and the towers that reach it shoot it away soon
-        float dps = 0.0f;
-        for (const SiteSurvey& t : sites_) {
-            const BuildSite& other = *t.site;
-            if (other.built != 1 || roleOf(other.kind) == kSlow) continue;
-            const float range = world.towerStats.range[other.kind][other.builtLevel()];
-            const float dx = stone->x - other.centreX, dy = stone->y - other.centreY;
-            if (std::sqrt(dx * dx + dy * dy) < range) dps += damagePerSecond(world, other.kind, other.builtLevel());
-        }
-        if (!(dps > 0.0f) || stone->hp / dps > kStoneSeconds) continue;
+        // worth clearing when the site under it beats every free site and it is shot away soon
+        if (s.stoneWorth <= bestStoneWorth) continue;
+        if (!(s.stoneDps > 0.0f) || stone->hp / s.stoneDps > kStoneSeconds) continue;
         best = stone;
-        bestStoneWorth = worth;
+        bestStoneWorth = s.stoneWorth;
     }
     if (!best) return none;
     PlannedAction a;
@@ -284,20 +372,21 @@ PlannedAction AutoplayPlanner::decide(const CCGameWorld& world) {
     if (!validMission(world.currentMission)) return wait;
     if (world.currentMission != mission_ || &world != surveyedWorld_) survey(world);
 
-    // what stands on the board
-    std::fill(std::begin(builtOfClass_), std::end(builtOfClass_), 0);
-    damageTowers_ = 0;
-    for (const SiteSurvey& s : sites_) {
-        if (s.site->built != 1 || s.site->kind < 0 || s.site->kind >= CCGameWorld::kTowerTypes) continue;
-        ++builtOfClass_[s.site->kind];
-        if (roleOf(s.site->kind) != kSlow) ++damageTowers_;
+    // the board as it stands; the ratings are made anew only when it changed
+    observe(world);
+    if (stoneKey_ != foundStonesKey_ || !ratedValid_) {
+        findStones(world);
+        foundStonesKey_ = stoneKey_;
     }
-    bossOnRoad_ = false;
-    if (world.enemyList)
-        for (const CCEnemy_0* e : world.enemyList->activeEnemies)
-            if (e && e->active == 1 && e->kind >= 100 && e->kind < 200) bossOnRoad_ = true;
+    countTowers(world);
+    slowOpen_ = damageTowers_ >= kDamageTowersBeforeSlow && damageDps_ >= hpFlow_;
+    const uint64_t key = boardKey(world);
+    if (!ratedValid_ || key != ratedKey_) {
+        rateActions(world);
+        ratedKey_ = key;
+        ratedValid_ = true;
+    }
 
-    rateActions(world, rated_);
     const Rated* best = nullptr;
     const Rated* bestAffordable = nullptr;
     for (const Rated& r : rated_) {

@@ -32,13 +32,18 @@ struct PlannedAction {
 //
 // Every possible build and upgrade is rated by the damage it adds to an enemy walking the
 // road (the tower's damage per second times the length of road inside its range) per unit of
-// money, with kinds mixed: each tower of a kind already standing makes the next one of that
-// kind worth less, a slowing tower is worth the damage standing around it (it joins once four
-// damage dealers stand), area weapons (fire,
-// laser) count more where the road bends inside their range, and missiles more while a boss
-// is on the road. The best action is taken as soon as it is affordable; a cheaper one that
-// is nearly as good is taken instead of saving up, and once lives have been lost any
-// affordable action of some worth is taken at once.
+// money. The opening is damage first: plain damage dealers on the sites that see the most
+// road, then upgrades where they pay; slowing towers join only once four damage dealers stand
+// and their damage per second covers the hit points per second the road has been seen to
+// carry toward its exit. From then on kinds are mixed (each tower of a kind standing makes the
+// next one of that kind worth less), a slowing tower is worth the damage standing around it,
+// and missiles count more while a boss is on the road. The best action is taken as soon as it
+// is affordable; a cheaper one that is nearly as good is taken instead of saving up, and once
+// lives have been lost any affordable action of some worth is taken at once.
+//
+// The ratings depend only on the board (the towers standing and their levels, the stones, the
+// prices, a boss on the road, whether slowing is open); they are kept and made anew only when
+// one of these changes, and the money only picks among them.
 //
 // A stone over a site better than every free one is clicked, one stone at a time, while no
 // enemy walks the road; the towers in range then shoot only at it. When enemies come before
@@ -61,12 +66,18 @@ public:
     // slowing is worth in damage), from the world's tower tables.
     static float damagePerSecond(const CCGameWorld& world, int32_t c, int32_t level);
 
+    // How many times the actions have been rated (the ratings are kept while the board stays).
+    long ratingPasses() const { return ratingPasses_; }
+
     static constexpr float kTopBarY = 320.0f;  // the buttons of the top bar lie above
 
 private:
     struct SiteSurvey {
         const BuildSite* site = nullptr;
         float road[6][5] = {};  // road length inside the range of each class and level
+        const CCModel2DEnemy* stone = nullptr;  // a stone lying on the site
+        float stoneWorth = 0.0f;  // stone sites: the best build worth under the stone
+        float stoneDps = 0.0f;    // stone sites: damage per second of the towers reaching it
     };
     struct Rated {
         PlannedAction::Kind kind = PlannedAction::Kind::Wait;
@@ -77,10 +88,14 @@ private:
         float x = 0.0f, y = 0.0f;  // the menu button to click
     };
 
+    void observe(const CCGameWorld& world);
+    uint64_t boardKey(const CCGameWorld& world) const;
+    void countTowers(const CCGameWorld& world);
+    void findStones(const CCGameWorld& world);
     float towerValue(const CCGameWorld& world, const SiteSurvey& s, int32_t c, int32_t level) const;
     float slowValue(const CCGameWorld& world, const SiteSurvey& s, int32_t c, int32_t level) const;
-    void rateActions(const CCGameWorld& world, std::vector<Rated>& out) const;
-    const CCModel2DEnemy* stoneOn(const CCGameWorld& world, const BuildSite& site) const;
+    void rateActions(const CCGameWorld& world);
+    void rateStones(const CCGameWorld& world);
     bool pointOnEnemy(const CCGameWorld& world, float x, float y) const;
     PlannedAction stoneToClear(const CCGameWorld& world, float bestWorth) const;
     PlannedAction enemyToFreeLocks(const CCGameWorld& world) const;
@@ -89,10 +104,21 @@ private:
     int32_t mission_ = -1;
     const CCGameWorld* surveyedWorld_ = nullptr;  // a world made anew is surveyed anew
     std::vector<SiteSurvey> sites_;
-    std::vector<Rated> rated_;  // scratch, kept to avoid reallocating every decision
+    std::vector<Rated> rated_;  // the ratings of the board last rated
+    float roadLength_ = 0.0f;
     int32_t builtOfClass_[12] = {};
     int32_t damageTowers_ = 0;
+    float damageDps_ = 0.0f;  // damage per second of the damage dealers standing
+    // what the enemies on the board show, read every decision
     bool bossOnRoad_ = false;
+    uint64_t stoneKey_ = 0;    // the stones lying on the board
+    float hpFlow_ = 0.0f;      // the most hit points per second seen walking toward the exit
+    bool slowOpen_ = false;    // enough damage stands for slowing towers to join
+    // the ratings kept
+    bool ratedValid_ = false;
+    uint64_t ratedKey_ = 0;
+    uint64_t foundStonesKey_ = 0;
+    long ratingPasses_ = 0;
 };
 
 }  // namespace autoplay

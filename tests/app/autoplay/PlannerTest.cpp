@@ -1,6 +1,7 @@
 // The autoplayer's decisions over a world built without art: where it clicks, what it builds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -52,7 +53,7 @@ TEST(RoadCoverage, MeasuresTheRoadInsideTheCircle) {
 
 // A world as the game builds it, without art; the mission's sites and road are the real ones.
 class Planner : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         platform::setDataDir("/nonexistent-brinkhold-autoplay");
         platform::MessageBoxCapture quiet;
@@ -186,6 +187,78 @@ TEST_F(Planner, ClearsAStoneOverAGoodSiteAndTurnsBackForEnemies) {
     ASSERT_EQ(a.kind, PlannedAction::Kind::ClickEnemy);
     press(a.x, a.y);
     EXPECT_EQ(enemies.selected, walker);
+}
+
+// Plays decisions into the world with the money topped up before each, as a player earning
+// steadily would; returns the classes built, in order.
+std::vector<int32_t> playBuilds(Planner& t, AutoplayPlanner& planner, int steps, int32_t pay) {
+    std::vector<int32_t> built;
+    for (int step = 0; step < steps; ++step) {
+        t.world->money += pay;
+        const PlannedAction a = planner.decide(*t.world);
+        if (a.kind == PlannedAction::Kind::Wait) continue;
+        t.press(a.x, a.y);
+        if (a.kind == PlannedAction::Kind::Build) built.push_back(a.towerClass);
+    }
+    return built;
+}
+
+bool slowing(int32_t c) { return c == 1 || c == 7; }
+
+// The opening is damage first: with every kind offered, the first towers are damage dealers
+// and the very first is a plain Gun; slowing towers join only once the damage standing covers
+// the hit points the road has been seen to carry. A crowd of heavy walkers keeps them out.
+TEST_F(Planner, OpensWithDamageAndSlowsOnlyOnceTheDamageCoversTheRoad) {
+    start(5, 0);
+    const std::vector<int32_t> built = playBuilds(*this, planner, 400, 30);
+    ASSERT_GE(built.size(), 6u);
+    EXPECT_TRUE(built[0] == 0 || built[0] == 6) << "first tower " << built[0];
+    for (size_t i = 0; i < 4; ++i) EXPECT_FALSE(slowing(built[i])) << "tower " << i << " is class " << built[i];
+    EXPECT_TRUE(std::any_of(built.begin(), built.end(), slowing)) << "slowing joins later";
+
+    // the same board with a crowd of heavy walkers seen on the road: damage all the way
+    SetUp();
+    planner = AutoplayPlanner();
+    start(5, 0);
+    const auto& road = world->pathTable->pathFor(1, 5);
+    for (int n = 0; n < 20; ++n) {
+        world->enemyList->spawn(13, 1);
+        CCEnemy_0* e = world->enemyList->activeEnemies.back();
+        e->maxHp = e->hp = 20000.0f;
+        e->x = road.back()->x;  // out of every range: seen, never shot
+        e->y = road.back()->y + 2000.0f;
+    }
+    const std::vector<int32_t> heavy = playBuilds(*this, planner, 400, 30);
+    ASSERT_GE(heavy.size(), 6u);
+    EXPECT_FALSE(std::any_of(heavy.begin(), heavy.end(), slowing));
+}
+
+// The ratings are kept while the board stays: money picks among them without a new rating,
+// and a tower built (by any hand) or a stone placed makes them anew.
+TEST_F(Planner, RatesAnewOnlyWhenTheBoardChanges) {
+    start(0, 0);
+    EXPECT_EQ(planner.decide(*world).kind, PlannedAction::Kind::Wait);
+    const long passes = planner.ratingPasses();
+    EXPECT_EQ(planner.decide(*world).kind, PlannedAction::Kind::Wait);
+    world->money = 60;
+    const PlannedAction open = planner.decide(*world);
+    ASSERT_EQ(open.kind, PlannedAction::Kind::OpenSite);
+    EXPECT_EQ(planner.ratingPasses(), passes) << "money alone rates nothing anew";
+
+    // a Gun stands on the chosen site: the next choice is another site
+    BuildSite* site = const_cast<BuildSite*>(open.site);
+    site->built = 1;
+    site->kind = site->firstClass;
+    const PlannedAction next = planner.decide(*world);
+    EXPECT_EQ(planner.ratingPasses(), passes + 1);
+    ASSERT_EQ(next.kind, PlannedAction::Kind::OpenSite);
+    EXPECT_NE(next.site, open.site);
+
+    // a stone lying on the next site takes it off the choices
+    world->enemyList->placeObstacle(250, next.site->centreX, next.site->centreY, 800.0f);
+    const PlannedAction third = planner.decide(*world);
+    EXPECT_EQ(planner.ratingPasses(), passes + 2);
+    EXPECT_NE(third.site, next.site);
 }
 
 // A long game of decisions on a small screen, money topped up between clicks: every click
