@@ -15,13 +15,15 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+SOAK_BUILD ?= build-soak
+SOAK_MISSIONS ?= 100
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 # The game's working directory: saves and screen.txt live here, outside every build folder.
 SAVE_DIR   ?= $(HOME)/.local/share/brinkhold
 
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play test deps build build-asan bench fuzz balance clean help
+.PHONY: play test deps build build-asan bench fuzz balance soak clean help
 
 help:
 	@echo "make play    build and start the game"
@@ -29,6 +31,7 @@ help:
 	@echo "make bench   build and run the benchmarks"
 	@echo "make fuzz    build the fuzz targets and run each for FUZZ_SECONDS (default 60)"
 	@echo "make balance play every mission headless and rewrite docs/balance.md"
+	@echo "make soak    play SOAK_MISSIONS (default 100) missions in one sanitized process"
 	@echo "make clean   remove the build folders (saves are kept)"
 
 deps:
@@ -103,5 +106,24 @@ balance: deps $(BUILD)/CMakeCache.txt
 	tools/balance/balance.sh --bin $(BUILD)/brinkhold --data $(abspath $(BUILD))/data \
 	    --jobs $(JOBS) --out docs/balance.md --readme README.md
 
+# The soak: SOAK_MISSIONS missions in a row in one process of an optimised build with the
+# sanitizers (leaks checked at exit), the autoplayer playing each mission and a pilot going
+# through the menus between them, double speed on. It runs in a fresh temporary folder whose
+# unlock file opens every mission, so a player's saves are never touched. The resident memory
+# is printed after the first mission and every tenth; the last line says whether it stayed
+# flat, and the exit status is 1 if it did not. Long: not part of `make test`.
+$(SOAK_BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(SOAK_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRINKHOLD_SANITIZE=ON \
+	      -DBRINKHOLD_DATA_DIR=$(abspath $(BUILD))/data
+
+soak: deps $(BUILD)/CMakeCache.txt $(SOAK_BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) --target assets -j $(JOBS)
+	cmake --build $(SOAK_BUILD) --target brinkhold -j $(JOBS)
+	@dir=$$(mktemp -d) && trap 'rm -rf "$$dir"' EXIT && \
+	  echo 59 > "$$dir/savecompletedleveldatapack_1" && cd "$$dir" && \
+	  SDL_AUDIODRIVER=dummy BRINKHOLD_NO_DIALOGS=1 ASAN_OPTIONS=detect_leaks=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  "$(abspath $(SOAK_BUILD))/brinkhold" --headless --soak $(SOAK_MISSIONS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(SOAK_BUILD)

@@ -7,6 +7,7 @@
 #include "app/InputDevices.h"
 #include "app/ScriptPlayer.h"
 #include "app/autoplay/Autoplayer.h"
+#include "app/autoplay/MenuPilot.h"
 #include "app/SoundRequests.h"
 #include "app/StateDump.h"
 #include "audio/CWaveSound.h"
@@ -168,6 +169,7 @@ void CCGameApp::reshape(int32_t width, int32_t height) {
 
 void CCGameApp::beforeFrame() {
     if (autoplay_) autoplay_->beforeFrame(*this, framesRun_);
+    if (pilot_) pilot_->beforeFrame(*this, framesRun_);
     if (script_) script_->beforeFrame(*this, framesRun_);
 }
 
@@ -175,6 +177,7 @@ void CCGameApp::afterDraw() {
     lastFrame_ = framesRun_;
     if (script_) script_->afterDraw(*this, framesRun_);
     if (autoplay_) autoplay_->afterFrame(*this);
+    if (pilot_) pilot_->afterFrame(*this);
     ++framesRun_;
     if (frameLimit_ >= 0 && framesRun_ >= frameLimit_ && running) requestQuit();
     if (untilEnd_ && missionOver() && running) requestQuit();

@@ -12,6 +12,7 @@ class InputDevices;
 class ScriptPlayer;
 namespace autoplay {
 class Autoplayer;
+class MenuPilot;
 }
 
 // The game application: owns the world, the input devices, the 42 sounds and the music
@@ -111,6 +112,9 @@ public:
     void setScriptPlayer(ScriptPlayer* player) { script_ = player; }
     // The autoplayer (--autoplay) clicks before the script's commands of each frame.
     void setAutoplayer(autoplay::Autoplayer* player) { autoplay_ = player; }
+    // The menu pilot (--soak) goes through the menus mission after mission, its autoplayer
+    // playing each one.
+    void setMenuPilot(autoplay::MenuPilot* pilot) { pilot_ = pilot; }
     void setFrameLimit(long frames) { frameLimit_ = frames; }
     long framesRun() const { return framesRun_; }
     // Ends the program once the mission is won or lost (--until-end).
@@ -145,6 +149,7 @@ private:
     bool escapeTaken_ = false;  // this frame's Escape already opened the pause menu
     ScriptPlayer* script_ = nullptr;
     autoplay::Autoplayer* autoplay_ = nullptr;
+    autoplay::MenuPilot* pilot_ = nullptr;
     long frameLimit_ = -1;
     long framesRun_ = 0;
     long lastFrame_ = -1;

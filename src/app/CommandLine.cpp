@@ -33,6 +33,8 @@ std::string CommandLine::usage() {
            "  --headless        no window, no sound device; fixed-step frames\n"
            "  --until-end       stop when the mission is won or lost\n"
            "  --dump-at-exit F  write the state dump to F as the program ends\n"
+           "  --soak N          play N missions in a row through the menus, autoplayed,\n"
+           "                    and report the memory in use\n"
            "  --help            show this help\n"
            "  --version         show the version\n";
 }
@@ -70,6 +72,13 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
             c.untilEnd = true;
         } else if (a == "--dump-at-exit") {
             if (!value(c.dumpAtExit) || c.dumpAtExit.empty()) return fail("--dump-at-exit needs a file");
+        } else if (a == "--soak") {
+            std::string n;
+            if (!value(n)) return fail("--soak needs a number of missions");
+            long v = 0;
+            if (!wholeNumber(n, v) || v < 1 || v > 1000000)
+                return fail("--soak: not a number of missions: '" + n + "'");
+            c.soak = static_cast<int>(v);
         } else if (a == "--autoplay") {
             c.autoplay = true;
         } else if (a == "--record") {
@@ -109,6 +118,13 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
         }
     }
     if (difficultyGiven && c.mission < 0) return fail("--difficulty needs --mission");
+    if (c.soak > 0) {
+        // the soak goes through the menus with an autoplayer of its own for every mission
+        if (c.mission >= 0) return fail("--soak plays through the menus: it cannot take --mission");
+        if (!c.recordPath.empty()) return fail("--soak cannot take --record");
+        if (c.untilEnd) return fail("--soak cannot take --until-end");
+        c.autoplay = false;
+    }
     if (c.autoplay && c.mission < 0) return fail("--autoplay needs --mission");
     if (!c.recordPath.empty() && !c.autoplay) return fail("--record needs --autoplay");
     // a headless run has no screen: --fullscreen and --windowed are accepted and ignored

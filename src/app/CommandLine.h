@@ -19,6 +19,7 @@ struct CommandLine {
     bool headless = false;  // --headless: no window, no GL context, no audio device; fixed steps
     bool untilEnd = false;  // --until-end: stop when the mission is won or lost
     std::string dumpAtExit; // --dump-at-exit FILE: the state dump as the program ends
+    int soak = 0;           // --soak N: N missions in a row through the menus, autoplayed
 
     // The mission ids that have content: 0..19 and 50..59.
     static bool missionHasContent(long id) { return (id >= 0 && id <= 19) || (id >= 50 && id <= 59); }

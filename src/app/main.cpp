@@ -7,6 +7,7 @@
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
 #include "app/autoplay/Autoplayer.h"
+#include "app/autoplay/MenuPilot.h"
 #include "platform/DataDir.h"
 #include "platform/Headless.h"
 #include "platform/MessageBox.h"
@@ -58,6 +59,15 @@ int main(int argc, char** argv) {
         platform::Window::setRealMouse(false);
     }
 
+    std::unique_ptr<autoplay::MenuPilot> pilot;
+    if (cmd.soak > 0) {
+        // BRINKHOLD_SOAK_GIVE_UP=F: each mission is left through the pause menu after F frames
+        const char* giveUp = std::getenv("BRINKHOLD_SOAK_GIVE_UP");
+        pilot = std::make_unique<autoplay::MenuPilot>(cmd.soak, giveUp ? std::atol(giveUp) : 0L);
+        platform::setDialogsToStderr(true);
+        platform::Window::setRealMouse(false);
+    }
+
     GLApplication* base = createApplication();
     if (!base) {
         platform::messageBox("Create Window Error", "Error", platform::BoxIcon::Warning);
@@ -73,6 +83,7 @@ int main(int argc, char** argv) {
     app->setDumpAtExit(cmd.dumpAtExit);
     if (player) app->setScriptPlayer(player.get());
     if (autoplayer) app->setAutoplayer(autoplayer.get());
+    if (pilot) app->setMenuPilot(pilot.get());
 
     int result = app->run();
     if (autoplayer) {
@@ -82,6 +93,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "brinkhold: %s\n", error.c_str());
             if (result == 0) result = 1;
         }
+    }
+    if (pilot) {
+        std::fprintf(stderr, "%s\n", pilot->verdict().c_str());
+        if (result == 0 && !pilot->passed()) result = 1;
     }
     if (result == 0 && !app->dumpAtExitWritten()) result = 1;
     if (player && !player->problems().empty()) {

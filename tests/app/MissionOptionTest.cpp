@@ -30,6 +30,15 @@ TEST(MissionOption, EveryMissionWithContentStartsAtTheDifficultyGiven) {
     EXPECT_EQ(parse({}).mission, -1) << "no option: the menus";
 }
 
+TEST(MissionOption, SoakGoesThroughTheMenusWithItsOwnAutoplayer) {
+    const CommandLine c = parse({"--headless", "--soak", "12", "--autoplay"});
+    EXPECT_EQ(c.action, CommandLine::Action::Run) << c.error;
+    EXPECT_EQ(c.soak, 12);
+    EXPECT_EQ(c.mission, -1);
+    EXPECT_FALSE(c.autoplay) << "the soak brings an autoplayer for every mission";
+    EXPECT_EQ(parse({}).soak, 0);
+}
+
 TEST(MissionOption, BadValuesAreRefusedByName) {
     struct Case {
         std::vector<const char*> args;
@@ -48,6 +57,12 @@ TEST(MissionOption, BadValuesAreRefusedByName) {
         {{"--mission", "1", "--difficulty", "hard"}, "'hard'"},
         {{"--mission", "1", "--difficulty"}, "--difficulty"},
         {{"--difficulty", "1"}, "--difficulty needs --mission"},
+        {{"--soak", "0"}, "'0'"},
+        {{"--soak", "many"}, "'many'"},
+        {{"--soak"}, "--soak"},
+        {{"--soak", "2", "--mission", "1"}, "--mission"},
+        {{"--soak", "2", "--until-end"}, "--until-end"},
+        {{"--soak", "2", "--autoplay", "--record", "r.txt"}, "--record"},
     };
     for (const Case& c : cases) {
         const CommandLine r = parse(c.args);

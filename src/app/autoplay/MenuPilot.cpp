@@ -1,0 +1,205 @@
+#include "app/autoplay/MenuPilot.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/CCGameApp.h"
+#include "app/ScriptPlayer.h"
+#include "world/CCGameWorld.h"
+
+namespace autoplay {
+
+namespace {
+
+// Cards passed over in a row before the pilot decides nothing on mission select is open.
+constexpr int kMaxLockedCards = 64;
+
+}  // namespace
+
+PilotView PilotView::of(const CCGameApp& app, long framesInPlay) {
+    PilotView v;
+    v.screen = app.screenState;
+    v.framesInPlay = framesInPlay;
+    const CCGameWorld* w = app.world;
+    if (!w) return v;
+    v.mission = w->currentMission;
+    v.cardOpen = w->unlockedMission >= w->currentMission;
+    v.fast = w->doubleSpeed == 1;
+    v.paused = w->paused == 1;
+    v.menuOpen = w->pauseMenuOpen == 1;
+    v.endBox = w->gameOver == 1 || w->levelWon == 1;
+    return v;
+}
+
+PilotClick pilotClickPoint(PilotButton b) {
+    switch (b) {
+        case PilotButton::NewGame: return {11.0f, 103.0f};
+        case PilotButton::QuitGame: return {11.0f, -295.0f};
+        case PilotButton::NextCard: return {393.0f, 0.0f};
+        case PilotButton::Easy: return {-100.0f, -299.0f};
+        case PilotButton::Normal: return {100.0f, -299.0f};
+        case PilotButton::Hard: return {300.0f, -299.0f};
+        case PilotButton::Back: return {-302.0f, -299.0f};
+        case PilotButton::Menu: return {-353.0f, 349.0f};
+        case PilotButton::Pause: return {-302.0f, 349.0f};
+        case PilotButton::Speed: return {-252.0f, 349.0f};
+        case PilotButton::Resume: return {0.0f, 50.0f};
+        case PilotButton::QuitMission: return {0.0f, -55.0f};
+        case PilotButton::EndOk: return {2.0f, -52.0f};
+        default: return {0.0f, 0.0f};
+    }
+}
+
+MenuPilot::MenuPilot(int missions, long giveUpFrames, int clickGap)
+    : missions_(missions < 1 ? 1 : missions), giveUpFrames_(giveUpFrames), clickGap_(clickGap < 1 ? 1 : clickGap) {}
+
+PilotButton MenuPilot::step(const PilotView& v) {
+    const bool finished = done_ >= missions_ || stuck_;
+    switch (v.screen) {
+        case CCGameApp::SCREEN_MAIN_MENU:
+            return finished ? PilotButton::QuitGame : PilotButton::NewGame;
+        case CCGameApp::SCREEN_MISSION_SELECT:
+            if (finished) return PilotButton::Back;
+            if (stepCard_) {
+                stepCard_ = false;
+                return PilotButton::NextCard;
+            }
+            if (!v.cardOpen) {
+                if (++lockedInARow_ > kMaxLockedCards) {
+                    stuck_ = true;
+                    return PilotButton::Back;
+                }
+                return PilotButton::NextCard;
+            }
+            lockedInARow_ = 0;
+            inMission_ = true;
+            return done_ % 3 == 0 ? PilotButton::Easy : (done_ % 3 == 1 ? PilotButton::Normal : PilotButton::Hard);
+        case CCGameApp::SCREEN_PLAYING: {
+            const bool givingUp = giveUpFrames_ > 0 && v.framesInPlay >= giveUpFrames_;
+            if (v.endBox) {
+                missionEnded();
+                return PilotButton::EndOk;
+            }
+            if (v.menuOpen) {
+                if (!givingUp) return PilotButton::Resume;
+                missionEnded();
+                return PilotButton::QuitMission;
+            }
+            if (v.paused) return PilotButton::Pause;
+            if (givingUp) return PilotButton::Menu;
+            if (!v.fast) return PilotButton::Speed;
+            return PilotButton::Play;
+        }
+        default:
+            return PilotButton::None;
+    }
+}
+
+void MenuPilot::missionEnded() {
+    if (!inMission_) return;
+    inMission_ = false;
+    ++done_;
+    stepCard_ = true;
+}
+
+void MenuPilot::beforeFrame(CCGameApp& app, long frame) {
+    if (!app.world) return;
+    if (lastClick_ >= 0 && frame - lastClick_ < clickGap_) return;
+    // a press of the last click not yet taken by the game
+    if (app.buttonHeld == 1 || app.buttonDown == 1) return;
+    const int doneBefore = done_;
+    const PilotButton b = step(PilotView::of(app, framesInPlay_));
+    if (b == PilotButton::Play) {
+        if (!player_) player_.emplace(clickGap_);
+        const long clicks = player_->clicks();
+        player_->beforeFrame(app, frame);
+        if (player_->clicks() != clicks) lastClick_ = frame;
+    } else if (b != PilotButton::None) {
+        if (b == PilotButton::Easy || b == PilotButton::Normal || b == PilotButton::Hard) {
+            player_.emplace(clickGap_);
+            framesInPlay_ = 0;
+            started_ = std::chrono::steady_clock::now();
+        }
+        click(app, frame, b);
+    }
+    if (done_ != doneBefore) report();
+}
+
+void MenuPilot::afterFrame(const CCGameApp& app) {
+    if (player_) player_->afterFrame(app);
+    if (app.screenState == CCGameApp::SCREEN_PLAYING) ++framesInPlay_;
+}
+
+void MenuPilot::click(CCGameApp& app, long frame, PilotButton b) {
+    const PilotClick p = pilotClickPoint(b);
+    char line[64];
+    std::snprintf(line, sizeof line, "at %ld click %d %d\n", frame, static_cast<int>(p.x), static_cast<int>(p.y));
+    std::string error;
+    if (!Script::parse(line, "soak", script_, error)) {
+        std::fprintf(stderr, "soak: %s\n", error.c_str());
+        return;
+    }
+    ScriptPlayer player(script_);
+    player.beforeFrame(app, frame);
+    lastClick_ = frame;
+}
+
+void MenuPilot::report() {
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    const std::string summary = player_ ? player_->summary() : std::string("no mission");
+    std::fprintf(stderr, "soak: %d/%d: %s; %.1f s\n", done_, missions_, summary.c_str(), seconds);
+    player_.reset();
+    if (done_ == 1 || done_ % 10 == 0 || done_ == missions_) {
+        const long kb = residentKb();
+        std::fprintf(stderr, "soak: RSS after mission %d: %ld kB\n", done_, kb);
+        if (done_ == 1)
+            firstRss_ = kb;
+        else
+            peakRss_ = std::max(peakRss_, kb);
+    }
+}
+
+bool MenuPilot::flat(long firstKb, long peakKb) {
+    if (firstKb < 0) return false;
+    if (peakKb < 0) return true;  // nothing read after the first mission
+    const long allowed = std::max(kFlatKb, firstKb * kFlatPercent / 100);
+    return peakKb <= firstKb + allowed;
+}
+
+bool MenuPilot::passed() const { return !stuck_ && done_ >= missions_ && flat(firstRss_, peakRss_); }
+
+std::string MenuPilot::verdict() const {
+    char text[256];
+    if (stuck_) {
+        std::snprintf(text, sizeof text, "soak: no open mission on mission select after %d missions", done_);
+    } else if (done_ < missions_) {
+        std::snprintf(text, sizeof text, "soak: stopped after %d of %d missions", done_, missions_);
+    } else if (peakRss_ < 0) {
+        std::snprintf(text, sizeof text, "soak: memory flat: one mission, %ld kB, nothing to compare", firstRss_);
+    } else {
+        std::snprintf(text, sizeof text,
+                      "soak: memory %s: %ld kB after mission 1, at most %ld kB after it "
+                      "(flat: never more than %ld kB or %ld%% above the reading after mission 1)",
+                      flat(firstRss_, peakRss_) ? "flat" : "grew", firstRss_, peakRss_, kFlatKb, kFlatPercent);
+    }
+    return text;
+}
+
+long MenuPilot::residentKb() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return -1;
+    long kb = -1;
+    char line[256];
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, "VmRSS:", 6) == 0) {
+            kb = std::strtol(line + 6, nullptr, 10);
+            break;
+        }
+    }
+    std::fclose(f);
+    return kb;
+}
+
+}  // namespace autoplay
