@@ -52,7 +52,7 @@ void CCImageManager::release() {
     reportedFailures_.clear();
 }
 
-bool CCImageManager::loadAtlas(const std::string& path) {
+bool CCImageManager::loadAtlas(const std::string& path, PixelLoad when) {
     const std::string file = platform::dataPath(path);
     // Only a plain file is read: the XML reader sizes its buffer from the end offset of
     // whatever it opens (absurd for a folder or a device), and a named pipe would block.
@@ -82,7 +82,7 @@ bool CCImageManager::loadAtlas(const std::string& path) {
         report("The texture atlas " + file + " names no imagePath.");
         return true;
     }
-    loadTexture(imagePath);
+    loadTexture(imagePath, when);
     for (const TiXmlElement* child = root->FirstChildElement(); child;
          child = child->NextSiblingElement()) {
         const char* name = child->Attribute("n");
@@ -93,11 +93,11 @@ bool CCImageManager::loadAtlas(const std::string& path) {
     return true;
 }
 
-CCTexture* CCImageManager::loadTexture(const std::string& path) {
+CCTexture* CCImageManager::loadTexture(const std::string& path, PixelLoad when) {
     if (CCTexture* known = findTexture(path)) return known;
     const std::string file = platform::dataPath(path);
     std::string error;
-    CCTexture* texture = GLRenderer::instance()->loadTexture(file, &error);
+    CCTexture* texture = GLRenderer::instance()->loadTexture(file, &error, when);
     if (!texture) {
         // Every frame of a broken picture retries the load; the player hears about it once.
         if (reportedFailures_.insert(path).second)

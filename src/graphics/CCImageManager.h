@@ -18,10 +18,11 @@ public:
 
     // Reads an atlas: loads its "imagePath" picture and registers one frame per child element
     // ("n", "x", "y", "w", "h"). False if the file cannot be read or has no "TextureAtlas".
-    bool loadAtlas(const std::string& path);
+    // `when` says when the picture's pixels are decoded (see GLRenderer::loadTexture).
+    bool loadAtlas(const std::string& path, PixelLoad when = PixelLoad::Now);
     // The texture registered under the path, loading and registering it if needed;
     // nullptr when the picture cannot be loaded.
-    CCTexture* loadTexture(const std::string& path);
+    CCTexture* loadTexture(const std::string& path, PixelLoad when = PixelLoad::Now);
     CCTexture* findTexture(const std::string& path) const;
     // The frame registered under the name; otherwise a new frame of the picture at `path`
     // with its anchor at its centre. The first definition of a name wins. nullptr when the

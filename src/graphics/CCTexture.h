@@ -1,5 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <string>
+
+// When a texture's pixels are decoded: as it is loaded, or the first time it is bound for
+// drawing (its size comes from the picture's header until then).
+enum class PixelLoad { Now, OnFirstDraw };
 
 // One OpenGL texture made from a picture file. Textures belong to the image registry
 // (CCImageManager); everything else keeps plain pointers to them.
@@ -18,4 +23,7 @@ public:
     float imageHeight = 0.0f;
     float textureWidth = 0.0f;  // texture size in pixels; texture coordinates use these
     float textureHeight = 0.0f;
+    // The picture whose pixels the first bind decodes and uploads; empty once they are (or
+    // when they were uploaded as the texture was made).
+    std::string pendingPicture;
 };

@@ -9,6 +9,7 @@
 
 #include "graphics/PngFile.h"
 #include "graphics/PngSize.h"
+#include "platform/MessageBox.h"
 
 namespace {
 GLRenderer* gRenderer = nullptr;
@@ -144,6 +145,7 @@ void GLRenderer::bindTexture(CCTexture* texture) {
     ++counters_.binds;
     if (recording_) return;
     glBindTexture(GL_TEXTURE_2D, texture->glName);
+    if (!texture->pendingPicture.empty()) uploadPending(*texture);
     const GLint filter = linearFilter ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -243,21 +245,59 @@ CCTexture* GLRenderer::recordTexture(const std::string& path, std::string* error
     return texture;
 }
 
-CCTexture* GLRenderer::loadTexture(const std::string& path, std::string* error) {
-    if (recording_) return recordTexture(path, error);
-    png_file::Pixels pixels;
+std::string GLRenderer::sizeProblem(uint32_t w, uint32_t h) {
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    if (maxSide > 0 && (w > static_cast<uint32_t>(maxSide) || h > static_cast<uint32_t>(maxSide)))
+        return "picture of " + std::to_string(w) + "x" + std::to_string(h) +
+               " is larger than the graphics driver allows";
+    return {};
+}
+
+// The name is made now and the texture object the first time it is bound; until then the
+// texture is known by the size its header gives.
+CCTexture* GLRenderer::deferTexture(const std::string& path, std::string* error) {
+    uint32_t w = 0, h = 0;
     std::string why;
-    if (!png_file::read(path, pixels, why)) {
+    if (!png_file::readSize(path, w, h, why) || !(why = sizeProblem(w, h)).empty()) {
         if (error) *error = why;
         return nullptr;
     }
-    GLint maxSide = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
-    if (maxSide > 0 && (pixels.width > static_cast<uint32_t>(maxSide) ||
-                        pixels.height > static_cast<uint32_t>(maxSide))) {
-        if (error)
-            *error = "picture of " + std::to_string(pixels.width) + "x" +
-                     std::to_string(pixels.height) + " is larger than the graphics driver allows";
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    auto* texture = new CCTexture(name, static_cast<float>(w), static_cast<float>(h));
+    texture->pendingPicture = path;
+    return texture;
+}
+
+void GLRenderer::uploadPending(CCTexture& texture) {
+    const std::string path = std::move(texture.pendingPicture);
+    texture.pendingPicture.clear();
+    png_file::Pixels pixels;
+    std::string why;
+    if (png_file::read(path, pixels, why)) why = sizeProblem(pixels.width, pixels.height);
+    for (int pending = 0; pending < 8 && glGetError() != GL_NO_ERROR; ++pending) continue;
+    if (why.empty()) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(pixels.width),
+                     static_cast<GLsizei>(pixels.height), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.rgba.data());
+        if (glGetError() == GL_NO_ERROR) return;
+        why = "the graphics driver refused the picture";
+    }
+    // One clear texel: the texture's frames draw nothing (the alpha test drops them).
+    static const uint8_t kClear[4] = {0, 0, 0, 0};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, kClear);
+    platform::messageBox("Cannot load the picture " + path + ": " + why, "Error", platform::BoxIcon::Error);
+}
+
+CCTexture* GLRenderer::loadTexture(const std::string& path, std::string* error, PixelLoad when) {
+    if (recording_) return recordTexture(path, error);
+    if (when == PixelLoad::OnFirstDraw) return deferTexture(path, error);
+    png_file::Pixels pixels;
+    std::string why;
+    if (!png_file::read(path, pixels, why) || !(why = sizeProblem(pixels.width, pixels.height)).empty()) {
+        if (error) *error = why;
         return nullptr;
     }
     // Errors left by earlier calls must not be taken for the upload's own.

@@ -58,8 +58,11 @@ public:
     // Sends the batch (if it holds anything) and flushes the GL command stream.
     void flush();
     // A new texture from a PNG file (absolute or relative to the working directory), or
-    // nullptr with the reason in `error`.
-    CCTexture* loadTexture(const std::string& path, std::string* error = nullptr);
+    // nullptr with the reason in `error`. With PixelLoad::OnFirstDraw only the file's header
+    // and chunks are checked now; the pixels are decoded and uploaded by the first bind, and
+    // a picture whose data then turns out damaged is reported once and draws nothing.
+    CCTexture* loadTexture(const std::string& path, std::string* error = nullptr,
+                           PixelLoad when = PixelLoad::Now);
 
     // The batch as it stands (tests look at the vertices it holds).
     int32_t vertexCount() const { return vertexCount_; }
@@ -79,6 +82,11 @@ private:
     void setUp(int32_t width, int32_t height);
     void appendVertex(float px, float py, float s, float t, const CCImage& frame);
     CCTexture* recordTexture(const std::string& path, std::string* error);
+    CCTexture* deferTexture(const std::string& path, std::string* error);
+    // Uploads the pixels of the bound texture's pending picture.
+    void uploadPending(CCTexture& texture);
+    // The GL-side limit on a side, as an error text for a picture beyond it (empty: fits).
+    static std::string sizeProblem(uint32_t width, uint32_t height);
 
     float positions_[kBatchVertices * 2] = {};
     float texCoords_[kBatchVertices * 2] = {};

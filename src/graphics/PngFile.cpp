@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "platform/PlainFile.h"
@@ -17,12 +18,13 @@ namespace {
 constexpr uint32_t kMaxSide = 16384;
 
 // Everything the decoder touches after setjmp lives here, in memory the long jump cannot
-// roll back, and nothing in the protected function has a destructor to skip.
+// roll back, and nothing in the protected function has a destructor to skip. The pixels are
+// decoded straight into the caller's block.
 struct Decode {
     FILE* file = nullptr;
     png_structp png = nullptr;
     png_infop info = nullptr;
-    uint8_t* pixels = nullptr;
+    std::vector<uint8_t>* pixels = nullptr;
     png_bytep* rows = nullptr;
     uint32_t width = 0;
     uint32_t height = 0;
@@ -36,6 +38,15 @@ void onError(png_structp png, png_const_charp message) {
 }
 
 void onWarning(png_structp, png_const_charp) {}
+
+bool sizeBlock(std::vector<uint8_t>& block, size_t bytes) {
+    try {
+        block.resize(bytes);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
 
 bool decode(Decode& d) {
     if (setjmp(png_jmpbuf(d.png))) return false;
@@ -69,14 +80,13 @@ bool decode(Decode& d) {
     }
 
     const size_t rowBytes = static_cast<size_t>(width) * 4;
-    d.pixels = static_cast<uint8_t*>(std::malloc(rowBytes * height));
     d.rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * height));
-    if (!d.pixels || !d.rows) {
+    if (!d.rows || !sizeBlock(*d.pixels, rowBytes * height)) {
         std::snprintf(d.error, sizeof d.error, "out of memory");
         return false;
     }
     // Row 0, the top of the picture, comes first in the block.
-    for (uint32_t row = 0; row < height; ++row) d.rows[row] = d.pixels + rowBytes * row;
+    for (uint32_t row = 0; row < height; ++row) d.rows[row] = d.pixels->data() + rowBytes * row;
     png_read_image(d.png, d.rows);
     png_read_end(d.png, nullptr);
     d.width = width;
@@ -89,6 +99,7 @@ bool decode(Decode& d) {
 bool read(const std::string& path, Pixels& out, std::string& error) {
     // Only a plain file is opened: a named pipe in its place would block the game forever.
     Decode d;
+    d.pixels = &out.rgba;
     std::string why;
     platform::PlainFileStatus status;
     d.file = platform::openPlainStream(path.c_str(), why, &status);
@@ -116,11 +127,11 @@ bool read(const std::string& path, Pixels& out, std::string& error) {
     if (ok) {
         out.width = d.width;
         out.height = d.height;
-        out.rgba.assign(d.pixels, d.pixels + static_cast<size_t>(d.width) * d.height * 4);
+    } else {
+        std::vector<uint8_t>().swap(out.rgba);
     }
     if (d.png) png_destroy_read_struct(&d.png, d.info ? &d.info : nullptr, nullptr);
     std::free(d.rows);
-    std::free(d.pixels);
     std::fclose(d.file);
     return ok;
 }

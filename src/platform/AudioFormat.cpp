@@ -83,6 +83,15 @@ bool convertToMixerFormat(const uint8_t* data, size_t bytes, const PcmFormat& f,
     }
     auto frame = [&](uint32_t i) { return data + static_cast<size_t>(i) * f.blockAlign; };
 
+    if (f.sampleRate == kMixerRate && f.formatTag == kFormatPcm && f.bitsPerSample == 16) {
+        // Already the mixer's sample type: the samples are copied as they are.
+        for (uint32_t i = 0; i < outFrames; ++i) {
+            const uint8_t* p = frame(i);
+            out[2 * i] = static_cast<int16_t>(p[0] | p[1] << 8);
+            out[2 * i + 1] = static_cast<int16_t>(p[right] | p[right + 1] << 8);
+        }
+        return true;
+    }
     if (f.sampleRate == kMixerRate) {
         for (uint32_t i = 0; i < outFrames; ++i) {
             out[2 * i] = toInt16(sampleAt(frame(i), f));

@@ -73,10 +73,18 @@ void centreTint(const char* name, float r, float g, float b, float a) {
     tint(f, r, g, b, a);
 }
 
-void loadAtlases(const char* const* names, int count) {
+void loadAtlases(const char* const* names, int count, const PixelLoad* when) {
     CCImageManager& registry = CCImageManager::instance();
-    for (int i = 0; i < count; ++i) registry.loadAtlas(names[i]);
+    for (int i = 0; i < count; ++i) registry.loadAtlas(names[i], when[i]);
 }
+
+// The two thumbnail atlases are drawn by mission select alone: their pictures are decoded
+// when it first shows them, so the main menu comes up sooner (and the thumbnails of missions
+// no screen offers are never decoded). Every other picture is decoded as it loads, so none is
+// decoded during play.
+const PixelLoad kStartupPixels[2] = {PixelLoad::Now, PixelLoad::Now};
+const PixelLoad kBulkPixels[5] = {PixelLoad::OnFirstDraw, PixelLoad::OnFirstDraw, PixelLoad::Now, PixelLoad::Now,
+                                  PixelLoad::Now};
 
 // The tints and anchors of the interface frames; frames are shared, so they hold for every
 // slot that holds the frame, including those filled before this runs.
@@ -130,7 +138,7 @@ CCImage* needFrom(const std::string& name, const std::string& atlases) {
 CCImage* need(const char* name) { return needFrom(name, atlasList()); }
 
 void loadStartupArt(CCGameWorld& w) {
-    loadAtlases(kStartupAtlases, 2);
+    loadAtlases(kStartupAtlases, 2, kStartupPixels);
     w.loadingImage = need("loading_png");
     w.menuBackImage = need("menubackimage_m7");
     centre(w.loadingImage);
@@ -138,7 +146,7 @@ void loadStartupArt(CCGameWorld& w) {
 }
 
 void loadInterfaceArt(CCGameWorld& w) {
-    loadAtlases(kBulkAtlases, 5);
+    loadAtlases(kBulkAtlases, 5, kBulkPixels);
 
     w.buttonImages[0] = need("button_1");
     w.buttonImages[1] = need("button_2");

@@ -35,6 +35,8 @@ TEST(AudioFormat, SampleWidthsAndChannelLayoutsBecomeStereo16Bit) {
     } cases[] = {
         {"8-bit unsigned mono, sent to both sides", std::string("\x80\xFF\x00", 3), fmt(1, 1, 44100, 8),
          {0, 0, 32512, 32512, -32768, -32768}},
+        {"16-bit mono, sent to both sides", std::string("\x00\x80\xFF\x7F", 4), fmt(1, 1, 44100, 16),
+         {-32768, -32768, 32767, 32767}},
         {"16-bit stereo", std::string("\x01\x00\xFF\xFF\x00\x80\xFF\x7F", 8), fmt(1, 2, 44100, 16),
          {1, -1, -32768, 32767}},
         {"24-bit mono keeps the top 16 bits", std::string("\xFF\x34\x12", 3), fmt(1, 1, 44100, 24),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <GL/gl.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,6 +13,8 @@
 #include "graphics/CCImage.h"
 #include "graphics/CCImageManager.h"
 #include "graphics/CCImageSprite.h"
+#include "graphics/GLRenderer.h"
+#include "graphics/PngFile.h"
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
 #include "world/CCGameWorld.h"
@@ -196,6 +200,54 @@ TEST_F(Catalogue, TheGeneratedArtDefinesEveryFrame) {
     CCImageManager::instance().clear();
     EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first " << missing.front();
     for (const platform::BoxRecord& b : boxes.boxes()) ADD_FAILURE() << b.text;
+}
+
+// The mission thumbnails are decoded when mission select first draws one: after the load their
+// texture holds no pixels yet, and the drawing uploads exactly their picture. Every picture
+// that play draws is decoded by the load itself.
+TEST_F(Catalogue, ThumbnailsAreDecodedWhenMissionSelectFirstDrawsOneAndAllElseAtLoad) {
+    const std::string data = BH_TEST_DATA_DIR;
+    if (!std::filesystem::exists(data + "/smallmap_1.xml")) GTEST_SKIP() << "no generated art in " << data;
+    CCImageManager::instance().clear();
+    platform::setDataDir(data);
+    GLRenderer* renderer = GLRenderer::instance();
+    auto uploaded = [renderer](const CCTexture* t) {
+        GLint w = 0, h = 0;
+        glBindTexture(GL_TEXTURE_2D, t->glName);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+        renderer->boundTexture = -1;
+        return std::array<GLint, 2>{w, h};
+    };
+    {
+        CCGameWorld world;
+        world.loadAll();
+        ASSERT_TRUE(world.loadingImage && world.missionThumbs[0]);
+        for (const CCImage* f : {world.loadingImage, world.mainMenuImage, world.cursorImage, world.explosionImages[0],
+                                 world.pauseButtonImages[2], world.frameImage}) {
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(uploaded(f->texture),
+                      (std::array<GLint, 2>{GLint(f->texture->imageWidth), GLint(f->texture->imageHeight)}));
+        }
+        const CCTexture* thumbs = world.missionThumbImages[0]->texture;
+        EXPECT_EQ(uploaded(thumbs), (std::array<GLint, 2>{0, 0}));
+        const std::string file = thumbs->pendingPicture;
+
+        renderer->beginFrame2D();
+        world.missionThumbs[0]->draw();
+        renderer->flush();
+        png_file::Pixels expected;
+        std::string why;
+        ASSERT_TRUE(png_file::read(file, expected, why)) << why;
+        ASSERT_EQ(uploaded(thumbs), (std::array<GLint, 2>{GLint(expected.width), GLint(expected.height)}));
+        std::vector<uint8_t> texels(expected.rgba.size());
+        glBindTexture(GL_TEXTURE_2D, thumbs->glName);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        renderer->boundTexture = -1;
+        EXPECT_TRUE(texels == expected.rgba) << "the thumbnails' texture differs from " << file;
+    }
+    CCImageManager::instance().clear();
 }
 
 }  // namespace
