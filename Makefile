@@ -123,7 +123,8 @@ soak: deps $(BUILD)/CMakeCache.txt $(SOAK_BUILD)/CMakeCache.txt
 	  echo 59 > "$$dir/savecompletedleveldatapack_1" && cd "$$dir" && \
 	  SDL_AUDIODRIVER=dummy BRINKHOLD_NO_DIALOGS=1 ASAN_OPTIONS=detect_leaks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  "$(abspath $(SOAK_BUILD))/brinkhold" --headless --soak $(SOAK_MISSIONS)
+	  "$(abspath $(SOAK_BUILD))/brinkhold" --headless \
+	    --data "$(abspath $(BUILD))/data" --soak $(SOAK_MISSIONS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(SOAK_BUILD)
