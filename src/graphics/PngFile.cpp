@@ -52,6 +52,11 @@ bool decode(Decode& d) {
     if (setjmp(png_jmpbuf(d.png))) return false;
 
     png_init_io(d.png, d.file);
+#ifdef PNG_IGNORE_ADLER32
+    // The CRC of every chunk is still checked, and it covers all the compressed data: the
+    // second checksum, over the inflated bytes, would only cost time.
+    png_set_option(d.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_read_info(d.png, d.info);
     const uint32_t width = png_get_image_width(d.png, d.info);
     const uint32_t height = png_get_image_height(d.png, d.info);
