@@ -97,6 +97,8 @@ struct Target {
     bool needed = true;       // the game may stop over it, naming it
     bool windowed = false;    // only a window's run reads it (the music)
     bool scripted = false;    // the run plays kSaveScript and its dumps show what the saves gave
+    bool rewritten = false;   // the run lasts until the next wave's save, which replaces the file
+    const char* role = "";    // told after the name when a file has two targets
     std::vector<std::string> args;
     int endScreen = kMainMenu;  // where a run that plays on ends
 };
@@ -145,6 +147,16 @@ std::vector<Target> workTargets() {
         t.args = {"--script", "../script.txt", "--frames", "24"};
         targets.push_back(t);
     }
+    // Mission 0 with no tower: wave 1 has run through by frame 3000 and wave 2 is saved.
+    Target written;
+    written.name = kGameFile;
+    written.role = " (written at wave 2)";
+    written.inData = false;
+    written.needed = false;
+    written.rewritten = true;
+    written.args = {"--mission", "0", "--frames", "3000"};
+    written.endScreen = kPlaying;
+    targets.push_back(written);
     return targets;
 }
 
@@ -194,6 +206,20 @@ void checkSaves(const fs::path& work, const std::string& damaged, const Damage* 
         EXPECT_EQ(resumed["wave"], 3) << label;
         EXPECT_EQ(resumed["money"], 640) << label;
     }
+}
+
+// After the wave's save: whatever stood in the save's place is now a whole save of mission 0
+// at wave 2, except a folder, which cannot be replaced: it stays and the player is told.
+void checkRewritten(const fs::path& work, const Damage* how, const std::string& output, const std::string& label) {
+    const fs::path save = work / kGameFile;
+    if (how && *how == Damage::Folder) {
+        EXPECT_TRUE(fs::is_directory(save)) << label;
+        EXPECT_NE(output.find(std::string("'") + kGameFile + "'"), std::string::npos)
+            << label << ": the failed save does not name the file\n" << tail(output);
+        return;
+    }
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(save))) << label << ": no save after wave 1";
+    EXPECT_EQ(readText(save).substr(0, 4), "0\n2\n") << label << ": the wave's save is not in the file";
 }
 
 class Sweep : public ::testing::Test {
@@ -250,7 +276,7 @@ protected:
         std::printf("%zu runs (%s) in %.1f s, the longest %.2f s\n", runs.size(), how ? damageName(*how) : "whole",
                     wall, longest);
         for (std::size_t i = 0; i < targets.size(); ++i) {
-            const std::string label = targets[i].name + " " + (how ? damageName(*how) : "whole");
+            const std::string label = targets[i].name + targets[i].role + " " + (how ? damageName(*how) : "whole");
             judge(targets[i], runs[i], ends[i], how, label);
         }
     }
@@ -285,17 +311,20 @@ private:
         else
             EXPECT_EQ(last["screenState"], t.endScreen) << label << ": the game played on elsewhere\n"
                                                          << tail(end.output);
+        if (t.rewritten) checkRewritten(run.workDir, how, end.output, label);
     }
 };
 
 // The harness itself: with every file whole, each kind of run ends where the damaged runs
-// are compared against (main menu, a mission in play, the saves read as written).
+// are compared against (main menu, a mission in play, the saves read as written, the wave's
+// save written).
 TEST_F(Sweep, WholeFilesReachTheirScreens) {
     std::vector<Target> targets;
     for (const Target& t : dataTargets())
         if (t.name == "z4.xml" || t.name == "bk1_image.png" || t.windowed) targets.push_back(t);
     targets.push_back(workTargets().front());
-    ASSERT_EQ(targets.size(), 4u) << "the data directory lacks z4.xml, bk1_image.png or the music";
+    targets.push_back(workTargets().back());
+    ASSERT_EQ(targets.size(), 5u) << "the data directory lacks z4.xml, bk1_image.png or the music";
     sweepTargets(targets, nullptr);
 }
 
