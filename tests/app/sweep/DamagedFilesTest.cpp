@@ -136,6 +136,24 @@ std::vector<Target> dataTargets() {
     return targets;
 }
 
+// In a window, where pictures are decoded whole, the mission thumbnails only when mission
+// select first draws them and sounds are mixed: the start-up art, a thumbnail sheet, the map
+// of the saved mission and the click of the menus, under the saves' script.
+std::vector<Target> windowTargets() {
+    std::vector<Target> targets;
+    for (const char* name : {"z4.png", "smallmap_1.png", "bk2_image.png", "sound_click_1.wav"}) {
+        Target t;
+        t.name = name;
+        t.role = " (in a window)";
+        t.needed = fs::path(name).extension() == ".png";
+        t.windowed = true;
+        t.scripted = true;
+        t.args = {"--script", "../script.txt", "--frames", "24"};
+        targets.push_back(t);
+    }
+    return targets;
+}
+
 std::vector<Target> workTargets() {
     std::vector<Target> targets;
     for (const auto& [name, text] : kWorkFiles) {
@@ -161,8 +179,9 @@ std::vector<Target> workTargets() {
 }
 
 // In the sanitizer build: one file of each kind (the start-up art, a mission's map, a sound,
-// the music) and the files of the working directory.
+// the music) and the files of the working directory, headless but for the music.
 bool inSanitizerSubset(const Target& t) {
+    if (t.inData && t.scripted) return false;
     static const char* const kSubset[] = {"z4.xml",        "z4.png",          "568_bk1_image.xml", "bk1_image.png",
                                           "sound_click_1.wav", "backmusic0.mp3"};
     return !t.inData || std::find(std::begin(kSubset), std::end(kSubset), t.name) != std::end(kSubset);
@@ -325,6 +344,7 @@ TEST_F(Sweep, WholeFilesReachTheirScreens) {
     targets.push_back(workTargets().front());
     targets.push_back(workTargets().back());
     ASSERT_EQ(targets.size(), 5u) << "the data directory lacks z4.xml, bk1_image.png or the music";
+    if (haveDisplay()) targets.push_back(windowTargets().front());
     sweepTargets(targets, nullptr);
 }
 
@@ -334,8 +354,13 @@ TEST_P(DamagedFiles, NeverHangOrCrashAndAreNamedWhenNeeded) {
     std::vector<Target> targets = dataTargets();
     const std::vector<Target> work = workTargets();
     targets.insert(targets.end(), work.begin(), work.end());
+    if (haveDisplay()) {
+        const std::vector<Target> window = windowTargets();
+        targets.insert(targets.end(), window.begin(), window.end());
+    }
     if (kSanitized) std::erase_if(targets, [](const Target& t) { return !inSanitizerSubset(t); });
-    if (!haveDisplay()) std::printf("no display: the music is damaged under a headless run, which never reads it\n");
+    if (!haveDisplay())
+        std::printf("no display: no run in a window, and the music is damaged under a headless run, which never reads it\n");
     const Damage how = GetParam();
     sweepTargets(targets, &how);
 }
