@@ -111,7 +111,9 @@ balance: deps $(BUILD)/CMakeCache.txt
 # through the menus between them, double speed on. It runs in a fresh temporary folder whose
 # unlock file opens every mission, so a player's saves are never touched. The resident memory
 # is printed after the first mission and every tenth; the last line says whether it stayed
-# flat, and the exit status is 1 if it did not. Long: not part of `make test`.
+# flat, and the exit status is 1 if it did not. The sanitizer holds back at most 1 MB of freed
+# blocks (256 MB by default) so that the figures measure the game rather than that store.
+# Long: not part of `make test`.
 $(SOAK_BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(SOAK_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRINKHOLD_SANITIZE=ON \
 	      -DBRINKHOLD_DATA_DIR=$(abspath $(BUILD))/data
@@ -121,7 +123,7 @@ soak: deps $(BUILD)/CMakeCache.txt $(SOAK_BUILD)/CMakeCache.txt
 	cmake --build $(SOAK_BUILD) --target brinkhold -j $(JOBS)
 	@dir=$$(mktemp -d) && trap 'rm -rf "$$dir"' EXIT && \
 	  echo 59 > "$$dir/savecompletedleveldatapack_1" && cd "$$dir" && \
-	  SDL_AUDIODRIVER=dummy BRINKHOLD_NO_DIALOGS=1 ASAN_OPTIONS=detect_leaks=1 \
+	  SDL_AUDIODRIVER=dummy BRINKHOLD_NO_DIALOGS=1 ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  "$(abspath $(SOAK_BUILD))/brinkhold" --headless \
 	    --data "$(abspath $(BUILD))/data" --soak $(SOAK_MISSIONS)

@@ -149,10 +149,10 @@ void MenuPilot::click(CCGameApp& app, long frame, PilotButton b) {
 void MenuPilot::report() {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
     const std::string summary = player_ ? player_->summary() : std::string("no mission");
-    std::fprintf(stderr, "soak: %d/%d: %s; %.1f s\n", done_, missions_, summary.c_str(), seconds);
     player_.reset();
+    const long kb = residentKb();
+    std::fprintf(stderr, "soak: %d/%d: %s; %.1f s, %ld kB\n", done_, missions_, summary.c_str(), seconds, kb);
     if (done_ == 1 || done_ % 10 == 0 || done_ == missions_) {
-        const long kb = residentKb();
         std::fprintf(stderr, "soak: RSS after mission %d: %ld kB\n", done_, kb);
         if (done_ == 1)
             firstRss_ = kb;
