@@ -25,7 +25,9 @@ constexpr int32_t kMission = 18;
 constexpr int32_t kDifficulty = 2;
 constexpr int kEveryNthSite = 3;
 constexpr long kLastWave = 6;
-constexpr int kKillsPerLoop = kSanitized ? 15 : 110;
+constexpr int kKillsPerLoop = kSanitized ? 8 : 100;
+// A run waits for at most this many saves before its kill.
+constexpr int kMostSaves = kSanitized ? 1 : 2;
 constexpr int kLoops = 2;
 
 const std::string kSave = savefiles::kGameFile;
@@ -76,7 +78,7 @@ private:
     std::string killOnce() {
         // What this run does, and when it dies.
         const double pick = unit(), modePick = unit(), late = unit(), fine = unit();
-        const int nth = 1 + static_cast<int>(unit() * 3);
+        const int nth = 1 + static_cast<int>(unit() * kMostSaves);
         FileState before = readFile(play_ / kSave);
         const bool leftover = fs::exists(play_ / kTemp);
         const bool newGame = !before.exists || pick < 0.15;

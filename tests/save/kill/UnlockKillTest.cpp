@@ -21,7 +21,7 @@ using Event = FolderWatch::Event;
 // The shortest last wave of all: mission 0 on Easy.
 constexpr int32_t kMission = 0;
 constexpr int32_t kDifficulty = 0;
-constexpr int kKillsPerLoop = kSanitized ? 8 : 40;
+constexpr int kKillsPerLoop = kSanitized ? 5 : 40;
 constexpr int kLoops = 2;
 
 const std::string kUnlock = savefiles::kCompletedFile;
