@@ -95,7 +95,7 @@ struct Target {
     std::string name;
     bool inData = true;       // the data directory, else the working directory
     bool needed = true;       // the game may stop over it, naming it
-    bool windowed = false;    // only a window's run reads it (the music)
+    bool windowed = false;    // run in a window (the only run that reads the music)
     bool scripted = false;    // the run plays kSaveScript and its dumps show what the saves gave
     bool rewritten = false;   // the run lasts until the next wave's save, which replaces the file
     const char* role = "";    // told after the name when a file has two targets
