@@ -1,7 +1,9 @@
 // Start-up: the whole program from exec to the first frame of the main menu and out again
 // (`--frames 2`: frame 0 shows the loading picture, frame 1 loads everything and draws the
-// menu), headless and in a window. The windowed run needs a display (run under Xvfb); without
-// one it is skipped. Each iteration starts the real program in a scratch directory.
+// menu), headless and in a window; and in a window on to the first frame of mission select,
+// which decodes the mission thumbnails (New Game clicked on frame 3, out after frame 5). The
+// windowed runs need a display (run under Xvfb); without one they are skipped. Each iteration
+// starts the real program in a scratch directory.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -9,8 +11,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,7 +26,8 @@ namespace fs = std::filesystem;
 
 // Runs the game with the extra arguments in `dir`; the exit status, or -1.
 int runGame(const fs::path& dir, const std::vector<std::string>& extra) {
-    std::vector<std::string> args = {BH_GAME_EXE, "--data", BH_DATA_DIR, "--frames", "2"};
+    std::vector<std::string> args = {BH_GAME_EXE, "--data", BH_DATA_DIR};
+    if (std::find(extra.begin(), extra.end(), "--frames") == extra.end()) args.insert(args.end(), {"--frames", "2"});
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -53,6 +58,7 @@ void startToMenu(benchmark::State& state, std::vector<std::string> extra, bool n
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const fs::path dir = fs::temp_directory_path() / ("bh_bench_startup_" + std::to_string(::getpid()));
     fs::create_directories(dir);
+    std::ofstream(dir / "new_game.txt") << "at 3 click 0 100\n";
     for (auto _ : state) {
         if (runGame(dir, extra) != 0) {
             state.SkipWithError("the game did not exit cleanly");
@@ -66,10 +72,14 @@ void BM_StartupHeadless(benchmark::State& state) { startToMenu(state, {"--headle
 void BM_StartupWindowed(benchmark::State& state) {
     startToMenu(state, {"--fixed-step", "--windowed"}, true);
 }
+void BM_StartupToMissionSelectWindowed(benchmark::State& state) {
+    startToMenu(state, {"--fixed-step", "--windowed", "--script", "new_game.txt", "--frames", "6"}, true);
+}
 
 }  // namespace
 
 BENCHMARK(BM_StartupHeadless)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_StartupWindowed)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_StartupToMissionSelectWindowed)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 BENCHMARK_MAIN();
