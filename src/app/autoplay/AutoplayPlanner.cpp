@@ -31,6 +31,7 @@ constexpr int32_t kDamageTowersBeforeSlow = 4;
 constexpr float kStoneSeconds = 15.0f;      // a stone is worth a click when shot away this fast
 constexpr float kSlowReach = 150.0f;        // road walked while still slowed, beyond the range
 constexpr float kSlowShare = 0.5f;          // share of the enemies a slowing tower keeps slowed
+constexpr float kMinStretch = 200.0f;       // road a lone walker counts as filling
 
 // How much of its estimated damage each kind really lands: shots of the quick guns and bolts
 // land at once, missiles fly and spend a heavy hit on an enemy nearly dead, a beam's crowd
@@ -97,14 +98,11 @@ void AutoplayPlanner::survey(const CCGameWorld& world) {
     sites_.clear();
     mission_ = world.currentMission;
     surveyedWorld_ = &world;
-    roadLength_ = 0.0f;
     hpFlow_ = 0.0f;
     ratedValid_ = false;
     foundStonesKey_ = 0;
     if (!validMission(mission_) || !world.pathTable) return;
     const auto& road = world.pathTable->pathFor(1, mission_);
-    for (size_t i = 1; i < road.size(); ++i)
-        if (road[i - 1] && road[i]) roadLength_ += std::hypot(road[i]->x - road[i - 1]->x, road[i]->y - road[i - 1]->y);
     auto add = [&](const BuildSite* site) {
         if (!site) return;
         SiteSurvey s;
@@ -143,7 +141,8 @@ bool builtClass(const BuildSite& site) {
 void AutoplayPlanner::observe(const CCGameWorld& world) {
     bossOnRoad_ = false;
     stoneKey_ = 0;
-    float flow = 0.0f;
+    float flow = 0.0f, first = 0.0f, last = 0.0f;
+    int32_t walkers = 0;
     if (world.enemyList)
         for (const CCEnemy_0* e : world.enemyList->activeEnemies) {
             if (!e || e->active != 1) continue;
@@ -152,10 +151,19 @@ void AutoplayPlanner::observe(const CCGameWorld& world) {
                 continue;
             }
             if (e->kind >= 100 && e->kind < 200) bossOnRoad_ = true;
-            if (e->maxHp > 0.0f && e->speed > 0.0f) flow += e->maxHp * e->speed;
+            if (!(e->maxHp > 0.0f) || !(e->speed > 0.0f)) continue;
+            flow += e->maxHp * e->speed;
+            first = walkers == 0 ? e->progress : std::min(first, e->progress);
+            last = walkers == 0 ? e->progress : std::max(last, e->progress);
+            ++walkers;
         }
-    // hit points per second reaching the exit if nothing stood in the way
-    if (roadLength_ > 0.0f) hpFlow_ = std::max(hpFlow_, flow / roadLength_);
+    // the hit points per second that would pass the exit if nothing stood in the way: the
+    // walkers spread over the stretch of road they fill, with a gap ahead of the first
+    if (walkers > 0) {
+        const float gap = walkers > 1 ? (last - first) / static_cast<float>(walkers - 1) : 0.0f;
+        const float stretch = std::max(last - first + gap, kMinStretch);
+        hpFlow_ = std::max(hpFlow_, flow / stretch);
+    }
 }
 
 uint64_t AutoplayPlanner::boardKey(const CCGameWorld& world) const {

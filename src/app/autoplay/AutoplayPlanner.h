@@ -105,7 +105,6 @@ private:
     const CCGameWorld* surveyedWorld_ = nullptr;  // a world made anew is surveyed anew
     std::vector<SiteSurvey> sites_;
     std::vector<Rated> rated_;  // the ratings of the board last rated
-    float roadLength_ = 0.0f;
     int32_t builtOfClass_[12] = {};
     int32_t damageTowers_ = 0;
     float damageDps_ = 0.0f;  // damage per second of the damage dealers standing
