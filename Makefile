@@ -111,7 +111,7 @@ balance: deps $(BUILD)/CMakeCache.txt
 # through the menus between them, double speed on. It runs in a fresh temporary folder whose
 # unlock file opens every mission, so a player's saves are never touched. The resident memory
 # is printed after the first mission and every tenth; the last line says whether it stayed
-# flat, and the exit status is 1 if it did not. The sanitizer holds back at most 1 MB of freed
+# flat after missions 1 and 10, and the exit status is 1 if it grew after mission 10. The sanitizer holds back at most 1 MB of freed
 # blocks (256 MB by default) so that the figures measure the game rather than that store.
 # Long: not part of `make test`.
 $(SOAK_BUILD)/CMakeCache.txt: | deps

@@ -154,37 +154,49 @@ void MenuPilot::report() {
     std::fprintf(stderr, "soak: %d/%d: %s; %.1f s, %ld kB\n", done_, missions_, summary.c_str(), seconds, kb);
     if (done_ == 1 || done_ % 10 == 0 || done_ == missions_) {
         std::fprintf(stderr, "soak: RSS after mission %d: %ld kB\n", done_, kb);
-        if (done_ == 1)
-            firstRss_ = kb;
-        else
-            peakRss_ = std::max(peakRss_, kb);
+        if (done_ == 1) rss1_ = kb;
+        if (done_ == 10) rss10_ = kb;
+        if (done_ > 1) peak1_ = std::max(peak1_, kb);
+        if (done_ > 10) peak10_ = std::max(peak10_, kb);
     }
 }
 
-bool MenuPilot::flat(long firstKb, long peakKb) {
-    if (firstKb < 0) return false;
-    if (peakKb < 0) return true;  // nothing read after the first mission
-    const long allowed = std::max(kFlatKb, firstKb * kFlatPercent / 100);
-    return peakKb <= firstKb + allowed;
+bool MenuPilot::flat(long fromKb, long peakAfterKb) {
+    if (fromKb < 0) return false;
+    if (peakAfterKb < 0) return true;  // nothing read after it
+    const long allowed = std::max(kFlatKb, fromKb * kFlatPercent / 100);
+    return peakAfterKb <= fromKb + allowed;
 }
 
-bool MenuPilot::passed() const { return !stuck_ && done_ >= missions_ && flat(firstRss_, peakRss_); }
+bool MenuPilot::passed() const {
+    if (stuck_ || done_ < missions_) return false;
+    return missions_ > 10 ? flat(rss10_, peak10_) : flat(rss1_, peak1_);
+}
 
 std::string MenuPilot::verdict() const {
-    char text[256];
+    char text[160];
     if (stuck_) {
         std::snprintf(text, sizeof text, "soak: no open mission on mission select after %d missions", done_);
-    } else if (done_ < missions_) {
-        std::snprintf(text, sizeof text, "soak: stopped after %d of %d missions", done_, missions_);
-    } else if (peakRss_ < 0) {
-        std::snprintf(text, sizeof text, "soak: memory flat: one mission, %ld kB, nothing to compare", firstRss_);
-    } else {
-        std::snprintf(text, sizeof text,
-                      "soak: memory %s: %ld kB after mission 1, at most %ld kB after it "
-                      "(flat: never more than %ld kB or %ld%% above the reading after mission 1)",
-                      flat(firstRss_, peakRss_) ? "flat" : "grew", firstRss_, peakRss_, kFlatKb, kFlatPercent);
+        return text;
     }
-    return text;
+    if (done_ < missions_) {
+        std::snprintf(text, sizeof text, "soak: stopped after %d of %d missions", done_, missions_);
+        return text;
+    }
+    if (peak1_ < 0) {
+        std::snprintf(text, sizeof text, "soak: memory flat: one mission, %ld kB, nothing to compare", rss1_);
+        return text;
+    }
+    auto judged = [&text](int mission, long from, long peak) {
+        std::snprintf(text, sizeof text, "%s after mission %d: %ld kB, at most %ld kB after it",
+                      flat(from, peak) ? "flat" : "grew", mission, from, peak);
+        return std::string(text);
+    };
+    std::string line = "soak: memory " + judged(1, rss1_, peak1_);
+    if (missions_ > 10) line += "; " + judged(10, rss10_, peak10_);
+    std::snprintf(text, sizeof text, " (flat: never more than %ld kB or %ld%% above the reading)", kFlatKb,
+                  kFlatPercent);
+    return line + text;
 }
 
 long MenuPilot::residentKb() {

@@ -73,15 +73,13 @@ public:
     int missionsDone() const { return done_; }
     // A card that stays locked all the way round: nothing can be played.
     bool stuck() const { return stuck_; }
-    // Resident memory (kB) after the first mission and the highest seen after it.
-    long firstRssKb() const { return firstRss_; }
-    long peakRssKb() const { return peakRss_; }
-    // Memory stayed flat: no reading after the first mission more than kFlatKb or kFlatPercent
-    // above the reading after it.
+    // Memory stayed flat from a reading on: no later reading more than kFlatKb or kFlatPercent
+    // above it.
     static constexpr long kFlatKb = 2048;
     static constexpr long kFlatPercent = 2;
-    static bool flat(long firstKb, long peakKb);
-    // Every mission played, none stuck, memory flat.
+    static bool flat(long fromKb, long peakAfterKb);
+    // Every mission played, none stuck, and memory flat: after mission 10 in a run of more
+    // than ten (the first ten have met every map and difficulty), else after mission 1.
     bool passed() const;
     // The closing line: how memory went.
     std::string verdict() const;
@@ -107,8 +105,9 @@ private:
     bool stepCard_ = false;   // the last mission is over: the next card comes first
     int lockedInARow_ = 0;
     bool stuck_ = false;
-    long firstRss_ = -1;
-    long peakRss_ = -1;
+    // resident memory (kB) after missions 1 and 10, and the highest reading after each
+    long rss1_ = -1, peak1_ = -1;
+    long rss10_ = -1, peak10_ = -1;
     std::chrono::steady_clock::time_point started_{};
 };
 
