@@ -72,8 +72,9 @@ TEST_F(DeferredPixels, ADamagedPictureIsRefusedAtLoadOrDrawsNothingAndIsReported
     std::ostringstream bytes;
     bytes << std::ifstream(whole, std::ios::binary).rdbuf();
     const std::string png = bytes.str();
-    const size_t data = png.find("IDAT") + 4;
-    ASSERT_NE(data, std::string::npos + 4);
+    const size_t idat = png.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    const size_t data = idat + 4;  // the chunk's contents
 
     // Cut short: the chunks do not add up, so the load itself fails, as an eager one would.
     const std::string cut = dir.path("cut.png");
