@@ -62,10 +62,10 @@ const MissionScript kMission1Script{1, true, kWaves1};
 // Mission 2 (desert, long road): fast fliers, plain walkers.
 // Bosses: wave 10 kind 107, wave 20 class 34.
 const Wave kWaves2[] = {
-    { 1, 3, kind(1, 2, 3),       5, kind(6, 3, 3),       5, kind(1, 2, 3),       5, kind(8, 2, 3)},
-    { 2, 3, kind(6, 3, 3),       5, kind(2, 2, 3),       5, kind(6, 4, 3),       5, kind(0, 2, 3)},
-    { 3, 3, kind(2, 3, 3),       5, kind(8, 3, 3),       5, kind(7, 4, 3),       5, kind(8, 4, 3)},
-    { 4, 3, kind(8, 4, 3),       5, kind(8, 4, 3),       5, kind(7, 4, 3),       5, kind(2, 4, 3)},
+    { 1, 3, kind(1, D+2, 3),       5, kind(6, D+3, 3),       5, kind(1, D+2, 3),       5, kind(8, D+2, 3)},
+    { 2, 3, kind(6, D+3, 3),       5, kind(2, D+2, 3),       5, kind(6, D+4, 3),       5, kind(0, D+2, 3)},
+    { 3, 3, kind(2, D+3, 3),       5, kind(8, D+3, 3),       5, kind(7, D+4, 3),       5, kind(8, D+4, 3)},
+    { 4, 3, kind(8, D+4, 3),       5, kind(8, D+4, 3),       5, kind(7, D+4, 3),       5, kind(2, D+4, 3)},
     { 5, 3, kind(1, D+3, 3),     5, kind(6, D+7, 3),     5, kind(2, D+3, 3),     5, kind(6, D+8, 3)},
     { 6, 3, kind(6, D+9, 3),     5, kind(2, D+4, 3),     5, cls(7, D+1, 0.8),     5, kind(2, D+4, 3)},
     { 7, 3, cls(18, D+5, 3),     5, kind(8, D+7, 3),     5, cls(7, D+1, 0.8),     5, kind(8, D+7, 3)},

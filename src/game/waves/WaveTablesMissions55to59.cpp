@@ -40,10 +40,10 @@ const MissionScript kMission55Script{55, true, kWaves55};
 // Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
 // Quiet groups (classes that release nothing) give the defence a breather.
 const Wave kWaves56[] = {
-    { 1, 3, kind(6, 3, 3),       3, kind(0, 2, 2),     5, kind(8, 3, 3),       3, kind(1, 2, 2)},
-    { 2, 3, kind(1, 3, 2),     5, kind(6, 6, 3),       3, kind(0, 3, 2),     3, kind(2, 3, 2)},
-    { 3, 3, kind(2, 4, 2),     3, kind(1, 5, 2),     3, kind(2, 4, 2),     3, kind(1, 4, 2)},
-    { 4, 3, kind(1, 6, 2),     5, kind(8, 7, 3),       3, kind(1, 6, 2),     5, kind(8, 6, 3)},
+    { 1, 3, kind(6, D+3, 3),       3, kind(0, D+2, 2),     5, kind(8, D+3, 3),       3, kind(1, D+2, 2)},
+    { 2, 3, kind(1, D+3, 2),     5, kind(6, D+6, 3),       3, kind(0, D+3, 2),     3, kind(2, D+3, 2)},
+    { 3, 3, kind(2, D+4, 2),     3, kind(1, D+5, 2),     3, kind(2, D+4, 2),     3, kind(1, D+4, 2)},
+    { 4, 3, kind(1, D+6, 2),     5, kind(8, D+7, 3),       3, kind(1, D+6, 2),     5, kind(8, D+6, 3)},
     { 5, 3, kind(7, D+9, 3),     3, cls(18, D+5, 2),   5, kind(7, D+7, 3),     3, cls(18, D+6, 2)},
     { 6, 3, kind(1, D+7, 2),   5, kind(6, D+14, 3),    3, cls(7, D+1, 0.8),   5, kind(7, D+10, 3)},
     { 7, 3, kind(8, D+14, 3),    3, kind(1, D+10, 2),  5, cls(7, D+1, 0.8),       3, kind(0, D+8, 2)},
@@ -60,7 +60,7 @@ const Wave kWaves56[] = {
     {18, 3, kind(10, D+8, 2), 3, cls(17, D+9, 2),  3, kind(1, D+10, 2),  3, kind(20, D+14, 2)},
     {19, 3, cls(5, D+20, 2),   3, cls(17, D+12, 2),  5, cls(16, 3, 3),       3, cls(18, D+14, 2)},
     {20, 5, cls(19, D+17, 2),  3, cls(7, D+20, 2),   3, kind(21, D+34, 2), 5, kind(120, D+2, 10)},
-    {30, 5, kind(29, D+27, 2), 3, cls(6, D+24, 2),   3, cls(17, D+15, 2),  5, kind(120, D+1, 8)},
+    {30, 5, kind(29, D+41, 2), 3, cls(6, D+36, 2),   3, cls(17, D+23, 2),  5, kind(120, D+2, 8)},
 };
 const MissionScript kMission56Script{56, true, kWaves56};
 
@@ -99,27 +99,27 @@ const MissionScript kMission57Script{57, true, kWaves57};
 // Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
 // Quiet groups (classes that release nothing) give the defence a breather.
 const Wave kWaves58[] = {
-    { 1, 3, kind(3, 1, 3),       5, kind(6, 4, 3),       5, kind(7, 4, 3),       5, kind(3, 1, 3)},
-    { 2, 3, kind(8, 5, 3),       5, kind(3, 3, 3),       5, kind(5, 2, 3),       5, kind(8, 4, 3)},
-    { 3, 3, kind(7, 6, 3),       5, kind(4, 3, 3),       5, kind(8, 6, 3),       5, kind(2, 4, 3)},
-    { 4, 3, kind(4, 3, 3),       5, kind(2, 5, 3),       5, kind(4, 3, 3),       5, kind(7, 9, 3)},
+    { 1, 3, kind(3, D+1, 3),       5, kind(6, D+4, 3),       5, kind(7, D+4, 3),       5, kind(3, D+1, 3)},
+    { 2, 3, kind(8, D+5, 3),       5, kind(3, D+3, 3),       5, kind(5, D+2, 3),       5, kind(8, D+4, 3)},
+    { 3, 3, kind(7, D+6, 3),       5, kind(4, D+3, 3),       5, kind(8, D+6, 3),       5, kind(2, D+4, 3)},
+    { 4, 3, kind(4, D+3, 3),       5, kind(2, D+5, 3),       5, kind(4, D+3, 3),       5, kind(7, D+9, 3)},
     { 5, 3, kind(7, D+8, 3),     5, cls(2, D+4, 3),      5, cls(10, D+3, 3),     5, cls(6, D+10, 3)},
     { 6, 3, kind(5, D+3, 3),     5, cls(10, D+3, 3),     5, cls(7, D+1, 0.8),    5, cls(2, D+5, 3)},
     { 7, 3, cls(10, D+6, 3),     5, cls(6, D+20, 3),     5, cls(7, D+1, 0.8),       5, kind(7, D+18, 3)},
     { 8, 3, kind(6, D+19, 3),    5, kind(2, D+9, 3),     5, cls(7, D+1, 0.8),    5, cls(6, D+15, 3)},
     { 9, 3, cls(2, D+7, 3),      5, kind(4, D+5, 3),     5, cls(7, D+1, 0.8),     5, cls(2, D+9, 3)},
     {10, 5, cls(9, D+7, 3),      3, cls(5, D+29, 2),   5, cls(1, D+14, 3),     5, kind(100, D+2, 10)},
-    {11, 3, cls(6, D+12, 3),     5, cls(2, D+7, 3),     5, kind(14, D+1, 3),    5, kind(18, D+12, 3)},
-    {12, 3, kind(17, D+14, 3),   5, kind(19, D+2, 3),    5, cls(7, D+1, 0.8),   5, cls(1, D+7, 3)},
-    {13, 3, cls(1, D+10, 3),     3, cls(6, D+26, 2),   5, cls(7, D+1, 0.8),       5, cls(10, D+9, 3)},
-    {14, 3, cls(5, D+19, 2),   5, cls(2, D+10, 3),     5, kind(13, D+4, 3),    3, cls(6, D+21, 2)},
-    {15, 3, cls(3, D+7, 3),     5, cls(11, D+3, 3),     3, cls(7, D+17, 2),   5, cls(3, D+7, 3)},
-    {16, 3, cls(9, D+7, 3),     3, cls(6, D+32, 2),   5, cls(8, 2, 3),        5, cls(9, D+5, 3)},
-    {17, 3, cls(6, D+26, 2),   5, cls(3, D+7, 3),     5, cls(9, D+4, 3),      5, cls(3, D+8, 3)},
-    {18, 3, kind(2, D+8, 2),  5, cls(2, D+6, 3),     3, cls(5, D+11, 2),   3, kind(6, D+13, 2)},
-    {19, 3, cls(9, D+4, 3),      3, cls(5, D+18, 2),   5, cls(16, 2, 3),       5, cls(11, D+2, 3)},
+    {11, 3, cls(6, D+11, 3),     5, cls(2, D+7, 3),     5, kind(14, D+1, 3),    5, kind(18, D+11, 3)},
+    {12, 3, kind(17, D+13, 3),   5, kind(19, D+2, 3),    5, cls(7, D+1, 0.8),   5, cls(1, D+7, 3)},
+    {13, 3, cls(1, D+9, 3),     3, cls(6, D+24, 2),   5, cls(7, D+1, 0.8),       5, cls(10, D+8, 3)},
+    {14, 3, cls(5, D+18, 2),   5, cls(2, D+9, 3),     5, kind(13, D+4, 3),    3, cls(6, D+20, 2)},
+    {15, 3, cls(3, D+7, 3),     5, cls(11, D+3, 3),     3, cls(7, D+16, 2),   5, cls(3, D+7, 3)},
+    {16, 3, cls(9, D+7, 3),     3, cls(6, D+30, 2),   5, cls(8, 2, 3),        5, cls(9, D+5, 3)},
+    {17, 3, cls(6, D+24, 2),   5, cls(3, D+7, 3),     5, cls(9, D+4, 3),      5, cls(3, D+8, 3)},
+    {18, 3, kind(2, D+8, 2),  5, cls(2, D+6, 3),     3, cls(5, D+10, 2),   3, kind(6, D+12, 2)},
+    {19, 3, cls(9, D+4, 3),      3, cls(5, D+17, 2),   5, cls(16, 2, 3),       5, cls(11, D+2, 3)},
     {20, 5, cls(5, D+31, 2),   3, cls(1, D+15, 2),   5, kind(14, D+4, 3),    5, cls(30, D+2, 15)},
-    {30, 5, cls(3, D+11, 2),   5, kind(13, D+6, 3),    3, cls(5, D+32, 2),   5, cls(27, D+3, 8)},
+    {30, 5, cls(3, D+17, 2),   5, kind(13, D+9, 3),    3, cls(5, D+48, 2),   5, cls(27, D+6, 8)},
 };
 const MissionScript kMission58Script{58, true, kWaves58};
 
