@@ -100,10 +100,11 @@ private:
         t_.metLeftover += leftover;
 
         FolderWatch watch(play_);
-        GameRun game(play_, dir_ / "game.log",
-                     newGame ? std::vector<std::string>{"--mission", std::to_string(kMission), "--difficulty",
-                                                        std::to_string(kDifficulty), "--script", (dir_ / "new.txt").string()}
-                             : std::vector<std::string>{"--script", (dir_ / "continue.txt").string()});
+        const std::vector<std::string> args =
+            newGame ? std::vector<std::string>{"--mission", std::to_string(kMission), "--difficulty",
+                                               std::to_string(kDifficulty), "--script", (dir_ / "new.txt").string()}
+                    : std::vector<std::string>{"--script", (dir_ / "continue.txt").string()};
+        GameRun game(play_, dir_ / "game.log", args);
         const Clock::time_point deadline = game.started + kPatience;
         double& firstSave = newGame ? firstSaveNew_ : firstSaveContinue_;
         switch (mode) {
@@ -214,7 +215,7 @@ TEST(SaveKill, TheWaveSaveIsAlwaysAWholeSaveAfterAKill) {
 
     Tally all;
     for (int i = 0; i < kLoops; ++i) {
-        EXPECT_EQ(tallies[i].fault, "") << "loop " << i << " (seed " << seed + i << ")";
+        EXPECT_EQ(tallies[i].fault, "") << "loop " << i << " (seed " << seed + i << "), its folder kept in " << base;
         all.add(tallies[i]);
     }
     std::printf("%d kills in %.1f s: %d before any save, %d on the last save seen, %d on a newer save; "

@@ -168,7 +168,9 @@ bool FolderWatch::waitFor(Event event, const std::string& name, int count, Clock
     }
 }
 
-int FolderWatch::count(Event event, const std::string& name) const { return static_cast<int>(times(event, name).size()); }
+int FolderWatch::count(Event event, const std::string& name) const {
+    return static_cast<int>(times(event, name).size());
+}
 
 const std::vector<Clock::time_point>& FolderWatch::times(Event event, const std::string& name) const {
     static const std::vector<Clock::time_point> none;

@@ -83,7 +83,8 @@ private:
         if (!ended.empty()) return "the game did not live to the kill: " + ended + log();
         watch.poll();
         const auto& made = watch.times(Event::Created, kTemp);
-        if (!made.empty()) writeAt_ = 0.5 * writeAt_ + 0.5 * std::chrono::duration<double>(made[0] - game.started).count();
+        if (!made.empty())
+            writeAt_ = 0.5 * writeAt_ + 0.5 * std::chrono::duration<double>(made[0] - game.started).count();
 
         ++t_.kills;
         const FileState after = readFile(play_ / kUnlock);
@@ -156,7 +157,7 @@ TEST(SaveKill, TheUnlockFileIsTheOldOrTheNewValueAfterAKillAroundAWin) {
 
     Tally all;
     for (int i = 0; i < kLoops; ++i) {
-        EXPECT_EQ(tallies[i].fault, "") << "loop " << i << " (seed " << seed + i << ")";
+        EXPECT_EQ(tallies[i].fault, "") << "loop " << i << " (seed " << seed + i << "), its folder kept in " << base;
         all.kills += tallies[i].kills, all.before += tallies[i].before, all.during += tallies[i].during;
         all.after += tallies[i].after, all.metLeftover += tallies[i].metLeftover;
         all.wrotePastLeftover += tallies[i].wrotePastLeftover;
