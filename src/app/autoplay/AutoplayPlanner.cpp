@@ -36,7 +36,7 @@ constexpr float kMinStretch = 200.0f;       // road a lone walker counts as fill
 // How much of its estimated damage each kind really lands: shots of the quick guns and bolts
 // land at once, missiles fly and spend a heavy hit on an enemy nearly dead, a beam's crowd
 // depends on the enemies lining up.
-constexpr float kRoleWorth[6] = {1.0f, 1.0f, 1.0f, 0.8f, 1.0f, 0.8f};
+constexpr float kRoleWorth[6] = {1.0f, 1.0f, 1.0f, 0.6f, 1.0f, 0.8f};
 
 struct MenuView {
     int32_t state = 0;
@@ -387,7 +387,8 @@ PlannedAction AutoplayPlanner::decide(const CCGameWorld& world) {
         foundStonesKey_ = stoneKey_;
     }
     countTowers(world);
-    slowOpen_ = damageTowers_ >= kDamageTowersBeforeSlow && damageDps_ >= hpFlow_;
+    // slowing waits for the damage to meet a wave seen on the road
+    slowOpen_ = damageTowers_ >= kDamageTowersBeforeSlow && hpFlow_ > 0.0f && damageDps_ >= hpFlow_;
     const uint64_t key = boardKey(world);
     if (!ratedValid_ || key != ratedKey_) {
         rateActions(world);

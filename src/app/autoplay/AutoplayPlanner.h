@@ -34,8 +34,8 @@ struct PlannedAction {
 // road (the tower's damage per second times the length of road inside its range) per unit of
 // money. The opening is damage first: plain damage dealers on the sites that see the most
 // road, then upgrades where they pay; slowing towers join only once four damage dealers stand
-// and their damage per second covers the hit points per second the road has been seen to
-// carry toward its exit. From then on kinds are mixed (each tower of a kind standing makes the
+// and their damage per second covers the hit points per second a wave seen on the road
+// carries toward its exit. From then on kinds are mixed (each tower of a kind standing makes the
 // next one of that kind worth less), a slowing tower is worth the damage standing around it,
 // and missiles count more while a boss is on the road. The best action is taken as soon as it
 // is affordable; a cheaper one that is nearly as good is taken instead of saving up, and once

@@ -69,6 +69,19 @@ public:
         world->money = money;
     }
 
+    // A group of walkers seen on the road, placed out of every tower's range.
+    void showWave(int walkers, float hp) {
+        const auto& road = world->pathTable->pathFor(1, world->currentMission);
+        for (int n = 0; n < walkers; ++n) {
+            world->enemyList->spawn(0, 1);
+            CCEnemy_0* e = world->enemyList->activeEnemies.back();
+            e->maxHp = e->hp = hp;
+            e->x = road.back()->x;
+            e->y = road.back()->y + 2000.0f;
+            e->progress = 45.0f * static_cast<float>(n);
+        }
+    }
+
     std::vector<BuildSite*> allSites() const {
         std::vector<BuildSite*> out;
         const int32_t m = world->currentMission;
@@ -207,30 +220,31 @@ bool slowing(int32_t c) { return c == 1 || c == 7; }
 
 // The opening is damage first: with every kind offered, the first towers are damage dealers
 // and the very first is a plain Gun; slowing towers join only once the damage standing covers
-// the hit points the road has been seen to carry. A crowd of heavy walkers keeps them out.
+// the hit points a wave seen on the road brings. Before any wave is seen, and against a crowd
+// of heavy walkers, it is damage all the way.
 TEST_F(Planner, OpensWithDamageAndSlowsOnlyOnceTheDamageCoversTheRoad) {
-    start(5, 0);
-    const std::vector<int32_t> built = playBuilds(*this, planner, 400, 30);
-    ASSERT_GE(built.size(), 6u);
-    EXPECT_TRUE(built[0] == 0 || built[0] == 6) << "first tower " << built[0];
-    for (size_t i = 0; i < 4; ++i) EXPECT_FALSE(slowing(built[i])) << "tower " << i << " is class " << built[i];
-    EXPECT_TRUE(std::any_of(built.begin(), built.end(), slowing)) << "slowing joins later";
-
-    // the same board with a crowd of heavy walkers seen on the road: damage all the way
-    SetUp();
-    planner = AutoplayPlanner();
-    start(5, 0);
-    const auto& road = world->pathTable->pathFor(1, 5);
-    for (int n = 0; n < 20; ++n) {
-        world->enemyList->spawn(13, 1);
-        CCEnemy_0* e = world->enemyList->activeEnemies.back();
-        e->maxHp = e->hp = 20000.0f;
-        e->x = road.back()->x;  // out of every range: seen, never shot
-        e->y = road.back()->y + 2000.0f;
+    struct Case {
+        const char* what;
+        int walkers;
+        float hp;
+        bool slows;
+    } cases[] = {
+        {"no wave seen yet", 0, 0.0f, false},
+        {"a light group seen", 3, 300.0f, true},
+        {"a crowd of heavy walkers seen", 20, 20000.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        planner = AutoplayPlanner();
+        start(5, 0);
+        showWave(c.walkers, c.hp);
+        const std::vector<int32_t> built = playBuilds(*this, planner, 400, 30);
+        ASSERT_GE(built.size(), 6u);
+        EXPECT_TRUE(built[0] == 0 || built[0] == 6) << "first tower " << built[0];
+        for (size_t i = 0; i < 4; ++i) EXPECT_FALSE(slowing(built[i])) << "tower " << i << " is class " << built[i];
+        EXPECT_EQ(std::any_of(built.begin(), built.end(), slowing), c.slows);
     }
-    const std::vector<int32_t> heavy = playBuilds(*this, planner, 400, 30);
-    ASSERT_GE(heavy.size(), 6u);
-    EXPECT_FALSE(std::any_of(heavy.begin(), heavy.end(), slowing));
 }
 
 // The ratings are kept while the board stays: money picks among them without a new rating,
@@ -270,6 +284,7 @@ TEST_F(Planner, EveryClickIsOnScreenAndEveryBuildIsOnAFreeAffordableSite) {
         SetUp();
         planner = AutoplayPlanner();
         start(mission, 0);
+        showWave(3, 300.0f);  // a first wave on the road, as in a game
         world->viewWidth = 640;  // menus of sites near the edge fall outside
         world->viewHeight = 480;
         int builds = 0, upgrades = 0;
