@@ -124,10 +124,10 @@ const MissionScript kMission3Script{3, false, kWaves3};
 // Mission 4 (swamp): swarms (dense groups), fast fliers.
 // Bosses: wave 10 kind 103, wave 20 class 26, wave 30 class 34.
 const Wave kWaves4[] = {
-    { 1, 3, kind(7, 2, 3),       3, kind(1, 2, 2),     5, kind(7, 2, 3),       3, kind(0, 1, 2)},
-    { 2, 3, kind(2, 2, 2),     5, kind(6, 4, 3),       3, kind(1, 3, 2),     5, kind(7, 3, 3)},
-    { 3, 3, kind(6, 6, 3),       3, kind(0, 3, 2),     5, kind(7, 4, 3),       3, kind(0, 3, 2)},
-    { 4, 3, kind(1, 4, 2),     3, kind(0, 3, 2),     3, kind(1, 5, 2),     3, kind(1, 4, 2)},
+    { 1, 3, kind(7, D+2, 3),       3, kind(1, D+2, 2),     5, kind(7, D+2, 3),       3, kind(0, D+1, 2)},
+    { 2, 3, kind(2, D+2, 2),     5, kind(6, D+4, 3),       3, kind(1, D+3, 2),     5, kind(7, D+3, 3)},
+    { 3, 3, kind(6, D+5, 3),       3, kind(0, D+2, 2),     5, kind(7, D+3, 3),       3, kind(0, D+2, 2)},
+    { 4, 3, kind(1, D+3, 2),     3, kind(0, D+2, 2),     3, kind(1, D+4, 2),     3, kind(1, D+3, 2)},
     { 5, 3, kind(8, D+6, 3),     3, cls(18, D+4, 2),   3, cls(18, D+4, 2),   3, cls(18, D+3, 2)},
     { 6, 3, kind(0, D+4, 2),   3, cls(18, D+5, 2),   3, cls(18, D+5, 2),   5, kind(6, D+10, 3)},
     { 7, 3, kind(2, D+6, 2),   3, kind(1, D+6, 2),   5, cls(6, D+9, 3),      3, cls(18, D+7, 2)},
@@ -196,10 +196,10 @@ const MissionScript kMission5Script{5, false, kWaves5};
 // Mission 6 (highland, short road): fast fliers, plain walkers.
 // Bosses: wave 10 kind 107, wave 20 class 35, wave 30 class 26.
 const Wave kWaves6[] = {
-    { 1, 3, kind(0, 1, 3),       5, kind(8, 1, 3),       5, kind(2, 1, 3),       5, kind(6, 2, 3)},
-    { 2, 3, kind(7, 2, 3),       5, kind(2, 2, 3),       5, kind(8, 2, 3),       5, kind(8, 2, 3)},
-    { 3, 3, kind(2, 2, 3),       5, kind(8, 3, 3),       5, kind(1, 2, 3),       5, kind(6, 3, 3)},
-    { 4, 3, kind(8, 3, 3),       5, kind(1, 3, 3),       5, kind(6, 5, 3),       5, kind(2, 3, 3)},
+    { 1, 3, kind(0, D+1, 3),       5, kind(8, D+1, 3),       5, kind(2, D+1, 3),       5, kind(6, D+2, 3)},
+    { 2, 3, kind(7, D+2, 3),       5, kind(2, D+2, 3),       5, kind(8, D+2, 3),       5, kind(8, D+2, 3)},
+    { 3, 3, kind(2, D+2, 3),       5, kind(8, D+3, 3),       5, kind(1, D+2, 3),       5, kind(6, D+3, 3)},
+    { 4, 3, kind(8, D+3, 3),       5, kind(1, D+3, 3),       5, kind(6, D+5, 3),       5, kind(2, D+3, 3)},
     { 5, 3, kind(0, D+4, 3),     5, kind(8, D+6, 3),     5, cls(18, D+4, 3),     5, cls(6, D+7, 3)},
     { 6, 3, cls(6, D+9, 3),      5, cls(18, D+5, 3),     5, cls(6, D+9, 3),      5, kind(2, D+5, 3)},
     { 7, 3, cls(6, D+10, 3),     5, kind(7, D+11, 3),    5, kind(1, D+7, 3),     5, kind(7, D+10, 3)},

@@ -10,10 +10,10 @@ namespace {
 // Mission 7 (savanna, long road): fast fliers, swarms (dense groups).
 // Bosses: wave 10 kind 107, wave 20 class 27, wave 30 class 35.
 const Wave kWaves7[] = {
-    { 1, 3, kind(0, 1, 2),     5, kind(6, 2, 3),       3, kind(2, 1, 2),     5, kind(6, 2, 3)},
-    { 2, 3, kind(8, 2, 3),       3, kind(0, 1, 2),     5, kind(6, 3, 3),       3, kind(0, 2, 2)},
-    { 3, 3, kind(2, 2, 2),     5, kind(8, 3, 3),       3, kind(1, 3, 2),     5, kind(8, 3, 3)},
-    { 4, 3, kind(7, 4, 3),       3, kind(2, 3, 2),     5, kind(6, 5, 3),      3, kind(0, 2, 2)},
+    { 1, 3, kind(0, D+1, 2),     5, kind(6, D+2, 3),       3, kind(2, D+1, 2),     5, kind(6, D+2, 3)},
+    { 2, 3, kind(8, D+2, 3),       3, kind(0, D+1, 2),     5, kind(6, D+3, 3),       3, kind(0, D+2, 2)},
+    { 3, 3, kind(2, D+2, 2),     5, kind(8, D+3, 3),       3, kind(1, D+3, 2),     5, kind(8, D+3, 3)},
+    { 4, 3, kind(7, D+4, 3),       3, kind(2, D+3, 2),     5, kind(6, D+5, 3),      3, kind(0, D+2, 2)},
     { 5, 3, kind(2, D+4, 2),   5, kind(7, D+7, 3),     3, cls(18, D+5, 2),   5, cls(6, D+7, 3)},
     { 6, 3, kind(7, D+10, 3),    5, cls(6, D+10, 3),     5, cls(6, D+9, 3),      3, kind(2, D+6, 2)},
     { 7, 3, kind(2, D+6, 2),   5, cls(6, D+10, 3),     3, cls(18, D+8, 2),   5, cls(6, D+12, 3)},
