@@ -227,10 +227,10 @@ const MissionScript kMission12Script{12, false, kWaves12};
 // machines.
 // Bosses: wave 10 kind 103, wave 20 class 27, wave 30 class 24.
 const Wave kWaves13[] = {
-    { 1, 3, kind(0, 2, 2),     5, kind(4, 1, 3),       3, kind(1, 2, 2),     5, kind(8, 2, 3)},
-    { 2, 3, kind(4, 1, 3),       3, kind(0, 2, 2),     5, kind(6, 4, 3),       5, kind(4, 1, 3)},
-    { 3, 3, kind(1, 3, 2),     5, kind(6, 5, 3),      3, kind(2, 3, 2),     3, kind(0, 3, 2)},
-    { 4, 3, kind(1, 3, 2),     5, kind(3, 3, 3),       3, kind(2, 3, 2),     5, kind(8, 5, 3)},
+    { 1, 3, kind(0, D+2, 2),     5, kind(4, D+1, 3),       3, kind(1, D+2, 2),     5, kind(8, D+2, 3)},
+    { 2, 3, kind(4, D+1, 3),       3, kind(0, D+2, 2),     5, kind(6, D+4, 3),       5, kind(4, D+1, 3)},
+    { 3, 3, kind(1, D+3, 2),     5, kind(6, D+5, 3),      3, kind(2, D+3, 2),     3, kind(0, D+3, 2)},
+    { 4, 3, kind(1, D+3, 2),     5, kind(3, D+3, 3),       3, kind(2, D+3, 2),     5, kind(8, D+5, 3)},
     { 5, 3, kind(4, D+2, 3),     3, kind(2, D+3, 2),   5, kind(7, D+6, 3),    5, kind(5, D+1, 3)},
     { 6, 3, kind(1, D+5, 2),  5, kind(8, D+7, 3),    5, kind(3, D+3, 3),     3, kind(1, D+6, 2)},
     { 7, 3, cls(6, D+8, 3),     5, kind(3, D+3, 3),     3, kind(0, D+5, 2),  5, cls(6, D+8, 3)},
