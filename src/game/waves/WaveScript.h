@@ -19,7 +19,8 @@
 // 1-3 any kind; bosses 34-36 walkers, 26-28 fliers, 30-32 armoured, 22-24 any. Classes 4,
 // 8, 12, 16 and 20 are quiet groups that release nothing. In the designed missions most
 // groups release one enemy every 3 s, dense groups (swarms) and heavy walkers one every
-// 2 s and bosses one every 8 to 15 s, so a player can build between them. The small
+// 2 s and bosses one every 8 to 15 s, so a player can build between them; a few early
+// waves bring a burst of fast fliers one every 0.8 s, one more on each harder level. The small
 // board's own kinds 20-29 and bosses 120-122 are named as fixed kinds.
 namespace waves {
 
