@@ -18,11 +18,12 @@ namespace {
 using namespace savekill;
 using Event = FolderWatch::Event;
 
-// Towers of both families stand on the board of mission 18, on every third site; Hard. The
+// Towers stand on every third site of the first mission, on Easy: its waves are fixed, so a
+// new game without towers still lives into its fifth wave and saves on the way. The
 // continued game goes back to its first wave once it has passed kLastWave (the later waves
 // are long, and a run should see a few saves).
-constexpr int32_t kMission = 18;
-constexpr int32_t kDifficulty = 2;
+constexpr int32_t kMission = 0;
+constexpr int32_t kDifficulty = 0;
 constexpr int kEveryNthSite = 3;
 constexpr long kLastWave = 6;
 constexpr int kKillsPerLoop = kSanitized ? 8 : 100;
