@@ -3,6 +3,8 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +30,7 @@ struct Decode {
     png_bytep* rows = nullptr;
     uint32_t width = 0;
     uint32_t height = 0;
+    uint64_t fileSize = 0;
     char error[200] = {};
 };
 
@@ -62,6 +65,16 @@ bool decode(Decode& d) {
     const uint32_t height = png_get_image_height(d.png, d.info);
     if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) {
         std::snprintf(d.error, sizeof d.error, "unsupported picture size %ux%u", width, height);
+        return false;
+    }
+
+    // Deflate packs at most about 1032 bytes into one, so a file smaller than its picture's
+    // rows at that ratio is cut short: say so before the pixels' block is made, which for a
+    // header promising 16384 x 16384 would be a gigabyte.
+    const uint64_t storedRow =
+        (static_cast<uint64_t>(width) * png_get_bit_depth(d.png, d.info) * png_get_channels(d.png, d.info) + 7) / 8 + 1;
+    if (d.fileSize * 1032 < storedRow * height) {
+        std::snprintf(d.error, sizeof d.error, "file cut short");
         return false;
     }
 
@@ -112,6 +125,8 @@ bool read(const std::string& path, Pixels& out, std::string& error) {
         error = status == platform::PlainFileStatus::NotPlain ? why : "cannot open the file: " + why;
         return false;
     }
+    struct stat st {};
+    if (::fstat(::fileno(d.file), &st) == 0) d.fileSize = static_cast<uint64_t>(st.st_size);
     png_byte signature[8] = {};
     bool ok = std::fread(signature, 1, sizeof signature, d.file) == sizeof signature &&
               png_sig_cmp(signature, 0, sizeof signature) == 0;

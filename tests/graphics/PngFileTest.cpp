@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sys/stat.h>
@@ -105,6 +107,22 @@ TEST(PngFile, RefusesFilesItCannotRead) {
     std::string error;
     EXPECT_FALSE(png_file::read(wide, pixels, error));
     EXPECT_NE(error.find("20000"), std::string::npos) << error;
+
+    // A header promising the largest size, 16384 x 16384, in a file of a few dozen bytes is
+    // refused as cut short, before a gigabyte of pixels is made and cleared.
+    const unsigned char promise[] = {
+        0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 0x0d, 'I', 'H', 'D', 'R',
+        0, 0, 0x40, 0, 0, 0, 0x40, 0, 0x01, 0, 0, 0, 0, 0x81, 0xb3, 0x2d,
+        0x29, 0, 0, 0x7f, 0x59, 'I', 'D', 'A', 'T'};
+    const std::string huge = dir.path("huge.png");
+    gfxtest::writeText(huge, std::string(reinterpret_cast<const char*>(promise), sizeof promise));
+    error.clear();
+    struct rusage before {}, after {};
+    getrusage(RUSAGE_SELF, &before);
+    EXPECT_FALSE(png_file::read(huge, pixels, error));
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_NE(error.find("cut short"), std::string::npos) << error;
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100 * 1024) << "kB touched for a cut file";
 }
 
 class LoadTexture : public gfxtest::GLTest {};
