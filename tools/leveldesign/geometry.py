@@ -103,3 +103,25 @@ def self_clearance(road, along):
             if d < best:
                 best = d
     return best
+
+
+def road_length_in_circle(cx, cy, r, road):
+    """Length of the road (its straight segments) inside the circle of radius r around (cx, cy)."""
+    total = 0.0
+    for (x0, y0), (x1, y1) in zip(road, road[1:]):
+        dx, dy = x1 - x0, y1 - y0
+        fx, fy = x0 - cx, y0 - cy
+        a = dx * dx + dy * dy
+        if a <= 0:
+            continue
+        b = 2 * (fx * dx + fy * dy)
+        c = fx * fx + fy * fy - r * r
+        disc = b * b - 4 * a * c
+        if disc <= 0:
+            continue
+        root = disc ** 0.5
+        t0 = max(0.0, (-b - root) / (2 * a))
+        t1 = min(1.0, (-b + root) / (2 * a))
+        if t1 > t0:
+            total += (t1 - t0) * a ** 0.5
+    return total

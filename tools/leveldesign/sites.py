@@ -11,7 +11,7 @@ out which cells touch the road (excluded) and which are left free of stones (aga
 three in four).
 """
 
-from geometry import nearest_arc, point_road_distance, square_road_distance
+from geometry import nearest_arc, point_road_distance, road_length_in_circle, square_road_distance
 
 SITE = 40
 STEP = 44
@@ -20,6 +20,14 @@ BOARD_HALF_WIDTH = 20
 OBSTACLE_RADIUS = 18
 # Sites are placed no further than this from the road's centre line.
 REACH = 100
+# The first map and the board's first mission are fields of small stones: a site that sees
+# less road than the first number within a level-0 Gun's reach (its range plus a walker's
+# radius) carries a small stone, worth 20 when shot away, and a site that sees at least the
+# second is free. Towers shoot stones whenever no walker is in range, so the quiet seconds of
+# the opening waves pay for the next tower on the two missions whose opening waves are
+# dense from the start.
+FIELD_OF_STONES_REACH = 118
+FIELD_OF_STONES = {0: (170, 290), 50: (200, 400)}
 # The lattice of the large maps (mission 0's first site is at (-328, 123)).
 BIG_LATTICE = (-328, 123)
 # Sites stay below the top bar of the play screen and inside the window.
@@ -109,6 +117,14 @@ def fixed_sites(mid, road, obstacles):
         # The opening row of the first map: three stones, then a free site by the bend.
         for site, occupant in zip(sites[:4], (250, 250, 250, 0)):
             site[1] = occupant
+    if mid in FIELD_OF_STONES:
+        stones_below, free_from = FIELD_OF_STONES[mid]
+        for site in sites[4 if mid == 0 else 0:]:
+            seen = road_length_in_circle(site[2], site[3], FIELD_OF_STONES_REACH, road)
+            if seen < stones_below:
+                site[1] = 250
+            elif seen >= free_from:
+                site[1] = 0
     return [tuple(s) for s in sites]
 
 
