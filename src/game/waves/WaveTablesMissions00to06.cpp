@@ -196,7 +196,7 @@ const MissionScript kMission5Script{5, false, kWaves5};
 // Mission 6 (highland, short road): fast fliers, plain walkers.
 // Bosses: wave 10 kind 107, wave 20 class 35, wave 30 class 26.
 const Wave kWaves6[] = {
-    { 1, 3, kind(0, D+1, 3),       5, kind(8, D+1, 3),       5, kind(2, D+1, 3),       5, kind(6, D+2, 3)},
+    { 1, 0.8, kind(19, D, 0.8),       5, kind(8, D+1, 3),       5, kind(2, D+1, 3),       5, kind(6, D+2, 3)},
     { 2, 3, kind(7, D+2, 3),       5, kind(2, D+2, 3),       5, kind(8, D+2, 3),       5, kind(8, D+2, 3)},
     { 3, 3, kind(2, D+2, 3),       5, kind(8, D+3, 3),       5, kind(1, D+2, 3),       5, kind(6, D+3, 3)},
     { 4, 3, kind(8, D+3, 3),       5, kind(1, D+3, 3),       5, kind(6, D+5, 3),       5, kind(2, D+3, 3)},

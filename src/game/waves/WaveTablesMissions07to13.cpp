@@ -10,7 +10,7 @@ namespace {
 // Mission 7 (savanna, long road): fast fliers, swarms (dense groups).
 // Bosses: wave 10 kind 107, wave 20 class 27, wave 30 class 35.
 const Wave kWaves7[] = {
-    { 1, 3, kind(0, D+1, 2),     5, kind(6, D+2, 3),       3, kind(2, D+1, 2),     5, kind(6, D+2, 3)},
+    { 1, 0.8, kind(19, D, 0.8),     5, kind(6, D+2, 3),       3, kind(2, D+1, 2),     5, kind(6, D+2, 3)},
     { 2, 3, kind(8, D+2, 3),       3, kind(0, D+1, 2),     5, kind(6, D+3, 3),       3, kind(0, D+2, 2)},
     { 3, 3, kind(2, D+2, 2),     5, kind(8, D+3, 3),       3, kind(1, D+3, 2),     5, kind(8, D+3, 3)},
     { 4, 3, kind(7, D+4, 3),       3, kind(2, D+3, 2),     5, kind(6, D+5, 3),      3, kind(0, D+2, 2)},
@@ -190,7 +190,7 @@ const MissionScript kMission11Script{11, false, kWaves11};
 // Mission 12 (highland, long road): fast fliers, swarms (dense groups).
 // Bosses: wave 10 kind 109, wave 20 class 27, wave 30 class 22.
 const Wave kWaves12[] = {
-    { 1, 3, kind(0, D+2, 2),     5, kind(8, D+3, 3),       3, kind(1, D+2, 2),     5, kind(7, D+3, 3)},
+    { 1, 0.8, kind(19, D, 0.8),     0.8, kind(19, D, 0.8),       3, kind(1, D+2, 2),     5, kind(7, D+3, 3)},
     { 2, 3, kind(6, D+6, 3),       3, kind(0, D+3, 2),     5, kind(7, D+5, 3),       3, kind(0, D+4, 2)},
     { 3, 3, kind(2, D+5, 2),     5, kind(6, D+10, 3),      3, kind(0, D+4, 2),     5, kind(7, D+6, 3)},
     { 4, 3, kind(7, D+8, 3),       3, kind(0, D+6, 2),     5, kind(6, D+12, 3),      3, kind(2, D+6, 2)},

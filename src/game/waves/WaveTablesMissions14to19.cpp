@@ -155,7 +155,7 @@ const MissionScript kMission17Script{17, false, kWaves17};
 // Mission 18 (savanna, long road): fast fliers, heavy walkers.
 // Bosses: wave 10 kind 107, wave 20 class 30, wave 30 class 28.
 const Wave kWaves18[] = {
-    { 1, 3, kind(6, D+5, 3),       5, kind(7, D+4, 3),       5, kind(9, D+1, 2),       5, kind(7, D+5, 3)},
+    { 1, 0.8, kind(19, D, 0.8),       0.8, kind(19, D, 0.8),       5, kind(9, D+1, 2),       5, kind(7, D+5, 3)},
     { 2, 3, kind(8, D+6, 3),       5, kind(9, D+2, 2),       5, kind(6, D+7, 3),       5, kind(9, D+2, 2)},
     { 3, 3, kind(9, D+2, 2),       5, kind(6, D+11, 3),      5, kind(9, D+2, 2),       5, kind(6, D+11, 3)},
     { 4, 3, kind(6, D+12, 3),      5, kind(9, D+3, 2),       5, kind(8, D+10, 3),      5, kind(7, D+11, 3)},
@@ -192,7 +192,7 @@ const MissionScript kMission18Script{18, false, kWaves18};
 // fast fliers, swarms (dense groups), heavy walkers.
 // Bosses: wave 10 kind 100, wave 20 class 27, wave 30 class 31, wave 40 class 24.
 const Wave kWaves19[] = {
-    { 1, 3, kind(4, 1, 3),       5, kind(5, 1, 3),       3, kind(0, 2, 2),     5, kind(9, 1, 2)},
+    { 1, 0.8, kind(19, D, 0.8),       0.8, kind(19, D, 0.8),       3, kind(0, 2, 2),     5, kind(9, 1, 2)},
     { 2, 3, kind(8, 4, 3),       3, kind(0, 2, 2),     5, kind(9, 1, 2),       5, kind(7, 3, 3)},
     { 3, 3, kind(2, 3, 2),     5, kind(9, 2, 2),       5, kind(3, 2, 3),       5, kind(4, 2, 3)},
     { 4, 3, kind(9, 2, 2),       5, kind(9, 2, 3),       5, kind(5, 2, 3),       5, kind(8, 6, 3)},

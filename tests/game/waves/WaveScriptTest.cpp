@@ -136,7 +136,8 @@ TEST_F(Scripts, EveryTenthWaveEndsWithABossAndOnlyThoseHaveBosses) {
 }
 
 // The count rules over each mission for every difficulty: every group that releases
-// something releases at least one, harder is never smaller, and no wave outgrows the pool.
+// something releases at least one (a group of the difficulty alone, the opening rush of some
+// missions, only on Normal and Hard), harder is never smaller, and no wave outgrows the pool.
 TEST_F(Scripts, CountsSuitEveryDifficulty) {
     for (const MissionScript* s : waves::allScripts()) {
         const std::vector<const Wave*> rows = played(*s);
@@ -149,7 +150,8 @@ TEST_F(Scripts, CountsSuitEveryDifficulty) {
                     const Group& g = groupOf(*rows[i], gi);
                     int32_t count = -1;
                     ASSERT_TRUE(waves::groupCount(g.groupClass, g.base.at(d), wave, count));
-                    EXPECT_GE(count, 1) << s->missionId << " wave " << wave << " difficulty " << d;
+                    const bool rush = g.base.constant == 0 && g.base.perDifficulty > 0;
+                    EXPECT_GE(count, rush ? d : 1) << s->missionId << " wave " << wave << " difficulty " << d;
                     EXPECT_GE(count, previous[gi]) << s->missionId << " wave " << wave;
                     previous[gi] = count;
                     total += count;
