@@ -21,9 +21,10 @@
 // groups release one enemy every 3 s, dense groups (swarms) and heavy walkers one every
 // 2 s and bosses one every 8 to 15 s, so a player can build between them; a few early
 // waves bring a burst of fast fliers one every 0.8 s, one more on each harder level. Missions
-// 6, 7, 12, 18 and 19, whose later waves a good player holds without losing a life, open on
-// Normal and Hard with heavy walkers (kind 19, as many as the difficulty: a group of base D)
-// 0.8 s after the start, before the first towers can stand in their way. The small
+// 6, 7, 12, 18 and 19 and the board's 58, whose later waves a good player holds with the same
+// lives whatever the difficulty, open on Normal and Hard with heavy walkers (kind 19, as many
+// as the difficulty: groups of base D) 0.8 s after the start, before the first towers can
+// stand in their way. The small
 // board's own kinds 20-29 and bosses 120-122 are named as fixed kinds.
 namespace waves {
 

@@ -99,7 +99,7 @@ const MissionScript kMission57Script{57, true, kWaves57};
 // Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
 // Quiet groups (classes that release nothing) give the defence a breather.
 const Wave kWaves58[] = {
-    { 1, 3, kind(3, D+1, 3),       5, kind(6, D+4, 3),       5, kind(7, D+4, 3),       5, kind(3, D+1, 3)},
+    { 1, 0.8, kind(19, D, 0.8),    0.8, kind(19, D, 0.8),    0.8, kind(19, D, 0.8),    5, kind(3, D+1, 3)},
     { 2, 3, kind(8, D+5, 3),       5, kind(3, D+3, 3),       5, kind(5, D+2, 3),       5, kind(8, D+4, 3)},
     { 3, 3, kind(7, D+6, 3),       5, kind(4, D+3, 3),       5, kind(8, D+6, 3),       5, kind(2, D+4, 3)},
     { 4, 3, kind(4, D+3, 3),       5, kind(2, D+5, 3),       5, kind(4, D+3, 3),       5, kind(7, D+9, 3)},
