@@ -20,11 +20,11 @@
 // 8, 12, 16 and 20 are quiet groups that release nothing. In the designed missions most
 // groups release one enemy every 3 s, dense groups (swarms) and heavy walkers one every
 // 2 s and bosses one every 8 to 15 s, so a player can build between them; a few early
-// waves bring a burst of fast fliers one every 0.8 s, one more on each harder level. Missions
-// 6, 7, 12, 18 and 19 and the board's 58, whose later waves a good player holds with the same
-// lives whatever the difficulty, open on Normal and Hard with heavy walkers (kind 19, as many
-// as the difficulty: groups of base D) 0.8 s after the start, before the first towers can
-// stand in their way. The small
+// waves bring a burst of fast fliers one every 0.8 s, one more on each harder level. The
+// missions whose later waves a good player holds with the same lives whatever the difficulty
+// (1, 2, 6, 7, 10, 12, 15-19, 56-59) open on Normal and Hard with heavy walkers: one to three
+// groups of kind 19 as many as the difficulty (base D, so Easy sends none) 0.8 s apart from
+// the start, before the first towers can stand in their way. The small
 // board's own kinds 20-29 and bosses 120-122 are named as fixed kinds.
 namespace waves {
 

@@ -36,7 +36,7 @@ const MissionScript kMission0Script{0, true, kWaves0};
 // Mission 1 (autumn forest): plain walkers, fast fliers.
 // Bosses: wave 10 kind 101, wave 20 class 27.
 const Wave kWaves1[] = {
-    { 1, 3, kind(6, 3, 3),       5, kind(0, 1, 3),       5, kind(0, 1, 3),       5, kind(1, 1, 3)},
+    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  5, kind(0, 1, 3),  5, kind(1, 1, 3)},
     { 2, 3, kind(2, 2, 3),       5, kind(6, 4, 3),       5, kind(2, 2, 3),       5, kind(7, 2, 3)},
     { 3, 3, kind(8, 4, 3),       5, kind(0, 2, 3),       5, kind(6, 5, 3),       5, kind(1, 3, 3)},
     { 4, 3, kind(2, 3, 3),       5, kind(7, 4, 3),       5, kind(1, 3, 3),       5, kind(6, 6, 3)},
@@ -62,7 +62,7 @@ const MissionScript kMission1Script{1, true, kWaves1};
 // Mission 2 (desert, long road): fast fliers, plain walkers.
 // Bosses: wave 10 kind 107, wave 20 class 34.
 const Wave kWaves2[] = {
-    { 1, 3, kind(1, D+2, 3),       5, kind(6, D+3, 3),       5, kind(1, D+2, 3),       5, kind(8, D+2, 3)},
+    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  5, kind(1, D+2, 3),  5, kind(8, D+2, 3)},
     { 2, 3, kind(6, D+3, 3),       5, kind(2, D+2, 3),       5, kind(6, D+4, 3),       5, kind(0, D+2, 3)},
     { 3, 3, kind(2, D+3, 3),       5, kind(8, D+3, 3),       5, kind(7, D+4, 3),       5, kind(8, D+4, 3)},
     { 4, 3, kind(8, D+4, 3),       5, kind(8, D+4, 3),       5, kind(7, D+4, 3),       5, kind(2, D+4, 3)},

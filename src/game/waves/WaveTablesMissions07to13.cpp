@@ -118,7 +118,7 @@ const MissionScript kMission9Script{9, false, kWaves9};
 // Mission 10 (autumn forest, winding road): swarms (dense groups), plain walkers.
 // Bosses: wave 10 kind 100, wave 20 class 35, wave 30 class 24.
 const Wave kWaves10[] = {
-    { 1, 3, kind(0, D+3, 2),     3, kind(0, D+3, 2),     5, kind(0, D+3, 3),       3, kind(1, D+3, 2)},
+    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  5, kind(0, D+3, 3),  3, kind(1, D+3, 2)},
     { 2, 3, kind(2, D+4, 2),     5, kind(1, D+6, 3),       3, kind(1, D+6, 2),     5, kind(0, D+4, 3)},
     { 3, 3, kind(0, D+7, 3),       3, kind(1, D+7, 2),     5, kind(1, D+7, 3),       3, kind(1, D+7, 2)},
     { 4, 3, kind(2, D+7, 2),     5, kind(1, D+8, 3),       3, kind(2, D+7, 2),     5, kind(0, D+7, 3)},

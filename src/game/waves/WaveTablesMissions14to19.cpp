@@ -46,7 +46,7 @@ const MissionScript kMission14Script{14, false, kWaves14};
 // Mission 15 (desert, long road): fast fliers, armoured machines.
 // Bosses: wave 10 kind 107, wave 20 class 31, wave 30 class 27.
 const Wave kWaves15[] = {
-    { 1, 3, kind(3, D+2, 3),       5, kind(8, D+4, 3),       5, kind(4, D+2, 3),       5, kind(6, D+5, 3)},
+    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  5, kind(4, D+2, 3),  5, kind(6, D+5, 3)},
     { 2, 3, kind(7, D+5, 3),       5, kind(4, D+2, 3),       5, kind(7, D+5, 3),       5, kind(3, D+3, 3)},
     { 3, 3, kind(4, D+3, 3),       5, kind(6, D+11, 3),      5, kind(3, D+3, 3),       5, kind(7, D+8, 3)},
     { 4, 3, kind(8, D+9, 3),       5, kind(3, D+4, 3),       5, kind(7, D+9, 3),       5, kind(5, D+3, 3)},
@@ -82,7 +82,7 @@ const MissionScript kMission15Script{15, false, kWaves15};
 // Mission 16 (pine forest): swarms (dense groups), armoured machines, heavy walkers.
 // Bosses: wave 10 kind 106, wave 20 class 34, wave 30 class 32.
 const Wave kWaves16[] = {
-    { 1, 3, kind(4, 1, 3),       5, kind(9, 1, 2),       3, kind(2, 2, 2),     5, kind(4, 1, 3)},
+    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  5, kind(4, 1, 3)},
     { 2, 3, kind(9, 1, 2),       3, kind(0, 2, 2),     5, kind(4, 1, 3),       5, kind(9, 1, 2)},
     { 3, 3, kind(1, 4, 2),     5, kind(5, 1, 3),       5, kind(9, 1, 2),       3, kind(2, 3, 2)},
     { 4, 3, kind(5, 2, 3),       5, kind(9, 2, 2),       3, kind(1, 4, 2),     5, kind(3, 2, 3)},
@@ -119,7 +119,7 @@ const MissionScript kMission16Script{16, false, kWaves16};
 // swarms (dense groups).
 // Bosses: wave 10 kind 105, wave 20 class 30, wave 30 class 24.
 const Wave kWaves17[] = {
-    { 1, 3, kind(9, D+1, 2),       5, kind(6, D+6, 3),       3, kind(0, D+3, 2),     5, kind(3, D+2, 3)},
+    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  3, kind(0, D+3, 2),  5, kind(3, D+2, 3)},
     { 2, 3, kind(7, D+6, 3),       3, kind(1, D+4, 2),     5, kind(5, D+2, 3),       5, kind(9, D+2, 2)},
     { 3, 3, kind(0, D+5, 2),     5, kind(3, D+4, 3),       5, kind(9, D+2, 2),       5, kind(7, D+8, 3)},
     { 4, 3, kind(5, D+3, 3),       5, kind(9, D+3, 2),       5, kind(8, D+12, 3),      3, kind(1, D+7, 2)},
@@ -192,7 +192,7 @@ const MissionScript kMission18Script{18, false, kWaves18};
 // fast fliers, swarms (dense groups), heavy walkers.
 // Bosses: wave 10 kind 100, wave 20 class 27, wave 30 class 31, wave 40 class 24.
 const Wave kWaves19[] = {
-    { 1, 0.8, kind(19, D, 0.8),       0.8, kind(19, D, 0.8),       3, kind(0, 2, 2),     5, kind(9, 1, 2)},
+    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  5, kind(9, 1, 2)},
     { 2, 3, kind(8, 4, 3),       3, kind(0, 2, 2),     5, kind(9, 1, 2),       5, kind(7, 3, 3)},
     { 3, 3, kind(2, 3, 2),     5, kind(9, 2, 2),       5, kind(3, 2, 3),       5, kind(4, 2, 3)},
     { 4, 3, kind(9, 2, 2),       5, kind(9, 2, 3),       5, kind(5, 2, 3),       5, kind(8, 6, 3)},
@@ -201,7 +201,7 @@ const Wave kWaves19[] = {
     { 7, 3, kind(8, D+9, 3),    3, kind(0, D+6, 2),  5, kind(9, D+3, 2),     5, kind(0, D+7, 3)},
     { 8, 3, kind(1, D+9, 2),  5, cls(2, D+6, 3),     5, kind(4, D+3, 3),     5, cls(10, D+4, 3)},
     { 9, 3, cls(14, D+3, 2),     5, kind(3, D+6, 3),    5, kind(4, D+4, 3),     3, cls(6, D+14, 2)},
-    {10, 5, cls(1, D+16, 3),     5, cls(2, D+17, 3),     3, cls(6, D+39, 2),   5, kind(100, D+6, 10)},
+    {10, 5, cls(1, D+16, 3),     5, cls(2, D+17, 3),     3, cls(6, D+39, 2),   5, kind(100, D+5, 10)},
     {11, 3, cls(9, D+6, 3),      3, kind(17, D+31, 2), 3, cls(17, D+19, 2),  5, cls(13, D+5, 2)},
     {12, 3, cls(6, D+35, 2),   5, cls(1, D+16, 3),     5, cls(14, D+9, 2),     5, cls(2, D+15, 3)},
     {13, 3, cls(18, D+29, 2),  5, cls(1, D+16, 3),     5, cls(1, D+20, 3),     5, cls(9, D+8, 3)},

@@ -40,7 +40,7 @@ const MissionScript kMission55Script{55, true, kWaves55};
 // Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
 // Quiet groups (classes that release nothing) give the defence a breather.
 const Wave kWaves56[] = {
-    { 1, 3, kind(6, D+3, 3),       3, kind(0, D+2, 2),     5, kind(8, D+3, 3),       3, kind(1, D+2, 2)},
+    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  5, kind(8, D+3, 3),  3, kind(1, D+2, 2)},
     { 2, 3, kind(1, D+3, 2),     5, kind(6, D+6, 3),       3, kind(0, D+3, 2),     3, kind(2, D+3, 2)},
     { 3, 3, kind(2, D+4, 2),     3, kind(1, D+5, 2),     3, kind(2, D+4, 2),     3, kind(1, D+4, 2)},
     { 4, 3, kind(1, D+6, 2),     5, kind(8, D+7, 3),       3, kind(1, D+6, 2),     5, kind(8, D+6, 3)},
@@ -70,7 +70,7 @@ const MissionScript kMission56Script{56, true, kWaves56};
 // Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
 // Quiet groups (classes that release nothing) give the defence a breather.
 const Wave kWaves57[] = {
-    { 1, 3, kind(2, 1, 3),       3, kind(0, 1, 2),     5, kind(2, 1, 2),       5, kind(6, 1, 3)},
+    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  5, kind(2, 1, 2),  5, kind(6, 1, 3)},
     { 2, 3, kind(1, 1, 2),     5, kind(2, 1, 2),       5, kind(7, 1, 3),       5, kind(2, 1, 3)},
     { 3, 3, kind(2, 1, 2),       5, kind(6, 2, 3),       5, kind(0, 1, 3),       3, kind(2, 1, 2)},
     { 4, 3, kind(8, 2, 3),       5, kind(7, 2, 3),       3, kind(2, 2, 2),     5, kind(8, 2, 3)},
@@ -128,7 +128,7 @@ const MissionScript kMission58Script{58, true, kWaves58};
 // Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
 // Quiet groups (classes that release nothing) give the defence a breather.
 const Wave kWaves59[] = {
-    { 1, 3, kind(2, 1, 3),       3, kind(2, 1, 2),     5, kind(2, 1, 2),       5, kind(2, 1, 3)},
+    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  5, kind(2, 1, 2),  5, kind(2, 1, 3)},
     { 2, 3, kind(0, 1, 2),     5, kind(2, 1, 2),       5, kind(1, 1, 3),       3, kind(0, 1, 2)},
     { 3, 3, kind(2, 1, 2),       5, kind(2, 1, 3),       3, kind(1, 2, 2),     5, kind(2, 1, 2)},
     { 4, 3, kind(1, 1, 3),       3, kind(1, 2, 2),     5, kind(2, 1, 2),       5, kind(1, 1, 3)},
