@@ -33,7 +33,10 @@ grep -q '^| 0 | Easy | builds nothing | lost | 5/20 | 0 | 0 | 812.3 |' "$out" ||
 grep -q '^| 3 | Normal | autoplayer | ? | ?/? | ? | ? | ? | [0-9.]* | exit 139 |' "$out" || fail "a run that dies is not reported as such"
 
 # The headline counts wins, in the report, on standard output and in the README.
-headline="Autoplayer wins 6/8 Easy+Normal runs and 3/4 Hard runs; the run that builds nothing wins 1/4."
+grep -q '^| 2 | Hard | autoplayer | lost | 20/20 | 0 | [0-9]* | 812.3 | [0-9.]* | lives ran out as the last wave cleared |$' "$out" ||
+    fail "a win with no lives left is not reported as lost"
+
+headline="Autoplayer wins 6/8 Easy+Normal runs and 2/4 Hard runs; the run that builds nothing wins 1/4."
 expect_line "$out" "$headline"
 grep -qF "$headline" "$work/stdout" || fail "headline not printed"
 expect_line "$work/README.md" "Balance: $headline See docs/balance.md."
@@ -43,6 +46,7 @@ expect_line "$work/README.md" "Other line."
 grep -q 'mission 1: won by the run that builds nothing' "$work/stderr" || fail "idle win not named"
 grep -q 'mission 2: lives left do not fall from difficulty 0 (10) to 1 (12)' "$work/stderr" || fail "rising lives not named"
 grep -q 'mission 3: lost by the autoplayer on difficulty 0' "$work/stderr" || fail "lost run not named"
+grep -q 'mission 2: lost by the autoplayer on difficulty 2' "$work/stderr" || fail "a win with no lives left not named"
 grep -q 'mission 0:' "$work/stderr" && fail "mission 0 named: $(cat "$work/stderr")"
 
 # The text around the table is kept, and a second report replaces the table, not adds one.

@@ -2,7 +2,8 @@
 # A stand-in for the game in the balance script's test: it takes the game's options and
 # writes a state dump at exit whose ending is chosen by mission, difficulty and player:
 #   mission 1: the run that builds nothing wins;
-#   mission 2: the lives left rise from Easy (10) to Normal (12);
+#   mission 2: the lives left rise from Easy (10) to Normal (12), and on Hard the last life
+#              runs out as the last wave clears (the win flag up with no lives left);
 #   mission 3: the program dies without a dump;
 #   otherwise the autoplayer wins with 20, 15 and 5 lives and the idle run loses at wave 5.
 # On Hard the player reports no money spent: the towers standing tell it (290).
@@ -30,6 +31,7 @@ lives=(20 15 5)
 won=$auto wave=20 left=${lives[$difficulty]} spent=$((1000 + 100 * difficulty))
 [ "$mission" = 2 ] && [ "$difficulty" = 1 ] && left=12
 [ "$mission" = 2 ] && [ "$difficulty" = 0 ] && left=10
+[ "$mission" = 2 ] && [ "$difficulty" = 2 ] && left=0
 if [ "$auto" = 0 ]; then
     spent=0
     if [ "$mission" = 1 ]; then won=1 left=3; else wave=5 left=0; fi

@@ -90,12 +90,17 @@ if [ -n "$one_run" ]; then
     [ "$status" -eq 124 ] && note="stopped after ${run_limit} s"
     if [ -s "$work/end.json" ] && line=$(jq -r --arg mode "$mode" --argjson prices "$tower_prices" '
             [ .mission, .difficulty, $mode,
-              (if .flags.levelWon == 1 then "won" elif .flags.gameOver == 1 or .lives < 1 then "lost" else "unfinished" end),
+              (if .flags.levelWon == 1 and .lives >= 1 then "won"
+               elif .flags.gameOver == 1 or .lives < 1 then "lost" else "unfinished" end),
               .wave, .waveCount, .lives,
               (if $mode == "idle" then 0 else (.autoplay.moneySpent // ([.sites[]? | select(.built == 1)
                   | $prices[.kind][0:(.level + 1)] | add] | add // 0)) end),
               (if .gameTime == null then "?" else (.gameTime * 10 | round / 10) end)
             ] | map(tostring) | join("\t")' "$work/end.json" 2>/dev/null); then
+        # the last life lost as the last wave cleared: the Game Over box takes the OK, no unlock
+        if [ -z "$note" ] && jq -e '.flags.levelWon == 1 and .lives < 1' "$work/end.json" >/dev/null 2>&1; then
+            note="lives ran out as the last wave cleared"
+        fi
         printf '%s\t%s\t%s\n' "$line" "$wall" "$note" >"$results/$m-$d-$mode.tsv"
     else
         [ -z "$note" ] && note="no state dump"
