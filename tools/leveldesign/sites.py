@@ -111,7 +111,7 @@ def fixed_sites(mid, road, obstacles):
         number = i + 1
         h = mix(mid, number)
         occupant = 250 + (h >> 8) % 8 if h % 4 == 0 else 0
-        family = 0 if mid in (0, 1) else (h >> 4) & 1
+        family = 0 if mid in (0, 1, 52) else (h >> 4) & 1
         sites.append([number, occupant, x, y, family])
     if mid == 0:
         # The opening row of the first map: three stones, then a free site by the bend.
