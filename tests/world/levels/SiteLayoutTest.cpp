@@ -106,8 +106,8 @@ TEST(SiteLayoutTest, FixedListsAndTheirShare) {
         }
         const int first = fixedSites(id, 0).count, second = fixedSites(id, 1).count;
         EXPECT_GT(first, 0) << id;
-        // the first two maps offer only the first tower family
-        if (id <= 1) {
+        // the first two maps and the board's mission 52 offer only the first tower family
+        if (id <= 1 || id == 52) {
             EXPECT_EQ(second, 0) << id;
         } else {
             EXPECT_GT(second, 0) << id;
