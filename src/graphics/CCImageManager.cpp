@@ -64,10 +64,24 @@ bool CCImageManager::loadAtlas(const std::string& path, PixelLoad when) {
                (status == platform::PlainFileStatus::NotPlain ? "it is not a file." : why));
         return false;
     }
-    TiXmlDocument document(file.c_str());
-    const bool parsed = document.LoadFile(stream);
+    // The text is read here and handed to the parser with a tail of zero bytes: on some
+    // damaged files the XML reader looks a few bytes past the end of its text (a truncated
+    // multi-byte character before an entity), and the tail keeps those reads inside the block.
+    std::string text;
+    char chunk[4096];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, stream)) > 0) text.append(chunk, got);
+    const bool readFailed = std::ferror(stream) != 0;
     std::fclose(stream);
-    if (!parsed) {
+    if (readFailed) {
+        report("Cannot read the texture atlas " + file + ": read error.");
+        return false;
+    }
+    constexpr size_t kParserSlack = 16;
+    text.append(kParserSlack, '\0');
+    TiXmlDocument document(file.c_str());
+    document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    if (document.Error()) {
         report("Cannot read the texture atlas " + file + ": " + document.ErrorDesc());
         return false;
     }
