@@ -2,9 +2,9 @@
 
 #include <png.h>
 
-#include <csetjmp>
 #include <sys/stat.h>
 
+#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

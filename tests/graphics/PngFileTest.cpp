@@ -1,7 +1,6 @@
-#include <sys/resource.h>
-
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <filesystem>

@@ -4,7 +4,7 @@ Fixed sites (missions 0-9 and 50-59) sit on a 44-pixel lattice: every lattice ce
 40 x 40 square stays clear of the road but whose centre is within tower reach of it
 becomes a site. Sites are numbered in the order the enemies pass them (by the nearest
 road point), so neighbouring numbers are neighbouring sites. About one in four carries a
-stone; missions 0 and 1 use only the first family, the others mix both.
+stone; missions 0 and 1 and the board's 52 use only the first family, the others mix both.
 
 The grid missions (10-19) get their sites from the world's grid call; here we only work
 out which cells touch the road (excluded) and which are left free of stones (again about
