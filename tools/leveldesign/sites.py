@@ -27,7 +27,7 @@ REACH = 100
 # the opening waves pay for the next tower on the two missions whose opening waves are
 # dense from the start.
 FIELD_OF_STONES_REACH = 118
-FIELD_OF_STONES = {0: (170, 290), 50: (200, 400)}
+FIELD_OF_STONES = {0: (290, 290), 50: (200, 400)}
 # The lattice of the large maps (mission 0's first site is at (-328, 123)).
 BIG_LATTICE = (-328, 123)
 # Sites stay below the top bar of the play screen and inside the window.

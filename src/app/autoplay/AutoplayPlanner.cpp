@@ -110,7 +110,7 @@ void AutoplayPlanner::survey(const CCGameWorld& world) {
         for (int k = 0; k < 6; ++k)
             for (int L = 0; L < CCGameWorld::kLevels; ++L)
                 s.road[k][L] = roadLengthInCircle(road, site->centreX, site->centreY,
-                                                  world.towerStats.range[site->firstClass + k][L]);
+                                                  world.towerStats.range[site->firstClass + k][L] + kWalkerRadius);
         sites_.push_back(s);
     };
     if (const CCActiveTowerList* a = world.towerLists[mission_])

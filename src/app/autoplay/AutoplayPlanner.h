@@ -31,7 +31,7 @@ struct PlannedAction {
 // writes to it; it draws no random numbers, so the same game gives the same decisions.
 //
 // Every possible build and upgrade is rated by the damage it adds to an enemy walking the
-// road (the tower's damage per second times the length of road inside its range) per unit of
+// road (the tower's damage per second times the length of road within its reach) per unit of
 // money. The opening is damage first: plain damage dealers on the sites that see the most
 // road, then upgrades where they pay; slowing towers join only once four damage dealers stand
 // and their damage per second covers the hit points per second a wave seen on the road
@@ -70,6 +70,9 @@ public:
     long ratingPasses() const { return ratingPasses_; }
 
     static constexpr float kTopBarY = 320.0f;  // the buttons of the top bar lie above
+    // A walker is shot while its circle touches a tower's range, so a tower reaches the road
+    // within its range plus a walker's radius.
+    static constexpr float kWalkerRadius = 18.0f;
 
 private:
     struct SiteSurvey {

@@ -154,11 +154,12 @@ TEST_F(Planner, PrefersSitesThatSeeMoreRoad) {
     const PlannedAction open = planner.decide(*world);
     ASSERT_EQ(open.kind, PlannedAction::Kind::OpenSite);
     const auto& road = world->pathTable->pathFor(1, 0);
-    const float range = world->towerStats.range[open.site->firstClass][0];
-    const float chosen = autoplay::roadLengthInCircle(road, open.site->centreX, open.site->centreY, range);
+    const auto reach = [&](const BuildSite* s) {
+        return world->towerStats.range[s->firstClass][0] + autoplay::AutoplayPlanner::kWalkerRadius;
+    };
+    const float chosen = autoplay::roadLengthInCircle(road, open.site->centreX, open.site->centreY, reach(open.site));
     for (const BuildSite* s : allSites())
-        EXPECT_LE(autoplay::roadLengthInCircle(road, s->centreX, s->centreY, world->towerStats.range[s->firstClass][0]),
-                  chosen * 1.0001f);
+        EXPECT_LE(autoplay::roadLengthInCircle(road, s->centreX, s->centreY, reach(s)), chosen * 1.0001f);
 }
 
 // Stones: with every other site covered, the stone over the best site is clicked while the
