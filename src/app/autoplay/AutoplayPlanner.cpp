@@ -25,8 +25,7 @@ constexpr float kSameSlowWorth = 0.4f;      // slowing towers repeat even less
 constexpr float kBossMissileWorth = 1.5f;
 constexpr float kFireCrowd = 3.0f;          // enemies a ring burns at once
 constexpr float kBeamCrowd = 2.0f;          // enemies a beam burns at once
-constexpr float kSaveUpRatio = 0.7f;        // a cheaper action this good is taken at once
-constexpr float kHurryRatio = 0.3f;         // the same once lives have been lost
+constexpr float kSaveUpRatio = 0.3f;        // a cheaper action this good is taken at once
 constexpr int32_t kDamageTowersBeforeSlow = 4;
 constexpr float kStoneSeconds = 15.0f;      // a stone is worth a click when shot away this fast
 constexpr float kSlowReach = 150.0f;        // road walked while still slowed, beyond the range
@@ -403,10 +402,8 @@ PlannedAction AutoplayPlanner::decide(const CCGameWorld& world) {
         if (world.canAfford(r.price) && (!bestAffordable || r.worth > bestAffordable->worth)) bestAffordable = &r;
     }
     const Rated* chosen = nullptr;
-    // saving up for the best is worth it only while the road holds
-    const bool hurt = world.lives < world.startLives[world.currentMission];
-    const float ratio = hurt ? kHurryRatio : kSaveUpRatio;
-    if (bestAffordable && (bestAffordable->worth >= ratio * best->worth || damageTowers_ == 0))
+    // money saved up stops nothing on the road: an affordable action of some worth is taken
+    if (bestAffordable && (bestAffordable->worth >= kSaveUpRatio * best->worth || damageTowers_ == 0))
         chosen = bestAffordable;
 
     const int32_t m = world.currentMission;

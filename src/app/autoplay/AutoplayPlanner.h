@@ -38,8 +38,8 @@ struct PlannedAction {
 // carries toward its exit. From then on kinds are mixed (each tower of a kind standing makes the
 // next one of that kind worth less), a slowing tower is worth the damage standing around it,
 // and missiles count more while a boss is on the road. The best action is taken as soon as it
-// is affordable; a cheaper one that is nearly as good is taken instead of saving up, and once
-// lives have been lost any affordable action of some worth is taken at once.
+// is affordable, and a cheaper one of some worth (a third of the best) is taken at once
+// rather than saving up: a player who saves up for the best loses lives meanwhile.
 //
 // The ratings depend only on the board (the towers standing and their levels, the stones, the
 // prices, a boss on the road, whether slowing is open); they are kept and made anew only when
