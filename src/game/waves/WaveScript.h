@@ -22,9 +22,10 @@
 // 2 s and bosses one every 8 to 15 s, so a player can build between them; a few early
 // waves bring a burst of fast fliers one every 0.8 s, one more on each harder level. The
 // missions whose later waves a good player holds with the same lives whatever the difficulty
-// (1, 2, 6, 7, 10, 12, 15-19, 56-59) open on Normal and Hard with heavy walkers: one to three
-// groups of kind 19 as many as the difficulty (base D, so Easy sends none) 0.8 s apart from
-// the start, before the first towers can stand in their way. The small
+// (1, 2, 4, 6, 7, 10, 12, 13, 15, 17-19, 55-59) open on Normal and Hard with heavy walkers:
+// one to three groups of kind 19 as many as the difficulty (base D, so Easy sends none) 0.8 s
+// apart from the start, before the first towers can stand in their way. Mission 16, whose
+// large purse builds a strong defence at once, opens with four such groups of D + 1. The small
 // board's own kinds 20-29 and bosses 120-122 are named as fixed kinds.
 namespace waves {
 

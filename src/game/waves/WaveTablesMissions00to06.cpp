@@ -124,7 +124,7 @@ const MissionScript kMission3Script{3, false, kWaves3};
 // Mission 4 (swamp): swarms (dense groups), fast fliers.
 // Bosses: wave 10 kind 103, wave 20 class 26, wave 30 class 34.
 const Wave kWaves4[] = {
-    { 1, 3, kind(7, D+2, 3),       3, kind(1, D+2, 2),     5, kind(7, D+2, 3),       3, kind(0, D+1, 2)},
+    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  5, kind(7, D+2, 3),  3, kind(0, D+1, 2)},
     { 2, 3, kind(2, D+2, 2),     5, kind(6, D+4, 3),       3, kind(1, D+3, 2),     5, kind(7, D+3, 3)},
     { 3, 3, kind(6, D+5, 3),       3, kind(0, D+2, 2),     5, kind(7, D+3, 3),       3, kind(0, D+2, 2)},
     { 4, 3, kind(1, D+3, 2),     3, kind(0, D+2, 2),     3, kind(1, D+4, 2),     3, kind(1, D+3, 2)},

@@ -227,7 +227,7 @@ const MissionScript kMission12Script{12, false, kWaves12};
 // machines.
 // Bosses: wave 10 kind 103, wave 20 class 27, wave 30 class 24.
 const Wave kWaves13[] = {
-    { 1, 3, kind(0, D+2, 2),     5, kind(4, D+1, 3),       3, kind(1, D+2, 2),     5, kind(8, D+2, 3)},
+    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  3, kind(1, D+2, 2),  5, kind(8, D+2, 3)},
     { 2, 3, kind(4, D+1, 3),       3, kind(0, D+2, 2),     5, kind(6, D+4, 3),       5, kind(4, D+1, 3)},
     { 3, 3, kind(1, D+3, 2),     5, kind(6, D+5, 3),      3, kind(2, D+3, 2),     3, kind(0, D+3, 2)},
     { 4, 3, kind(1, D+3, 2),     5, kind(3, D+3, 3),       3, kind(2, D+3, 2),     5, kind(8, D+5, 3)},

@@ -82,7 +82,7 @@ const MissionScript kMission15Script{15, false, kWaves15};
 // Mission 16 (pine forest): swarms (dense groups), armoured machines, heavy walkers.
 // Bosses: wave 10 kind 106, wave 20 class 34, wave 30 class 32.
 const Wave kWaves16[] = {
-    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  5, kind(4, 1, 3)},
+    { 1, 0.8, kind(19, D+1, 0.8),  0.8, kind(19, D+1, 0.8),  0.8, kind(19, D+1, 0.8),  0.8, kind(19, D+1, 0.8)},
     { 2, 3, kind(9, 1, 2),       3, kind(0, 2, 2),     5, kind(4, 1, 3),       5, kind(9, 1, 2)},
     { 3, 3, kind(1, 4, 2),     5, kind(5, 1, 3),       5, kind(9, 1, 2),       3, kind(2, 3, 2)},
     { 4, 3, kind(5, 2, 3),       5, kind(9, 2, 2),       3, kind(1, 4, 2),     5, kind(3, 2, 3)},

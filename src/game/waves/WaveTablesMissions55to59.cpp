@@ -11,7 +11,7 @@ namespace {
 // Bosses: wave 10 kind 106, wave 20 class 31, wave 30 kind 122.
 // Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
 const Wave kWaves55[] = {
-    { 1, 3, kind(1, 1, 2),     5, kind(2, 1, 3),       3, kind(1, 1, 2),     5, kind(2, 1, 3)},
+    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  3, kind(1, 1, 2),  5, kind(2, 1, 3)},
     { 2, 3, kind(2, 1, 3),       3, kind(2, 1, 2),     5, kind(2, 1, 3),       3, kind(0, 1, 2)},
     { 3, 3, kind(2, 1, 2),     5, kind(1, 1, 3),       3, kind(1, 1, 2),     5, kind(0, 1, 3)},
     { 4, 3, kind(2, 1, 3),       3, kind(1, 2, 2),     5, kind(1, 1, 3),       3, kind(2, 2, 2)},
@@ -70,7 +70,7 @@ const MissionScript kMission56Script{56, true, kWaves56};
 // Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
 // Quiet groups (classes that release nothing) give the defence a breather.
 const Wave kWaves57[] = {
-    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  5, kind(2, 1, 2),  5, kind(6, 1, 3)},
+    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  5, kind(6, 1, 3)},
     { 2, 3, kind(1, 1, 2),     5, kind(2, 1, 2),       5, kind(7, 1, 3),       5, kind(2, 1, 3)},
     { 3, 3, kind(2, 1, 2),       5, kind(6, 2, 3),       5, kind(0, 1, 3),       3, kind(2, 1, 2)},
     { 4, 3, kind(8, 2, 3),       5, kind(7, 2, 3),       3, kind(2, 2, 2),     5, kind(8, 2, 3)},
@@ -79,7 +79,7 @@ const Wave kWaves57[] = {
     { 7, 3, kind(7, D+3, 3),    5, cls(16, 1, 3),       5, kind(1, D+1, 3),     3, kind(29, D+3, 2)},
     { 8, 3, kind(6, D+4, 3),    5, kind(0, D+1, 3),    3, kind(2, D+2, 2),   5, cls(18, D+1, 2)},
     { 9, 3, kind(8, D+2, 3),    3, kind(2, D+1, 2),   5, kind(2, D+1, 2),     5, kind(7, D+3, 3)},
-    {10, 5, cls(18, D+6, 2),  5, cls(18, D+2, 2),     5, kind(25, D+6, 3),   5, kind(108, D+4, 8)},
+    {10, 5, cls(18, D+6, 2),  5, cls(18, D+2, 2),     5, kind(25, D+6, 3),   5, kind(108, D+5, 8)},
     {11, 3, cls(18, D+1, 2),     5, kind(20, D+6, 3),   5, kind(12, D+1, 3),    3, cls(17, D+3, 2)},
     {12, 3, cls(5, D+6, 3),     5, cls(18, D+2, 3),     3, cls(17, D+5, 2),  5, kind(2, D+1, 2)},
     {13, 3, cls(10, D+6, 3),    5, cls(16, 2, 3),       5, kind(9, D+3, 2),     5, kind(27, D+4, 3)},
@@ -89,7 +89,7 @@ const Wave kWaves57[] = {
     {17, 3, cls(7, D+24, 2),   3, kind(1, D+24, 2),  5, kind(26, D+8, 2),    3, kind(20, D+34, 2)},
     {18, 3, kind(10, D+10, 2), 5, cls(13, D+3, 2),     3, kind(20, D+17, 2), 5, kind(23, D+2, 3)},
     {19, 3, kind(20, D+29, 2), 3, cls(7, D+22, 2),   5, cls(8, 2, 3),        3, kind(1, D+18, 2)},
-    {20, 5, kind(20, D+36, 2), 5, cls(9, D+7, 3),      3, cls(18, D+20, 2),  5, cls(31, D+5, 15)},
+    {20, 5, kind(20, D+36, 2), 5, cls(9, D+7, 3),      3, cls(18, D+20, 2),  5, cls(31, D+6, 15)},
     {30, 5, kind(29, D+22, 2), 5, cls(15, D+4, 2),     3, cls(5, D+29, 2),   5, kind(122, D+1, 15)},
 };
 const MissionScript kMission57Script{57, true, kWaves57};
@@ -118,7 +118,7 @@ const Wave kWaves58[] = {
     {17, 3, cls(6, D+24, 2),   5, cls(3, D+7, 3),     5, cls(9, D+4, 3),      5, cls(3, D+8, 3)},
     {18, 3, kind(2, D+8, 2),  5, cls(2, D+6, 3),     3, cls(5, D+10, 2),   3, kind(6, D+12, 2)},
     {19, 3, cls(9, D+4, 3),      3, cls(5, D+17, 2),   5, cls(16, 2, 3),       5, cls(11, D+2, 3)},
-    {20, 5, cls(5, D+31, 2),   3, cls(1, D+15, 2),   5, kind(14, D+4, 3),    5, cls(30, D+2, 15)},
+    {20, 5, cls(5, D+31, 2),   3, cls(1, D+15, 2),   5, kind(14, D+4, 3),    5, cls(30, D+3, 15)},
     {30, 5, cls(3, D+17, 2),   5, kind(13, D+9, 3),    3, cls(5, D+48, 2),   5, cls(27, D+6, 8)},
 };
 const MissionScript kMission58Script{58, true, kWaves58};
@@ -145,8 +145,8 @@ const Wave kWaves59[] = {
     {15, 3, cls(18, D+5, 2),     5, cls(18, D+5, 3),     3, kind(0, D+14, 2),  5, cls(18, D+4, 2)},
     {16, 3, kind(15, D+5, 3),    3, cls(17, D+22, 2),  5, cls(4, 4, 3),        5, cls(10, D+14, 3)},
     {17, 3, cls(17, D+20, 2),  5, cls(14, D+7, 2),     5, cls(13, D+7, 2),     5, cls(13, D+5, 2)},
-    {18, 3, cls(13, D+3, 2),     5, cls(9, D+4, 3),      3, cls(17, D+10, 2),  5, cls(14, D+3, 2)},
-    {19, 3, cls(9, D+5, 3),      3, cls(17, D+16, 2),  5, cls(8, 3, 3),        5, cls(14, D+5, 2)},
+    {18, 3, cls(13, D+3, 2),     5, cls(9, D+4, 3),      3, cls(17, D+11, 2),  5, cls(14, D+3, 2)},
+    {19, 3, cls(9, D+6, 3),      3, cls(17, D+16, 2),  5, cls(8, 3, 3),        5, cls(14, D+7, 2)},
     {20, 5, cls(17, D+23, 2),  5, cls(13, D+8, 2),     5, cls(9, D+8, 3),      5, cls(31, D+5, 15)},
     {30, 5, cls(13, D+5, 2),     3, cls(10, D+12, 2),  3, cls(19, D+20, 2),  5, cls(22, D+2, 10)},
 };
