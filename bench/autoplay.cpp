@@ -9,17 +9,17 @@
 #include <string>
 
 #include "app/autoplay/AutoplayPlanner.h"
+#include "game/AssetCatalogue.h"
+#include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0.h"
 #include "game/enemies/CCEnemy_0_List.h"
-#include "game/enemies/levels/PathTable.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
 #include "game/towers/CCModel2DTower.h"
+#include "levels/PathTable.h"
+#include "objects/Random.h"
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
-#include "world/AssetCatalogue.h"
-#include "world/CCGameWorld.h"
-#include "world/Random.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "game/AssetCatalogue.h"
+#include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0.h"
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/projectiles/CCShotBullet.h"
@@ -15,11 +17,9 @@
 #include "game/towers/CCActiveTower_2_List.h"
 #include "game/towers/CCModel2DTower.h"
 #include "game/towers/CombatResolver.h"
+#include "objects/Random.h"
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
-#include "world/AssetCatalogue.h"
-#include "world/CCGameWorld.h"
-#include "world/Random.h"
 
 namespace {
 

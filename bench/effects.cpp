@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/AssetCatalogue.h"
+#include "game/CCGameWorld.h"
 #include "game/effects/CCExplosionManager.h"
 #include "game/effects/CCProExplosionList_1.h"
 #include "graphics/CCImage.h"
@@ -18,8 +20,6 @@
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
-#include "world/AssetCatalogue.h"
-#include "world/CCGameWorld.h"
 
 namespace {
 

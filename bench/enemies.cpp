@@ -7,16 +7,16 @@
 #include <memory>
 #include <string>
 
+#include "game/AssetCatalogue.h"
+#include "game/CCGameWorld.h"
 #include "game/effects/CCExplosionManager.h"
 #include "game/effects/CCProExplosionList_1.h"
 #include "game/enemies/CCEnemy_0.h"
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/enemies/EnemyAnimationSet.h"
-#include "game/enemies/levels/PathTable.h"
+#include "levels/PathTable.h"
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
-#include "world/AssetCatalogue.h"
-#include "world/CCGameWorld.h"
 
 namespace {
 

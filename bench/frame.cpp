@@ -30,21 +30,21 @@
 #include <vector>
 
 #include "app/CCGameApp.h"
+#include "game/CCGameWorld.h"
 #include "game/effects/CCExplosionManager.h"
 #include "game/effects/CCProExplosionList_1.h"
 #include "game/enemies/CCEnemy_0.h"
 #include "game/enemies/CCEnemy_0_List.h"
-#include "game/enemies/levels/PathTable.h"
 #include "game/projectiles/CCBulletList.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
 #include "game/towers/CCModel2DTower.h"
 #include "graphics/GLRenderer.h"
+#include "levels/PathTable.h"
+#include "objects/Random.h"
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
-#include "world/CCGameWorld.h"
-#include "world/Random.h"
 
 namespace {
 

@@ -21,11 +21,11 @@
 
 #include "app/CCGameApp.h"
 #include "app/autoplay/AutoplayPlanner.h"
+#include "game/CCGameWorld.h"
 #include "graphics/GLRenderer.h"
+#include "objects/Random.h"
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
-#include "world/CCGameWorld.h"
-#include "world/Random.h"
 
 namespace {
 

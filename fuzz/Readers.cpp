@@ -13,16 +13,16 @@
 #include "app/Script.h"
 #include "audio/CWaveSound.h"
 #include "audio/Mp3Decoder.h"
+#include "game/AssetCatalogue.h"
+#include "game/CCGameWorld.h"
 #include "graphics/CCImageManager.h"
 #include "graphics/PngFile.h"
+#include "objects/Random.h"
 #include "platform/AudioFormat.h"
 #include "platform/AudioMixer.h"
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
 #include "save/SaveFiles.h"
-#include "world/AssetCatalogue.h"
-#include "world/CCGameWorld.h"
-#include "world/Random.h"
 
 namespace fuzzing {
 

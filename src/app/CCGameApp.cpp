@@ -14,7 +14,7 @@
 #include "graphics/CCImageManager.h"
 #include "graphics/GLRenderer.h"
 #include "platform/Headless.h"
-#include "world/CCGameWorld.h"
+#include "game/CCGameWorld.h"
 
 namespace {
 

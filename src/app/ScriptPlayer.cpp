@@ -6,11 +6,11 @@
 #include "app/InputDevices.h"
 #include "app/Screenshot.h"
 #include "app/StateDump.h"
+#include "game/CCGameWorld.h"
 #include "platform/Events.h"
 #include "platform/Headless.h"
 #include "platform/MouseQueue.h"
 #include "platform/PlainFile.h"
-#include "world/CCGameWorld.h"
 
 void ScriptPlayer::moveTo(CCGameApp& app, int x, int y) {
     MouseDevice* mouse = app.input ? app.input->mouse : nullptr;

@@ -4,9 +4,9 @@
 
 #include "app/CCGameApp.h"
 #include "app/StateDumpParts.h"
-#include "game/enemies/levels/PathTable.h"
-#include "world/CCGameWorld.h"
-#include "world/Random.h"
+#include "game/CCGameWorld.h"
+#include "levels/PathTable.h"
+#include "objects/Random.h"
 
 using nlohmann::ordered_json;
 

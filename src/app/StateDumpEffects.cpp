@@ -1,11 +1,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/StateDumpParts.h"
+#include "game/CCGameWorld.h"
 #include "game/effects/CCAddMoneyList.h"
 #include "game/effects/CCExplosionManager.h"
 #include "game/effects/CCProExplosionList_1.h"
 #include "game/effects/CCRewardList.h"
-#include "world/CCGameWorld.h"
 
 // Effects in play: how many explosion particles and money pop-ups are active, and every
 // bonus reward waiting to be collected with its place and type.

@@ -1,9 +1,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/StateDumpParts.h"
+#include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0.h"
 #include "game/enemies/CCEnemy_0_List.h"
-#include "world/CCGameWorld.h"
 
 // Every enemy and stone in play, in the list's order, and the list's counters.
 void dumpEnemies(nlohmann::ordered_json& out, const CCGameWorld& w) {

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/StateDumpParts.h"
+#include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0.h"
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/projectiles/CCBoltBullet.h"
@@ -9,7 +10,6 @@
 #include "game/projectiles/ProjectileLists.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
-#include "world/CCGameWorld.h"
 
 namespace {
 

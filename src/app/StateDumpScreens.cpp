@@ -2,8 +2,8 @@
 
 #include "app/CCGameApp.h"
 #include "app/StateDumpParts.h"
+#include "game/CCGameWorld.h"
 #include "save/SaveFiles.h"
-#include "world/CCGameWorld.h"
 
 namespace {
 

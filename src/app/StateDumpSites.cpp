@@ -6,8 +6,8 @@
 #include "game/towers/CCActiveTower_2_List.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCModel2DTower.h"
-#include "world/CCGameWorld.h"
-#include "world/CollisionCircle.h"
+#include "game/CCGameWorld.h"
+#include "objects/CollisionCircle.h"
 
 namespace {
 

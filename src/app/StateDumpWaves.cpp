@@ -1,8 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/StateDumpParts.h"
+#include "game/CCGameWorld.h"
 #include "game/waves/WaveDirector.h"
-#include "world/CCGameWorld.h"
 
 // The wave director: its state, the wave, and per slot the group counts, classes, kinds,
 // intervals and the pause and release timers.

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "graphics/CCImage.h"
-#include "world/CCBase.h"
+#include "objects/CCBase.h"
 
 // A single large picture (menu background, mission thumbnail, level background) with its own
 // position, scale and rotation. Deleting it unloads its frame and the texture registered as

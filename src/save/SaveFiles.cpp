@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
 #include "save/SafeFile.h"
 #include "save/SavedGame.h"
-#include "world/CCGameWorld.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
-#include "world/CCGameWorld.h"
 
 namespace {
 

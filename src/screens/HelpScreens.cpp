@@ -1,8 +1,8 @@
 // The four help pages: the twenty enemies, animated, and the twelve towers with a line each.
+#include "game/CCGameWorld.h"
 #include "graphics/CCImageSprite.h"
 #include "screens/ScreenDraw.h"
 #include "screens/Shortcuts.h"
-#include "world/CCGameWorld.h"
 
 using screens::clickIn;
 using screens::drawAt;

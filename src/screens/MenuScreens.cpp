@@ -1,8 +1,8 @@
 // The screens before play: the loading picture, the main menu and the mission intro.
+#include "game/CCGameWorld.h"
 #include "graphics/CCImageSprite.h"
 #include "screens/PlayCalls.h"
 #include "screens/ScreenDraw.h"
-#include "world/CCGameWorld.h"
 
 using screens::clickIn;
 using screens::drawAt;

@@ -1,9 +1,9 @@
 // The mission select screen: one mission's card, arrows through missions 1 to 5, the three
 // difficulty buttons (only for missions the player has opened) and Back.
+#include "game/CCGameWorld.h"
 #include "graphics/CCImageSprite.h"
 #include "screens/ScreenDraw.h"
 #include "screens/Shortcuts.h"
-#include "world/CCGameWorld.h"
 
 using screens::clickIn;
 using screens::drawAt;

@@ -10,7 +10,7 @@
 #include "game/towers/CCActiveTower_2_List.h"
 #include "game/waves/WaveDirector.h"
 #include "save/SaveFiles.h"
-#include "world/CCGameWorld.h"
+#include "game/CCGameWorld.h"
 
 namespace playcalls {
 

@@ -1,11 +1,11 @@
 // The play screen's picture: the map and its markers, the objects in painter's order, the
 // HUD, the pause menu, the end boxes and the pointer.
-#include "game/enemies/levels/PathTable.h"
+#include "game/CCGameWorld.h"
 #include "graphics/CCImageSprite.h"
+#include "levels/PathTable.h"
 #include "screens/PlayCalls.h"
 #include "screens/PlayHud.h"
 #include "screens/ScreenDraw.h"
-#include "world/CCGameWorld.h"
 
 using screens::drawAt;
 using screens::text;

@@ -1,9 +1,9 @@
 // The play screen's update: the cyclers, the end checks, the HUD buttons, the speed switch,
 // one step of the game, the pause menu and the end boxes.
+#include "game/CCGameWorld.h"
 #include "screens/PlayCalls.h"
 #include "screens/ScreenDraw.h"
 #include "screens/Shortcuts.h"
-#include "world/CCGameWorld.h"
 
 using screens::clickIn;
 

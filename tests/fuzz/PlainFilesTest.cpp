@@ -15,14 +15,14 @@
 #include "app/Script.h"
 #include "audio/CMP3.h"
 #include "audio/CWaveSound.h"
+#include "game/AssetCatalogue.h"
+#include "game/CCGameWorld.h"
 #include "graphics/CCImageManager.h"
 #include "platform/AudioMixer.h"
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
 #include "platform/PlainFile.h"
 #include "save/SaveFiles.h"
-#include "world/AssetCatalogue.h"
-#include "world/CCGameWorld.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "WorldTestSupport.h"
+#include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0.h"
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
-#include "world/CCGameWorld.h"
-#include "world/Random.h"
+#include "objects/Random.h"
 
 namespace savetest {
 

@@ -9,10 +9,10 @@
 
 #include "app/CCGameApp.h"
 #include "app/InputDevices.h"
+#include "game/CCGameWorld.h"
+#include "game/WorldTestSupport.h"
+#include "objects/Random.h"
 #include "platform/Events.h"
-#include "world/CCGameWorld.h"
-#include "world/Random.h"
-#include "world/WorldTestSupport.h"
 
 namespace screentest {
 

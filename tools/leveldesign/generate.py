@@ -2,10 +2,10 @@
 
     python3 tools/leveldesign/generate.py            (from the repository root)
 
-  src/game/enemies/levels/PathData.cpp   waypoints of every mission, markers of maps 0-19
-  src/world/levels/FixedSites.cpp        fixed build sites of missions 0-9 and 50-59
-  src/world/levels/GridCalls.cpp         excluded and free cells of the grid missions 10-19
-  src/world/levels/BoardObstacles.cpp    the fixed stones of the board missions 50-59
+  src/levels/PathData.cpp         waypoints of every mission, markers of maps 0-19
+  src/levels/FixedSites.cpp       fixed build sites of missions 0-9 and 50-59
+  src/levels/GridCalls.cpp        excluded and free cells of the grid missions 10-19
+  src/levels/BoardObstacles.cpp   the fixed stones of the board missions 50-59
 
 Every road is checked against the design rules first; nothing is written if one fails.
 Add --search to look for the best site lattice of each board mission again (slow).
@@ -50,7 +50,7 @@ def write(rel, text):
 
 
 def path_data(paths):
-    out = [BANNER, '#include "game/enemies/levels/PathData.h"\n', "namespace levels {\n", "namespace {\n"]
+    out = [BANNER, '#include "levels/PathData.h"\n', "namespace levels {\n", "namespace {\n"]
     for mid, pts in paths.items():
         out.append(f"const PathPoint kPath{mid}[] = {{")
         out.append(rows([f"{{{x}, {y}, {d}, {r}}}" for x, y, d, r in pts], 4))
@@ -66,12 +66,12 @@ def path_data(paths):
     out.append("};\n")
     out.append("}  // namespace levels\n")
     text = "\n".join(out)
-    return text.replace('#include "game/enemies/levels/PathData.h"\n',
-                        '#include "game/enemies/levels/PathData.h"\n\n#include <iterator>\n')
+    return text.replace('#include "levels/PathData.h"\n',
+                        '#include "levels/PathData.h"\n\n#include <iterator>\n')
 
 
 def fixed_sites_data(all_sites):
-    out = [BANNER, '#include <iterator>\n', '#include "world/levels/BuildSites.h"\n', "namespace levels {\n",
+    out = [BANNER, '#include <iterator>\n', '#include "levels/BuildSites.h"\n', "namespace levels {\n",
            "namespace {\n"]
     cases = []
     for mid in FIXED_IDS:
@@ -97,7 +97,7 @@ def fixed_sites_data(all_sites):
 
 
 def grid_data(paths):
-    out = [BANNER, '#include "world/levels/BuildSites.h"\n', "namespace levels {\n", "namespace {\n"]
+    out = [BANNER, '#include "levels/BuildSites.h"\n', "namespace levels {\n", "namespace {\n"]
     calls = []
     for mid in GRID_IDS:
         road = [(p[0], p[1]) for p in paths[mid]]
@@ -121,7 +121,7 @@ def grid_data(paths):
 
 
 def obstacle_data():
-    out = [BANNER, '#include <iterator>\n', '#include "world/levels/BuildSites.h"\n', "namespace levels {\n",
+    out = [BANNER, '#include <iterator>\n', '#include "levels/BuildSites.h"\n', "namespace levels {\n",
            "namespace {\n"]
     for mid in BOARD_IDS:
         out.append(f"const ObstacleDef kObstacles{mid}[] = {{")
@@ -155,10 +155,10 @@ def main():
     for mid in FIXED_IDS:
         road = [(p[0], p[1]) for p in paths[mid]]
         all_sites[mid] = sites.fixed_sites(mid, road, OBSTACLES.get(mid, []))
-    write("src/game/enemies/levels/PathData.cpp", path_data(paths))
-    write("src/world/levels/FixedSites.cpp", fixed_sites_data(all_sites))
-    write("src/world/levels/GridCalls.cpp", grid_data(paths))
-    write("src/world/levels/BoardObstacles.cpp", obstacle_data())
+    write("src/levels/PathData.cpp", path_data(paths))
+    write("src/levels/FixedSites.cpp", fixed_sites_data(all_sites))
+    write("src/levels/GridCalls.cpp", grid_data(paths))
+    write("src/levels/BoardObstacles.cpp", obstacle_data())
     total = 0
     for mid in FIXED_IDS:
         s = all_sites[mid]

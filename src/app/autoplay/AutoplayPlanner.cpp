@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "app/autoplay/RoadCoverage.h"
+#include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0.h"
 #include "game/enemies/CCEnemy_0_List.h"
-#include "game/enemies/levels/PathTable.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
-#include "world/CCGameWorld.h"
+#include "levels/PathTable.h"
 
 namespace autoplay {
 

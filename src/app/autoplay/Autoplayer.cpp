@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "app/CCGameApp.h"
-#include "world/CCGameWorld.h"
+#include "game/CCGameWorld.h"
 
 namespace autoplay {
 

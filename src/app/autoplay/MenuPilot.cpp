@@ -7,7 +7,7 @@
 
 #include "app/CCGameApp.h"
 #include "app/ScriptPlayer.h"
-#include "world/CCGameWorld.h"
+#include "game/CCGameWorld.h"
 
 namespace autoplay {
 

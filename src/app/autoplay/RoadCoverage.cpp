@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/enemies/levels/PathTable.h"
+#include "levels/PathTable.h"
 
 namespace autoplay {
 

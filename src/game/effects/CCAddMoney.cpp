@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "graphics/GLRenderer.h"
-#include "world/CCSpriteImagePro.h"
+#include "objects/CCSpriteImagePro.h"
 
 void CCAddMoney::update(float dt) {
     animTimer += dt;

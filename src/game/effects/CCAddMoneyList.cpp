@@ -1,6 +1,6 @@
 #include "game/effects/CCAddMoneyList.h"
 
-#include "world/CCGameWorld.h"
+#include "game/CCGameWorld.h"
 
 CCAddMoneyList::CCAddMoneyList(CCGameWorld* w)
     : world(w), pool_(kCapacity, [w] {

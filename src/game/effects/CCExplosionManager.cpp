@@ -1,7 +1,7 @@
 #include "game/effects/CCExplosionManager.h"
 
 #include "game/effects/CCProExplosionList_1.h"
-#include "world/Random.h"
+#include "objects/Random.h"
 
 CCExplosionManager::CCExplosionManager(CCGameWorld* w) : world(w), list(new CCProExplosionList_1(w)) {}
 

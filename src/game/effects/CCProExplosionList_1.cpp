@@ -1,7 +1,7 @@
 #include "game/effects/CCProExplosionList_1.h"
 
 #include "graphics/GLRenderer.h"
-#include "world/Random.h"
+#include "objects/Random.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/effects/CCProExplosion_1.h"
-#include "world/CCSpriteList.h"
-#include "world/ObjectPool.h"
+#include "objects/CCSpriteList.h"
+#include "objects/ObjectPool.h"
 
 class CCGameWorld;
 

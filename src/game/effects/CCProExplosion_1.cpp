@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "game/CCGameWorld.h"
 #include "graphics/CCImage.h"
 #include "graphics/GLRenderer.h"
-#include "world/CCGameWorld.h"
-#include "world/Random.h"
+#include "objects/Random.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <cstddef>
 
+#include "game/CCGameWorld.h"
 #include "game/effects/CCAddMoneyList.h"
 #include "graphics/CCImage.h"
 #include "graphics/GLRenderer.h"
-#include "world/CCGameWorld.h"
-#include "world/CCSpriteImagePro.h"
+#include "objects/CCSpriteImagePro.h"
 
 CCModel2DReward::CCModel2DReward() : collisionCircle(new CollisionCircle()) { collisionCircle->setRadius(25.0f); }
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "world/CCSprite.h"
-#include "world/CollisionCircle.h"
+#include "objects/CCSprite.h"
+#include "objects/CollisionCircle.h"
 
 class AnimFrameList;
 

@@ -1,6 +1,6 @@
 #include "game/effects/CCRewardList.h"
 
-#include "world/CCGameWorld.h"
+#include "game/CCGameWorld.h"
 
 CCRewardList::CCRewardList(CCGameWorld* w)
     : world(w), pool_(kCapacity, [w] {

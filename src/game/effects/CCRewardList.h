@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/effects/CCReward.h"
-#include "world/CCSpriteList.h"
-#include "world/ObjectPool.h"
+#include "objects/CCSpriteList.h"
+#include "objects/ObjectPool.h"
 
 class CCGameWorld;
 

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <vector>
 
+#include "game/CCGameWorld.h"
 #include "game/enemies/EnemyAnimationSet.h"
-#include "game/enemies/levels/PathTable.h"
-#include "world/CCGameWorld.h"
-#include "world/CCSpriteImagePro.h"
-#include "world/CollisionCircle.h"
+#include "levels/PathTable.h"
+#include "objects/CCSpriteImagePro.h"
+#include "objects/CollisionCircle.h"
 
 namespace {
 

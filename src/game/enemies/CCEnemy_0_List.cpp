@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0.h"
 #include "game/enemies/EnemyAnimationSet.h"
 #include "game/enemies/EnemyKinds.h"
 #include "game/enemies/EnemyListLinks.h"
-#include "game/enemies/levels/PathTable.h"
 #include "graphics/CCImage.h"
 #include "graphics/GLRenderer.h"
-#include "world/CCGameWorld.h"
-#include "world/CollisionCircle.h"
-#include "world/Random.h"
+#include "levels/PathTable.h"
+#include "objects/CollisionCircle.h"
+#include "objects/Random.h"
 
 namespace {
 

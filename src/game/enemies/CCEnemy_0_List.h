@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "world/CCSpriteList.h"
+#include "objects/CCSpriteList.h"
 
 class CCGameWorld;
 class CCEnemy_0;

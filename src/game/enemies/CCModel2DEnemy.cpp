@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/CCGameWorld.h"
 #include "game/enemies/EnemyAnimationSet.h"
 #include "graphics/CCImage.h"
 #include "graphics/GLRenderer.h"
-#include "world/CCGameWorld.h"
-#include "world/CCSpriteImagePro.h"
-#include "world/CollisionCircle.h"
+#include "objects/CCSpriteImagePro.h"
+#include "objects/CollisionCircle.h"
 
 namespace {
 

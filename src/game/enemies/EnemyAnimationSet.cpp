@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "world/CCGameWorld.h"
-#include "world/CCSpriteImagePro.h"
+#include "game/CCGameWorld.h"
+#include "objects/CCSpriteImagePro.h"
 
 namespace {
 

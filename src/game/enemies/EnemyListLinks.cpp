@@ -1,13 +1,13 @@
 #include "game/enemies/EnemyListLinks.h"
 
+#include "game/CCGameWorld.h"
 #include "game/effects/CCAddMoneyList.h"
 #include "game/effects/CCExplosionManager.h"
 #include "game/effects/CCRewardList.h"
 #include "game/enemies/CCEnemy_0.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
-#include "world/CCGameWorld.h"
-#include "world/CollisionCircle.h"
+#include "objects/CollisionCircle.h"
 
 namespace enemylinks {
 

@@ -1,11 +1,11 @@
 #include "game/projectiles/CCBoltBullet.h"
 
+#include "game/CCGameWorld.h"
 #include "game/effects/CCExplosionManager.h"
 #include "game/enemies/CCModel2DEnemy.h"
 #include "game/towers/CCModel2DTower.h"
 #include "graphics/GLRenderer.h"
-#include "world/CCGameWorld.h"
-#include "world/CollisionCircle.h"
+#include "objects/CollisionCircle.h"
 
 void CCBoltBullet::update(float dt) {
     // A bolt switched off from outside (a level start) burns nothing more.

@@ -5,7 +5,7 @@
 #include "game/projectiles/CCBulletList.h"
 #include "game/projectiles/CCModel2DBullet.h"
 #include "game/projectiles/ProjectileFamilies.h"
-#include "world/ObjectPool.h"
+#include "objects/ObjectPool.h"
 
 class CCModel2DTower;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-#include "world/CCSpriteList.h"
+#include "objects/CCSpriteList.h"
 
 class CCGameWorld;
 

@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "game/CCGameWorld.h"
 #include "game/enemies/CCModel2DEnemy.h"
 #include "game/projectiles/ProjectileFamilies.h"
 #include "game/towers/CCModel2DTower.h"
 #include "graphics/GLRenderer.h"
-#include "world/CCGameWorld.h"
-#include "world/CCSpriteImagePro.h"
-#include "world/Random.h"
+#include "objects/CCSpriteImagePro.h"
+#include "objects/Random.h"
 
 namespace {
 

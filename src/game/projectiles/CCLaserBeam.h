@@ -4,7 +4,7 @@
 
 #include "game/projectiles/CCBulletList.h"
 #include "game/projectiles/CCModel2DBulletLaser.h"
-#include "world/ObjectPool.h"
+#include "objects/ObjectPool.h"
 
 // The two beams differ only in these numbers: Laser A one strand, Laser B two.
 struct LaserFamily {

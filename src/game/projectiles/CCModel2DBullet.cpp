@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "graphics/GLRenderer.h"
-#include "world/CCSpriteImagePro.h"
-#include "world/CollisionCircle.h"
+#include "objects/CCSpriteImagePro.h"
+#include "objects/CollisionCircle.h"
 
 CCModel2DBullet::CCModel2DBullet(CCGameWorld* w) : hitCircle(new CollisionCircle()) {
     world = w;

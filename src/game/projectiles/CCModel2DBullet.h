@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "game/projectiles/BulletQuad.h"
-#include "world/CCSprite.h"
+#include "objects/CCSprite.h"
 
 class AnimFrameList;
 class CCImage;

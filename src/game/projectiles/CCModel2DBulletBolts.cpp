@@ -1,10 +1,10 @@
 // The electric bolts of the root projectile: building the strips and drawing them.
 #include <algorithm>
 
+#include "game/CCGameWorld.h"
 #include "game/projectiles/CCModel2DBullet.h"
 #include "graphics/GLRenderer.h"
-#include "world/CCGameWorld.h"
-#include "world/Random.h"
+#include "objects/Random.h"
 
 namespace {
 

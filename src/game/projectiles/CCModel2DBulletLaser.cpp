@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/projectiles/CCModel2DBullet.h"
-#include "world/CollisionCircle.h"
+#include "objects/CollisionCircle.h"
 
 CCModel2DBulletLaser::CCModel2DBulletLaser(CCGameWorld* w) {
     world = w;

@@ -2,13 +2,13 @@
 
 #include "game/projectiles/ProjectileFamilies.h"
 
+#include "game/CCGameWorld.h"
 #include "game/effects/CCExplosionManager.h"
 #include "game/enemies/CCModel2DEnemy.h"
 #include "graphics/CCImage.h"
 #include "graphics/GLRenderer.h"
-#include "world/CCGameWorld.h"
-#include "world/CCSpriteImagePro.h"
-#include "world/CollisionCircle.h"
+#include "objects/CCSpriteImagePro.h"
+#include "objects/CollisionCircle.h"
 
 namespace {
 constexpr float kTrailSeconds = 0.03f;

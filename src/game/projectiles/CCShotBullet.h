@@ -4,7 +4,7 @@
 #include "game/projectiles/CCBulletList.h"
 #include "game/projectiles/CCModel2DBullet.h"
 #include "game/projectiles/ProjectileFamilies.h"
-#include "world/ObjectPool.h"
+#include "objects/ObjectPool.h"
 
 // A flying shot: it homes on its target every frame, alternates its two pictures and (the
 // Missiles) leaves a trail. The combat pass resolves its hit.

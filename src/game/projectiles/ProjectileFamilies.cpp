@@ -1,7 +1,7 @@
 #include "game/projectiles/ProjectileFamilies.h"
 
-#include "world/CCGameWorld.h"
-#include "world/CCSpriteImagePro.h"
+#include "game/CCGameWorld.h"
+#include "objects/CCSpriteImagePro.h"
 
 namespace projectiles {
 

@@ -1,10 +1,10 @@
 #include "game/projectiles/ProjectileFire.h"
 
+#include "game/CCGameWorld.h"
 #include "game/projectiles/CCBoltBullet.h"
 #include "game/projectiles/CCLaserBeam.h"
 #include "game/projectiles/CCShotBullet.h"
 #include "game/projectiles/ProjectileLists.h"
-#include "world/CCGameWorld.h"
 
 // Shots (Guns, Slower, Ice, Missiles), bolts (Electric, Lightning) and beams (Lasers) each go
 // to the list of the tower's class; the Fire classes fire nothing.

@@ -1,9 +1,9 @@
 #include "game/projectiles/ProjectileLists.h"
 
+#include "game/CCGameWorld.h"
 #include "game/projectiles/CCBoltBullet.h"
 #include "game/projectiles/CCLaserBeam.h"
 #include "game/projectiles/CCShotBullet.h"
-#include "world/CCGameWorld.h"
 
 namespace projectiles {
 

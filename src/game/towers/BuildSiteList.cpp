@@ -5,12 +5,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
 #include "graphics/CCFont.h"
 #include "graphics/GLRenderer.h"
-#include "world/CCGameWorld.h"
 
 namespace {
 

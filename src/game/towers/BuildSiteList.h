@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/towers/CCModel2DTower.h"
-#include "world/CCSpriteList.h"
-#include "world/ObjectPool.h"
+#include "objects/CCSpriteList.h"
+#include "objects/ObjectPool.h"
 
 class CCGameWorld;
 

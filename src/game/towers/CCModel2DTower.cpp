@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "game/CCGameWorld.h"
 #include "game/projectiles/ProjectileFire.h"
 #include "game/towers/CCTowers.h"
 #include "game/towers/TowerClassTable.h"
 #include "graphics/GLRenderer.h"
-#include "world/CCGameWorld.h"
-#include "world/CCSpriteImagePro.h"
-#include "world/CollisionCircle.h"
+#include "objects/CCSpriteImagePro.h"
+#include "objects/CollisionCircle.h"
 
 namespace {
 constexpr float kTwoPi = 6.2831855f;

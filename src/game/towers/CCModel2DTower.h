@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "world/CCSprite.h"
+#include "objects/CCSprite.h"
 
 class AnimFrameSet;
 class CCGameWorld;

@@ -5,10 +5,10 @@
 
 #include <cmath>
 
+#include "game/CCGameWorld.h"
 #include "game/towers/TowerClassTable.h"
 #include "graphics/GLRenderer.h"
-#include "world/CCGameWorld.h"
-#include "world/CollisionCircle.h"
+#include "objects/CollisionCircle.h"
 
 namespace {
 

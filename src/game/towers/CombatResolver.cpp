@@ -1,10 +1,10 @@
 #include "game/towers/CombatResolver.h"
 
+#include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/enemies/CCModel2DEnemy.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
-#include "world/CCGameWorld.h"
 
 void CombatResolver::runCombat(float dt) {
     (void)dt;

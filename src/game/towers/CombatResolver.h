@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "world/CollisionCircle.h"
+#include "objects/CollisionCircle.h"
 
 class BuildSite;
 class CCGameWorld;

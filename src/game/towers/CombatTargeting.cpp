@@ -3,13 +3,13 @@
 #include <cmath>
 #include <vector>
 
+#include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0.h"
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/towers/BuildSite.h"
 #include "game/towers/CCModel2DTower.h"
 #include "game/towers/CombatResolver.h"
-#include "world/CCGameWorld.h"
-#include "world/CollisionCircle.h"
+#include "objects/CollisionCircle.h"
 
 namespace {
 

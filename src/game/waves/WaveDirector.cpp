@@ -1,10 +1,10 @@
 #include "game/waves/WaveDirector.h"
 
+#include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0_List.h"
-#include "game/waves/GroupClasses.h"
 #include "game/waves/WaveSave.h"
-#include "game/waves/WaveScript.h"
-#include "world/CCGameWorld.h"
+#include "levels/GroupClasses.h"
+#include "levels/WaveScript.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <memory>
 
+#include "game/CCGameWorld.h"
+#include "game/WorldTestSupport.h"
 #include "game/effects/CCAddMoneyList.h"
 #include "game/effects/CCExplosionManager.h"
 #include "game/effects/CCProExplosionList_1.h"
 #include "game/effects/CCRewardList.h"
-#include "world/CCGameWorld.h"
-#include "world/CCSpriteImagePro.h"
-#include "world/Random.h"
-#include "world/WorldTestSupport.h"
+#include "objects/CCSpriteImagePro.h"
+#include "objects/Random.h"
 
 namespace {
 

@@ -2,18 +2,18 @@
 #include <memory>
 #include <string>
 
+#include "game/AssetCatalogue.h"
+#include "game/CCGameWorld.h"
 #include "game/effects/CCAddMoneyList.h"
 #include "game/effects/CCExplosionManager.h"
 #include "game/effects/CCProExplosionList_1.h"
 #include "game/effects/CCRewardList.h"
 #include "graphics/CCImage.h"
 #include "graphics/CCTexture.h"
+#include "objects/CCSpriteImagePro.h"
+#include "objects/Random.h"
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
-#include "world/AssetCatalogue.h"
-#include "world/CCGameWorld.h"
-#include "world/CCSpriteImagePro.h"
-#include "world/Random.h"
 
 namespace effectstest {
 

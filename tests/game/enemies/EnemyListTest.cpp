@@ -10,8 +10,8 @@
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
 #include "graphics/GLRenderer.h"
-#include "world/CCSpriteImagePro.h"
-#include "world/CollisionCircle.h"
+#include "objects/CCSpriteImagePro.h"
+#include "objects/CollisionCircle.h"
 
 namespace {
 

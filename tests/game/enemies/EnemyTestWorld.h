@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "WorldTestSupport.h"
+#include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0.h"
 #include "game/enemies/CCEnemy_0_List.h"
-#include "world/CCGameWorld.h"
-#include "world/Random.h"
+#include "objects/Random.h"
 
 // A loaded world on the fixture art, on mission 0, with an empty enemy list.
 class EnemyWorld : public ::testing::Test {

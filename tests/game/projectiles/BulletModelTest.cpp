@@ -4,7 +4,7 @@
 
 #include "game/enemies/CCModel2DEnemy.h"
 #include "game/projectiles/CCModel2DBullet.h"
-#include "world/Random.h"
+#include "objects/Random.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/effects/CCProExplosionList_1.h"
 #include "game/projectiles/ProjectileFire.h"
 #include "game/projectiles/ProjectileLists.h"
-#include "world/CCSpriteImagePro.h"
+#include "objects/CCSpriteImagePro.h"
 
 using projectiletest::kFrame;
 using projectiletest::ProjectileWorld;

@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "game/AssetCatalogue.h"
+#include "game/CCGameWorld.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
 #include "game/towers/CCModel2DTower.h"
 #include "graphics/CCImageManager.h"
 #include "graphics/GLRenderer.h"
+#include "objects/CCSpriteImagePro.h"
+#include "objects/Random.h"
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
 #include "support/GLContext.h"
-#include "world/AssetCatalogue.h"
-#include "world/CCGameWorld.h"
-#include "world/CCSpriteImagePro.h"
-#include "world/Random.h"
 
 namespace {
 

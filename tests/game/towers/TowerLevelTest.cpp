@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TowerWorld.h"
-#include "world/CollisionCircle.h"
+#include "objects/CollisionCircle.h"
 
 namespace {
 

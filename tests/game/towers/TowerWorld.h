@@ -2,15 +2,15 @@
 #include <memory>
 #include <string>
 
+#include "game/AssetCatalogue.h"
+#include "game/CCGameWorld.h"
 #include "game/enemies/CCModel2DEnemy.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
 #include "game/towers/CCModel2DTower.h"
+#include "objects/Random.h"
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
-#include "world/AssetCatalogue.h"
-#include "world/CCGameWorld.h"
-#include "world/Random.h"
 
 namespace towerstest {
 

@@ -6,7 +6,7 @@
 
 #include "WaveTestWorld.h"
 #include "game/enemies/CCEnemy_0.h"
-#include "game/enemies/levels/PathTable.h"
+#include "levels/PathTable.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "WaveTestWorld.h"
 #include "game/enemies/EnemyKinds.h"
-#include "game/waves/GroupClasses.h"
-#include "game/waves/WaveScript.h"
+#include "levels/GroupClasses.h"
+#include "levels/WaveScript.h"
 
 namespace {
 

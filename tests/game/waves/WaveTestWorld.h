@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "WorldTestSupport.h"
+#include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0.h"
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/waves/WaveDirector.h"
-#include "world/CCGameWorld.h"
-#include "world/Random.h"
+#include "objects/Random.h"
 
 // A loaded world on the fixture art, at the start of mission 0 on the chosen difficulty.
 class WaveWorld : public ::testing::Test {

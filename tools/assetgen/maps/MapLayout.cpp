@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "game/enemies/levels/PathData.h"
-#include "world/levels/BuildSites.h"
+#include "levels/BuildSites.h"
+#include "levels/PathData.h"
 
 MapPoint toPicture(double x, double y) { return {x + 512.0, 384.0 - y}; }
 

@@ -6,10 +6,10 @@
 #include "game/effects/CCAddMoneyList.h"
 #include "game/effects/CCExplosionManager.h"
 #include "game/effects/CCProExplosionList_1.h"
-#include "game/enemies/levels/PathTable.h"
 #include "game/projectiles/ProjectileLists.h"
 #include "game/projectiles/ProjectileWorld.h"
 #include "game/towers/CombatResolver.h"
+#include "levels/PathTable.h"
 
 using projectiletest::kFrame;
 using projectiletest::ProjectileWorld;

@@ -1,0 +1,242 @@
+// The wave scripts of missions 0 to 6: one row per wave (see WaveScript.h for how a row
+// reads). Each mission's counts rise from wave to wave, and each mission asks more of the
+// player than the one before it.
+#include "levels/WaveScript.h"
+
+namespace waves {
+
+namespace {
+
+// Mission 0 (meadow, the shortest road): plain walkers, kinds 0 to 2, and their first boss.
+// Bosses: wave 10 kind 100, wave 20 kind 100.
+const Wave kWaves0[] = {
+    { 1, 3, kind(0, 1, 1),       5, kind(0, 1, 1),       5, kind(0, 1, 1),       5, kind(0, 1, 1)},
+    { 2, 3, kind(1, 1, 1),       5, kind(1, 1, 1),       5, kind(2, 1, 1),       5, kind(2, 1, 1)},
+    { 3, 3, kind(0, 1, 1),       5, kind(1, 1, 1),       5, kind(2, 1, 1),       5, kind(0, 1, 1)},
+    { 4, 3, kind(0, 1, 1),       5, kind(1, 1, 1),       5, kind(0, 1, 1),       5, kind(1, 2, 1)},
+    { 5, 3, kind(2, D+2, 1),     5, kind(1, D+2, 1),     5, kind(2, D+1, 1),     5, kind(0, D+2, 1)},
+    { 6, 3, kind(0, D+2, 1),     5, kind(1, D+2, 1),     5, kind(0, D+2, 1),     5, kind(1, D+2, 1)},
+    { 7, 3, kind(1, D+3, 1),     5, kind(2, D+2, 1),     5, kind(1, D+3, 1),     5, kind(0, D+2, 1)},
+    { 8, 3, kind(2, D+3, 1),     5, kind(1, D+3, 1),     5, kind(0, D+3, 1),     5, cls(18, D+3, 1)},
+    { 9, 3, cls(18, D+3, 1),     5, cls(18, D+2, 1),     5, cls(18, D+2, 1),     5, cls(18, D+3, 1)},
+    {10, 5, kind(0, D+4, 1),     5, kind(1, D+5, 2),     5, kind(2, D+4, 1),     6, kind(100, D+1, 10)},
+    {11, 3, kind(0, 2, 1),       5, kind(1, 3, 1),       5, kind(2, 2, 1),       5, kind(3, 3, 1)},
+    {12, 3, cls(18, 4, 1),       3, cls(18, 6, 1),       3, cls(18, 4, 1),       3, cls(18, 8, 1)},
+    {13, 3, kind(0, 4, 1),       5, kind(2, 4, 1),       5, kind(0, 4, 1),       5, cls(18, 4, 1)},
+    {14, 3, kind(0, 4, 1),       5, cls(18, 4, 1),       5, cls(18, 4, 1),       5, kind(0, 4, 1)},
+    {15, 3, cls(18, D+4, 1),     5, kind(1, D+5, 1),     5, kind(0, D+6, 1),     5, kind(1, D+7, 1)},
+    {16, 3, kind(6, D+3, 1),     5, cls(18, D+4, 1),     5, kind(1, D+3, 1),     5, kind(0, D+5, 1)},
+    {17, 3, kind(7, D+6, 1),     5, cls(18, D+6, 1),     5, cls(18, D+6, 1),     5, kind(0, D+6, 1)},
+    {18, 3, kind(0, D+5, 1),     5, kind(1, D+5, 1),     5, kind(0, D+5, 1),     5, kind(2, D+5, 1)},
+    {19, 3, cls(18, D+5, 1),     5, cls(18, D+5, 1),     5, kind(0, D+5, 1),     5, cls(18, D+5, 1)},
+    {20, 5, cls(18, D+8, 1),     1, cls(18, D+8, 1),     1, cls(18, D+8, 1),     1, kind(100, D+2, 10)},
+};
+const MissionScript kMission0Script{0, true, kWaves0};
+
+// Mission 1 (autumn forest): plain walkers, fast fliers.
+// Bosses: wave 10 kind 101, wave 20 class 27.
+const Wave kWaves1[] = {
+    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  5, kind(0, 1, 3),  5, kind(1, 1, 3)},
+    { 2, 3, kind(2, 2, 3),       5, kind(6, 4, 3),       5, kind(2, 2, 3),       5, kind(7, 2, 3)},
+    { 3, 3, kind(8, 4, 3),       5, kind(0, 2, 3),       5, kind(6, 5, 3),       5, kind(1, 3, 3)},
+    { 4, 3, kind(2, 3, 3),       5, kind(7, 4, 3),       5, kind(1, 3, 3),       5, kind(6, 6, 3)},
+    { 5, 3, kind(0, D+3, 3),     5, cls(18, D+3, 3),     5, kind(7, D+4, 3),     5, cls(18, D+2, 3)},
+    { 6, 3, kind(2, D+4, 3),     5, kind(8, D+6, 3),     5, kind(2, D+3, 3),     5, kind(7, D+6, 3)},
+    { 7, 3, kind(0, D+3, 3),     5, cls(18, D+4, 3),     5, kind(6, D+10, 3),    5, kind(1, D+6, 3)},
+    { 8, 3, kind(2, D+5, 3),     5, kind(6, D+12, 3),    5, kind(0, D+4, 3),     5, kind(7, D+7, 3)},
+    { 9, 3, cls(18, D+6, 3),     5, cls(18, D+5, 3),     5, kind(8, D+7, 3),     5, kind(2, D+5, 3)},
+    {10, 5, cls(17, D+8, 3),     5, cls(5, D+14, 3),     5, cls(17, D+9, 3),     5, kind(101, D+1, 10)},
+    {11, 3, kind(8, D+9, 3),     5, cls(17, D+6, 3),     5, cls(18, D+8, 3),     5, cls(18, D+7, 3)},
+    {12, 3, cls(17, D+8, 3),     5, cls(18, D+7, 3),     5, cls(18, D+9, 3),     5, cls(5, D+11, 3)},
+    {13, 3, kind(2, D+8, 3),     5, cls(18, D+8, 3),     5, cls(6, D+13, 3),     5, cls(18, D+7, 3)},
+    {14, 3, cls(18, D+10, 3),    5, kind(7, D+16, 3),    5, cls(17, D+11, 3),    5, cls(5, D+15, 3)},
+    {15, 3, cls(5, D+16, 3),     5, cls(17, D+8, 3),     5, cls(19, D+11, 3),    5, cls(17, D+10, 3)},
+    {16, 3, kind(11, D+9, 3),    5, kind(8, D+17, 3),    5, cls(19, D+10, 3),    5, cls(18, D+9, 3)},
+    {17, 3, cls(5, D+18, 3),     5, cls(18, D+11, 3),    5, cls(7, D+18, 3),     5, kind(2, D+10, 3)},
+    {18, 3, cls(19, D+6, 3),     5, kind(17, D+10, 3),   5, cls(17, D+6, 3),     5, cls(5, D+8, 3)},
+    {19, 3, cls(7, D+8, 3),      5, kind(2, D+7, 3),     5, cls(5, D+9, 3),      5, cls(19, D+6, 3)},
+    {20, 5, cls(18, D+12, 2),  3, cls(7, D+16, 2),   3, cls(17, D+11, 2),  5, cls(27, D+2, 8)},
+};
+const MissionScript kMission1Script{1, true, kWaves1};
+
+// Mission 2 (desert, long road): fast fliers, plain walkers.
+// Bosses: wave 10 kind 107, wave 20 class 34.
+const Wave kWaves2[] = {
+    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  5, kind(1, D+2, 3),  5, kind(8, D+2, 3)},
+    { 2, 3, kind(6, D+3, 3),       5, kind(2, D+2, 3),       5, kind(6, D+4, 3),       5, kind(0, D+2, 3)},
+    { 3, 3, kind(2, D+3, 3),       5, kind(8, D+3, 3),       5, kind(7, D+4, 3),       5, kind(8, D+4, 3)},
+    { 4, 3, kind(8, D+4, 3),       5, kind(8, D+4, 3),       5, kind(7, D+4, 3),       5, kind(2, D+4, 3)},
+    { 5, 3, kind(1, D+3, 3),     5, kind(6, D+7, 3),     5, kind(2, D+3, 3),     5, kind(6, D+8, 3)},
+    { 6, 3, kind(6, D+9, 3),     5, kind(2, D+4, 3),     5, cls(7, D+1, 0.8),     5, kind(2, D+4, 3)},
+    { 7, 3, cls(18, D+5, 3),     5, kind(8, D+7, 3),     5, cls(7, D+1, 0.8),     5, kind(8, D+7, 3)},
+    { 8, 3, cls(6, D+10, 3),     5, cls(6, D+10, 3),     5, cls(7, D+1, 0.8),    5, cls(18, D+6, 3)},
+    { 9, 3, kind(8, D+9, 3),     5, cls(6, D+11, 3),     5, cls(7, D+1, 0.8),     5, cls(6, D+8, 3)},
+    {10, 5, cls(5, D+13, 3),     5, cls(17, D+9, 3),     5, cls(5, D+13, 3),     5, kind(107, D+1, 8)},
+    {11, 3, cls(18, D+8, 3),     5, cls(5, D+13, 3),     5, kind(2, D+7, 3),     5, cls(6, D+13, 3)},
+    {12, 3, cls(6, D+14, 3),     5, cls(17, D+8, 3),     5, cls(7, D+1, 0.8),     5, cls(17, D+7, 3)},
+    {13, 3, kind(10, D+9, 3),    5, cls(5, D+14, 3),     5, cls(7, D+1, 0.8),    5, kind(17, D+16, 3)},
+    {14, 3, cls(5, D+18, 3),     5, cls(17, D+9, 3),     5, cls(6, D+18, 3),     5, cls(18, D+9, 3)},
+    {15, 3, cls(19, D+9, 3),     5, cls(5, D+18, 3),     5, cls(18, D+9, 3),     5, cls(6, D+22, 3)},
+    {16, 3, cls(7, D+16, 3),     5, cls(5, D+18, 3),     5, cls(5, D+21, 3),     5, cls(18, D+10, 3)},
+    {17, 3, cls(17, D+14, 3),    5, cls(5, D+21, 3),     5, cls(5, D+17, 3),     5, kind(7, D+19, 3)},
+    {18, 3, cls(5, D+9, 3),      5, kind(18, D+7, 3),    3, cls(5, D+12, 2),   5, cls(19, D+6, 3)},
+    {19, 3, cls(6, D+14, 2),   5, cls(6, D+10, 3),     5, cls(19, D+6, 3),     3, cls(5, D+12, 2)},
+    {20, 5, cls(7, D+18, 2),   5, cls(17, D+10, 3),    3, kind(6, D+22, 2),  5, cls(34, D+1, 10)},
+};
+const MissionScript kMission2Script{2, true, kWaves2};
+
+// Mission 3 (snowfield, long road): armoured machines, plain walkers.
+// Bosses: wave 10 kind 106, wave 20 class 34, wave 30 class 32.
+const Wave kWaves3[] = {
+    { 1, 3, kind(1, 2, 3),       5, kind(4, 1, 3),       5, kind(1, 2, 3),       5, kind(5, 1, 3)},
+    { 2, 3, kind(4, 1, 3),       5, kind(2, 2, 3),       5, kind(5, 1, 3),       5, kind(0, 2, 3)},
+    { 3, 3, kind(0, 2, 3),       5, kind(3, 2, 3),       5, kind(2, 2, 3),       5, kind(4, 2, 3)},
+    { 4, 3, kind(3, 3, 3),       5, kind(1, 4, 3),       5, kind(3, 3, 3),       5, kind(0, 3, 3)},
+    { 5, 3, kind(2, D+3, 3),     5, cls(10, D+1, 3),     5, kind(1, D+4, 3),     5, kind(5, D+1, 3)},
+    { 6, 3, cls(10, D+2, 3),     5, kind(2, D+4, 3),     5, cls(10, D+1, 3),     5, kind(5, D+2, 3)},
+    { 7, 3, kind(2, D+5, 3),     5, cls(10, D+2, 3),     5, kind(0, D+5, 3),     5, kind(4, D+2, 3)},
+    { 8, 3, kind(5, D+2, 3),     5, kind(0, D+6, 3),     5, kind(5, D+2, 3),     5, kind(2, D+6, 3)},
+    { 9, 3, cls(18, D+7, 3),     5, kind(5, D+2, 3),     5, cls(18, D+6, 3),     5, kind(3, D+3, 3)},
+    {10, 5, cls(10, D+4, 3),     5, cls(18, D+12, 3),    5, cls(9, D+3, 3),      5, kind(106, D+1, 15)},
+    {11, 3, cls(9, D+3, 3),      5, kind(13, D+1, 3),    5, cls(18, D+9, 3),     5, cls(9, D+2, 3)},
+    {12, 3, cls(10, D+4, 3),     5, cls(18, D+10, 3),    5, kind(15, D+2, 3),    5, kind(1, D+9, 3)},
+    {13, 3, cls(17, D+11, 3),    5, cls(9, D+3, 3),      5, kind(11, D+12, 3),   5, cls(9, D+3, 3)},
+    {14, 3, cls(10, D+7, 3),     5, cls(18, D+14, 3),    5, kind(3, D+7, 3),     5, cls(9, D+3, 3)},
+    {15, 3, cls(18, D+13, 3),    5, cls(11, D+2, 3),     5, cls(18, D+15, 3),    5, cls(10, D+5, 3)},
+    {16, 3, cls(11, D+3, 3),     5, cls(17, D+13, 3),    5, cls(10, D+7, 3),     5, cls(18, D+12, 3)},
+    {17, 3, kind(10, D+11, 3),   5, cls(9, D+4, 3),      5, cls(19, D+15, 3),    5, cls(10, D+6, 3)},
+    {18, 3, cls(10, D+4, 3),     5, cls(19, D+7, 3),     5, kind(14, D+1, 3),    5, kind(1, D+8, 3)},
+    {19, 3, cls(17, D+9, 3),     5, kind(3, D+5, 3),     5, kind(10, D+7, 3),    5, cls(10, D+4, 3)},
+    {20, 5, kind(15, D+3, 3),    5, cls(9, D+4, 3),      5, cls(10, D+6, 3),     5, cls(34, D+1, 10)},
+    {21, 3, cls(10, D+3, 3),     5, cls(10, D+3, 3),     5, cls(19, D+8, 3),     5, cls(11, D+1, 3)},
+    {22, 3, kind(13, D+1, 3),    5, cls(19, D+8, 3),     5, cls(10, D+3, 3),     5, kind(1, D+8, 3)},
+    {23, 3, cls(17, D+10, 3),    5, kind(3, D+6, 3),     5, cls(17, D+10, 3),    5, cls(10, D+3, 3)},
+    {24, 3, cls(11, D+1, 3),     5, cls(17, D+9, 3),     5, cls(11, D+1, 3),     5, cls(17, D+8, 3)},
+    {25, 3, cls(17, D+9, 3),     5, cls(9, D+1, 3),      3, cls(17, D+10, 2),  5, kind(15, D+1, 3)},
+    {26, 3, kind(15, D+1, 3),    3, cls(19, D+10, 2),  5, cls(10, D+5, 3),     5, cls(19, D+8, 3)},
+    {27, 3, cls(18, D+7, 2),   5, cls(11, D+1, 3),     3, cls(17, D+7, 2),   5, cls(11, D+1, 3)},
+    {28, 3, kind(4, D+4, 3),     5, cls(19, D+6, 3),     5, cls(10, D+4, 3),     5, kind(13, D+1, 3)},
+    {29, 3, cls(19, D+8, 2),   5, cls(10, D+3, 3),     3, kind(2, D+7, 2),   5, cls(11, D+2, 3)},
+    {30, 5, cls(11, D+3, 3),     3, kind(11, D+11, 2), 5, cls(10, D+6, 3),     5, cls(32, D+1, 15)},
+};
+const MissionScript kMission3Script{3, false, kWaves3};
+
+// Mission 4 (swamp): swarms (dense groups), fast fliers.
+// Bosses: wave 10 kind 103, wave 20 class 26, wave 30 class 34.
+const Wave kWaves4[] = {
+    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  5, kind(7, D+2, 3),  3, kind(0, D+1, 2)},
+    { 2, 3, kind(2, D+2, 2),     5, kind(6, D+4, 3),       3, kind(1, D+3, 2),     5, kind(7, D+3, 3)},
+    { 3, 3, kind(6, D+5, 3),       3, kind(0, D+2, 2),     5, kind(7, D+3, 3),       3, kind(0, D+2, 2)},
+    { 4, 3, kind(1, D+3, 2),     3, kind(0, D+2, 2),     3, kind(1, D+4, 2),     3, kind(1, D+3, 2)},
+    { 5, 3, kind(8, D+6, 3),     3, cls(18, D+4, 2),   3, cls(18, D+4, 2),   3, cls(18, D+3, 2)},
+    { 6, 3, kind(0, D+4, 2),   3, cls(18, D+5, 2),   3, cls(18, D+5, 2),   5, kind(6, D+10, 3)},
+    { 7, 3, kind(2, D+6, 2),   3, kind(1, D+6, 2),   5, cls(6, D+9, 3),      3, cls(18, D+7, 2)},
+    { 8, 3, kind(1, D+7, 2),   5, kind(8, D+9, 3),     3, cls(18, D+6, 2),   5, kind(7, D+10, 3)},
+    { 9, 3, cls(6, D+11, 3),     3, kind(1, D+9, 2),   3, cls(18, D+7, 2),   3, cls(18, D+7, 2)},
+    {10, 5, cls(17, D+12, 2),  5, cls(6, D+21, 3),     3, cls(17, D+11, 2),  5, kind(103, D+1, 10)},
+    {11, 3, cls(6, D+16, 3),     3, kind(1, D+11, 2),  5, cls(6, D+13, 3),     3, kind(10, D+8, 2)},
+    {12, 3, cls(18, D+11, 2),  5, cls(6, D+19, 3),     3, cls(17, D+11, 2),  5, cls(5, D+16, 3)},
+    {13, 3, cls(5, D+18, 3),     3, kind(12, D+12, 2), 5, cls(6, D+19, 3),     3, cls(17, D+11, 2)},
+    {14, 3, cls(17, D+13, 2),  5, kind(16, D+21, 3),   3, cls(17, D+13, 2),  5, cls(5, D+16, 3)},
+    {15, 3, cls(7, D+18, 3),     3, cls(17, D+12, 2),  5, cls(5, D+20, 3),     3, cls(17, D+14, 2)},
+    {16, 3, cls(17, D+14, 2),  3, cls(6, D+25, 2),   3, kind(11, D+11, 2), 3, cls(18, D+14, 2)},
+    {17, 3, cls(5, D+19, 3),     3, cls(19, D+15, 2),  3, cls(6, D+28, 2),   3, cls(17, D+16, 2)},
+    {18, 3, cls(17, D+8, 2),   3, kind(7, D+14, 2),  3, cls(19, D+8, 2),   3, cls(6, D+12, 2)},
+    {19, 3, cls(7, D+13, 2),   3, kind(12, D+9, 2),  3, cls(7, D+14, 2),   3, kind(12, D+9, 2)},
+    {20, 5, kind(12, D+14, 2), 3, kind(2, D+14, 2),  3, cls(18, D+14, 2),  5, cls(26, D+2, 8)},
+    {21, 3, kind(8, D+13, 2),  3, cls(17, D+7, 2),   3, cls(5, D+13, 2),   3, kind(2, D+7, 2)},
+    {22, 3, cls(17, D+10, 2),  3, cls(7, D+12, 2),   3, cls(17, D+10, 2),  3, kind(16, D+14, 2)},
+    {23, 3, kind(8, D+18, 2),  3, cls(17, D+11, 2),  3, cls(5, D+16, 2),   3, kind(10, D+10, 2)},
+    {24, 3, kind(0, D+8, 2),   3, cls(6, D+19, 2),   3, cls(17, D+8, 2),   3, cls(18, D+10, 2)},
+    {25, 3, cls(7, D+16, 2),   3, cls(17, D+12, 2),  3, cls(5, D+19, 2),   3, cls(17, D+11, 2)},
+    {26, 3, cls(19, D+12, 2),  3, cls(5, D+18, 2),   3, cls(18, D+11, 2),  3, cls(6, D+15, 2)},
+    {27, 3, cls(5, D+11, 2),   3, kind(12, D+7, 2),  3, cls(6, D+12, 2),   3, kind(12, D+7, 2)},
+    {28, 3, cls(17, D+9, 2),   3, kind(0, D+7, 2),   3, cls(17, D+9, 2),   3, cls(5, D+11, 2)},
+    {29, 3, cls(7, D+13, 2),   3, cls(17, D+7, 2),   3, cls(6, D+14, 2),   3, cls(19, D+8, 2)},
+    {30, 5, cls(18, D+13, 2),  3, cls(6, D+20, 2),   3, cls(18, D+13, 2),  5, cls(34, D+1, 10)},
+};
+const MissionScript kMission4Script{4, false, kWaves4};
+
+// Mission 5 (volcanic rock): armoured machines, heavy walkers, swarms (dense groups).
+// Bosses: wave 10 kind 106, wave 20 class 31, wave 30 class 32.
+const Wave kWaves5[] = {
+    { 1, 3, kind(9, 1, 2),       3, kind(2, 2, 2),     5, kind(4, 1, 3),       5, kind(9, 1, 2)},
+    { 2, 3, kind(5, 1, 3),       5, kind(3, 1, 3),       5, kind(9, 1, 2),       3, kind(0, 3, 2)},
+    { 3, 3, kind(5, 1, 3),       5, kind(4, 2, 3),       5, kind(5, 2, 3),       5, kind(3, 3, 3)},
+    { 4, 3, kind(9, 2, 2),       3, kind(1, 5, 2),     5, kind(4, 2, 3),       5, kind(9, 2, 2)},
+    { 5, 3, cls(18, D+3, 2),   5, cls(10, D+1, 3),     5, cls(14, D+1, 2),     3, kind(0, D+4, 2)},
+    { 6, 3, kind(4, D+2, 3),     5, kind(9, D+1, 2),     3, kind(2, D+5, 2),   5, kind(4, D+2, 3)},
+    { 7, 3, kind(4, D+3, 3),     3, cls(18, D+6, 2),   5, kind(5, D+2, 3),     5, cls(10, D+3, 3)},
+    { 8, 3, kind(0, D+8, 2),   5, cls(10, D+3, 3),     5, kind(9, D+2, 2),     3, cls(18, D+8, 2)},
+    { 9, 3, cls(10, D+3, 3),     5, cls(14, D+2, 2),     5, kind(5, D+3, 3),     5, cls(10, D+4, 3)},
+    {10, 5, cls(13, D+2, 2),     3, cls(18, D+14, 2),  5, cls(9, D+4, 3),      5, kind(106, D+1, 15)},
+    {11, 3, kind(2, D+11, 2),  5, cls(9, D+2, 3),      5, cls(14, D+3, 2),     3, cls(18, D+8, 2)},
+    {12, 3, cls(10, D+4, 3),     5, cls(14, D+3, 2),     3, cls(18, D+10, 2),  5, cls(9, D+3, 3)},
+    {13, 3, cls(9, D+5, 3),      3, cls(17, D+12, 2),  5, kind(14, D+3, 3),    5, cls(9, D+4, 3)},
+    {14, 3, cls(17, D+12, 2),  5, cls(10, D+5, 3),     5, cls(14, D+4, 2),     3, cls(17, D+14, 2)},
+    {15, 3, cls(10, D+7, 3),     5, cls(11, D+3, 3),     3, kind(1, D+17, 2),  5, cls(9, D+4, 3)},
+    {16, 3, kind(14, D+3, 3),    3, cls(19, D+12, 2),  5, cls(9, D+4, 3),      5, kind(9, D+4, 2)},
+    {17, 3, cls(19, D+17, 2),  5, kind(3, D+10, 3),    5, cls(15, D+4, 2),     3, cls(18, D+18, 2)},
+    {18, 3, cls(11, D+1, 3),     5, cls(10, D+3, 3),     3, kind(11, D+8, 2),  5, cls(10, D+4, 3)},
+    {19, 3, cls(13, D+2, 2),     3, cls(19, D+8, 2),   5, cls(11, D+1, 3),     5, cls(14, D+2, 2)},
+    {20, 5, cls(17, D+15, 2),  5, cls(10, D+6, 3),     5, cls(13, D+3, 2),     5, cls(31, D+1, 15)},
+    {21, 3, cls(10, D+3, 3),     5, cls(15, D+2, 2),     3, cls(18, D+11, 2),  5, kind(3, D+7, 3)},
+    {22, 3, cls(9, D+2, 3),      3, cls(18, D+9, 2),   5, cls(10, D+5, 3),     5, cls(13, D+2, 2)},
+    {23, 3, cls(17, D+11, 2),  5, kind(5, D+3, 3),     5, cls(14, D+3, 2),     3, cls(19, D+9, 2)},
+    {24, 3, cls(10, D+5, 3),     5, cls(13, D+2, 2),     3, cls(17, D+12, 2),  5, cls(10, D+4, 3)},
+    {25, 3, cls(14, D+2, 2),     3, cls(17, D+11, 2),  5, cls(9, D+3, 3),      5, cls(14, D+3, 2)},
+    {26, 3, cls(9, D+3, 3),      5, cls(10, D+5, 3),     5, cls(9, D+2, 3),      3, cls(17, D+13, 2)},
+    {27, 3, cls(10, D+3, 3),     5, cls(13, D+2, 2),     5, cls(11, D+1, 3),     5, kind(15, D+1, 3)},
+    {28, 3, cls(15, D+2, 2),     3, cls(17, D+10, 2),  5, cls(9, D+3, 3),      5, cls(14, D+2, 2)},
+    {29, 3, cls(19, D+9, 2),   5, cls(11, D+2, 3),     5, cls(14, D+3, 2),     3, cls(19, D+8, 2)},
+    {30, 5, cls(9, D+4, 3),      5, cls(14, D+4, 2),     3, kind(10, D+14, 2), 5, cls(32, D+1, 15)},
+};
+const MissionScript kMission5Script{5, false, kWaves5};
+
+// Mission 6 (highland, short road): fast fliers, plain walkers.
+// Bosses: wave 10 kind 107, wave 20 class 35, wave 30 class 26.
+const Wave kWaves6[] = {
+    { 1, 0.8, kind(19, D, 0.8),       5, kind(8, D+1, 3),       5, kind(2, D+1, 3),       5, kind(6, D+2, 3)},
+    { 2, 3, kind(7, D+2, 3),       5, kind(2, D+2, 3),       5, kind(8, D+2, 3),       5, kind(8, D+2, 3)},
+    { 3, 3, kind(2, D+2, 3),       5, kind(8, D+3, 3),       5, kind(1, D+2, 3),       5, kind(6, D+3, 3)},
+    { 4, 3, kind(8, D+3, 3),       5, kind(1, D+3, 3),       5, kind(6, D+5, 3),       5, kind(2, D+3, 3)},
+    { 5, 3, kind(0, D+4, 3),     5, kind(8, D+6, 3),     5, cls(18, D+4, 3),     5, cls(6, D+7, 3)},
+    { 6, 3, cls(6, D+9, 3),      5, cls(18, D+5, 3),     5, cls(6, D+9, 3),      5, kind(2, D+5, 3)},
+    { 7, 3, cls(6, D+10, 3),     5, kind(7, D+11, 3),    5, kind(1, D+7, 3),     5, kind(7, D+10, 3)},
+    { 8, 3, kind(8, D+12, 3),    5, cls(18, D+8, 3),     5, cls(6, D+11, 3),     5, cls(6, D+13, 3)},
+    { 9, 3, cls(18, D+9, 3),     5, kind(6, D+17, 3),    5, cls(18, D+8, 3),     5, kind(6, D+15, 3)},
+    {10, 5, cls(5, D+22, 3),     5, cls(17, D+15, 3),    5, cls(5, D+21, 3),     5, kind(107, D+2, 8)},
+    {11, 3, cls(18, D+10, 3),    5, cls(5, D+14, 3),     5, cls(18, D+9, 3),     5, cls(6, D+19, 3)},
+    {12, 3, cls(5, D+19, 3),     5, cls(17, D+12, 3),    5, cls(6, D+17, 3),     5, kind(0, D+10, 3)},
+    {13, 3, cls(17, D+12, 3),    5, cls(5, D+17, 3),     5, cls(18, D+12, 3),    5, cls(6, D+22, 3)},
+    {14, 3, cls(5, D+21, 3),     5, cls(18, D+17, 3),    3, cls(6, D+25, 2),   5, cls(18, D+16, 3)},
+    {15, 3, kind(10, D+15, 3),   3, cls(6, D+28, 2),   5, cls(17, D+14, 3),    5, cls(5, D+22, 3)},
+    {16, 3, cls(6, D+27, 2),   5, kind(0, D+17, 3),    3, cls(5, D+26, 2),   5, kind(11, D+15, 3)},
+    {17, 3, cls(18, D+21, 3),    3, cls(7, D+23, 2),   5, kind(12, D+17, 3),   5, cls(7, D+22, 3)},
+    {18, 3, cls(6, D+17, 2),   5, cls(18, D+8, 3),     3, cls(5, D+15, 2),   5, cls(18, D+10, 3)},
+    {19, 3, cls(19, D+9, 3),     3, kind(17, D+17, 2), 5, cls(19, D+10, 3),    3, cls(7, D+14, 2)},
+    {20, 5, cls(5, D+20, 2),   3, cls(18, D+14, 2),  3, cls(5, D+25, 2),   5, cls(35, D+2, 10)},
+    {21, 3, cls(19, D+10, 3),    3, cls(7, D+16, 2),   3, cls(6, D+17, 2),   3, kind(16, D+13, 2)},
+    {22, 3, kind(17, D+16, 2), 5, cls(19, D+10, 3),    3, kind(17, D+14, 2), 3, kind(18, D+11, 2)},
+    {23, 3, cls(7, D+16, 2),   3, cls(7, D+15, 2),   3, cls(18, D+12, 2),  3, cls(5, D+17, 2)},
+    {24, 3, kind(8, D+17, 2),  3, cls(19, D+10, 2),  3, cls(5, D+19, 2),   3, kind(12, D+13, 2)},
+    {25, 3, kind(0, D+11, 2),  3, cls(5, D+16, 2),   3, cls(18, D+12, 2),  3, cls(7, D+18, 2)},
+    {26, 3, cls(6, D+23, 2),   3, cls(18, D+12, 2),  3, kind(17, D+18, 2), 3, cls(5, D+17, 2)},
+    {27, 3, cls(18, D+8, 2),   3, cls(5, D+16, 2),   3, cls(18, D+10, 2),  3, cls(5, D+16, 2)},
+    {28, 3, kind(8, D+13, 2),  3, cls(18, D+10, 2),  3, cls(5, D+13, 2),   3, cls(19, D+7, 2)},
+    {29, 3, cls(18, D+11, 2),  3, cls(7, D+12, 2),   3, cls(18, D+11, 2),  3, cls(7, D+12, 2)},
+    {30, 5, cls(6, D+23, 2),   3, cls(17, D+12, 2),  3, cls(5, D+18, 2),   5, cls(26, D+2, 8)},
+};
+const MissionScript kMission6Script{6, false, kWaves6};
+
+}  // namespace
+
+const MissionScript kMission0 = kMission0Script;
+const MissionScript kMission1 = kMission1Script;
+const MissionScript kMission2 = kMission2Script;
+const MissionScript kMission3 = kMission3Script;
+const MissionScript kMission4 = kMission4Script;
+const MissionScript kMission5 = kMission5Script;
+const MissionScript kMission6 = kMission6Script;
+
+}  // namespace waves

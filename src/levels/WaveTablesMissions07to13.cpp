@@ -1,0 +1,273 @@
+// The wave scripts of missions 7 to 13: one row per wave (see WaveScript.h for how a row
+// reads). Each mission's counts rise from wave to wave, and each mission asks more of the
+// player than the one before it.
+#include "levels/WaveScript.h"
+
+namespace waves {
+
+namespace {
+
+// Mission 7 (savanna, long road): fast fliers, swarms (dense groups).
+// Bosses: wave 10 kind 107, wave 20 class 27, wave 30 class 35.
+const Wave kWaves7[] = {
+    { 1, 0.8, kind(19, D, 0.8),     5, kind(6, D+2, 3),       3, kind(2, D+1, 2),     5, kind(6, D+2, 3)},
+    { 2, 3, kind(8, D+2, 3),       3, kind(0, D+1, 2),     5, kind(6, D+3, 3),       3, kind(0, D+2, 2)},
+    { 3, 3, kind(2, D+2, 2),     5, kind(8, D+3, 3),       3, kind(1, D+3, 2),     5, kind(8, D+3, 3)},
+    { 4, 3, kind(7, D+4, 3),       3, kind(2, D+3, 2),     5, kind(6, D+5, 3),      3, kind(0, D+2, 2)},
+    { 5, 3, kind(2, D+4, 2),   5, kind(7, D+7, 3),     3, cls(18, D+5, 2),   5, cls(6, D+7, 3)},
+    { 6, 3, kind(7, D+10, 3),    5, cls(6, D+10, 3),     5, cls(6, D+9, 3),      3, kind(2, D+6, 2)},
+    { 7, 3, kind(2, D+6, 2),   5, cls(6, D+10, 3),     3, cls(18, D+8, 2),   5, cls(6, D+12, 3)},
+    { 8, 3, kind(8, D+11, 3),    3, cls(18, D+9, 2),   5, kind(7, D+10, 3),    3, kind(0, D+9, 2)},
+    { 9, 3, kind(1, D+9, 2),   5, cls(6, D+12, 3),     3, kind(1, D+8, 2),   5, kind(6, D+17, 3)},
+    {10, 5, cls(6, D+23, 3),     5, cls(6, D+19, 3),     3, cls(6, D+26, 2),   5, kind(107, D+2, 8)},
+    {11, 3, cls(17, D+10, 2),  5, cls(6, D+20, 3),     3, cls(17, D+13, 2),  5, cls(6, D+16, 3)},
+    {12, 3, cls(5, D+16, 3),     3, cls(18, D+12, 2),  5, cls(5, D+17, 3),     5, cls(6, D+22, 3)},
+    {13, 3, cls(17, D+13, 2),  3, cls(6, D+25, 2),   3, cls(18, D+13, 2),  5, cls(5, D+19, 3)},
+    {14, 3, cls(6, D+23, 3),     3, cls(18, D+14, 2),  3, cls(6, D+29, 2),   3, cls(17, D+18, 2)},
+    {15, 3, cls(17, D+14, 2),  3, cls(5, D+26, 2),   3, cls(6, D+24, 2),   5, cls(7, D+19, 3)},
+    {16, 3, cls(6, D+27, 2),   3, cls(17, D+18, 2),  3, cls(6, D+27, 2),   3, cls(17, D+19, 2)},
+    {17, 3, kind(0, D+20, 2),  3, cls(5, D+29, 2),   3, cls(18, D+19, 2),  3, cls(6, D+35, 2)},
+    {18, 3, kind(6, D+20, 2),  3, cls(18, D+11, 2),  3, cls(7, D+16, 2),   3, cls(5, D+15, 2)},
+    {19, 3, cls(19, D+8, 2),   3, cls(5, D+16, 2),   3, cls(17, D+9, 2),   3, cls(6, D+20, 2)},
+    {20, 5, cls(7, D+24, 2),   3, cls(19, D+15, 2),  3, cls(5, D+23, 2),   5, cls(27, D+3, 8)},
+    {21, 3, cls(19, D+10, 2),  3, cls(5, D+14, 2),   3, cls(17, D+9, 2),   3, cls(5, D+14, 2)},
+    {22, 3, cls(5, D+18, 2),   3, cls(7, D+17, 2),   3, cls(6, D+18, 2),   3, cls(17, D+11, 2)},
+    {23, 3, cls(17, D+11, 2),  3, kind(8, D+17, 2),  3, cls(18, D+11, 2),  3, cls(6, D+19, 2)},
+    {24, 3, cls(7, D+15, 2),   3, cls(18, D+15, 2),  3, cls(5, D+17, 2),   3, cls(17, D+12, 2)},
+    {25, 3, cls(19, D+12, 2),  3, cls(7, D+20, 2),   3, cls(19, D+12, 2),  3, cls(7, D+21, 2)},
+    {26, 3, cls(5, D+22, 2),   3, kind(2, D+15, 2),  3, cls(6, D+23, 2),   3, cls(19, D+11, 2)},
+    {27, 3, cls(5, D+15, 2),   3, cls(6, D+18, 2),   3, cls(19, D+9, 2),   3, cls(7, D+15, 2)},
+    {28, 3, cls(6, D+16, 2),   3, cls(19, D+9, 2),   3, cls(7, D+13, 2),   3, cls(17, D+11, 2)},
+    {29, 3, kind(11, D+11, 2), 3, cls(6, D+15, 2),   3, cls(19, D+11, 2),  3, cls(7, D+15, 2)},
+    {30, 5, cls(5, D+24, 2),   3, cls(7, D+23, 2),   3, cls(7, D+19, 2),   5, cls(35, D+1, 10)},
+};
+const MissionScript kMission7Script{7, false, kWaves7};
+
+// Mission 8 (pine forest, straight road): swarms (dense groups), armoured machines.
+// Bosses: wave 10 kind 103, wave 20 class 31, wave 30 class 32.
+const Wave kWaves8[] = {
+    { 1, 3, kind(4, 1, 3),       3, kind(2, 1, 2),     5, kind(3, 1, 3),       3, kind(2, 1, 2)},
+    { 2, 3, kind(2, 1, 2),     5, kind(4, 1, 3),       3, kind(1, 1, 2),     5, kind(3, 1, 3)},
+    { 3, 3, kind(3, 1, 3),       3, kind(0, 1, 2),     5, kind(3, 1, 3),       3, kind(0, 1, 2)},
+    { 4, 3, kind(1, 2, 2),     5, kind(4, 1, 3),       3, kind(2, 2, 2),     3, kind(1, 2, 2)},
+    { 5, 3, kind(3, D+1, 3),     3, kind(1, D+2, 2),   5, kind(4, D+1, 3),     3, cls(18, D+2, 2)},
+    { 6, 3, kind(0, D+2, 2),   5, kind(4, D+1, 3),     3, kind(2, D+2, 2),   3, kind(2, D+2, 2)},
+    { 7, 3, kind(5, D+1, 3),     3, kind(0, D+2, 2),   5, cls(10, D+1, 3),     3, cls(18, D+2, 2)},
+    { 8, 3, kind(2, D+2, 2),   3, kind(2, D+2, 2),   3, kind(0, D+2, 2),   5, kind(4, D+1, 3)},
+    { 9, 3, kind(5, D+1, 3),     3, kind(0, D+3, 2),  5, kind(3, D+2, 3),     3, cls(18, D+2, 2)},
+    {10, 5, cls(17, D+8, 2),  3, cls(18, D+11, 2),  3, cls(18, D+11, 2),  5, kind(103, D+2, 10)},
+    {11, 3, cls(9, D+2, 3),      3, cls(18, D+8, 2),  5, cls(10, D+5, 3),     3, cls(17, D+7, 2)},
+    {12, 3, cls(18, D+11, 2),  5, cls(9, D+3, 3),      3, cls(17, D+8, 2),  5, cls(9, D+2, 3)},
+    {13, 3, cls(9, D+3, 3),      3, cls(18, D+11, 2),  5, cls(9, D+4, 3),      3, cls(17, D+9, 2)},
+    {14, 3, kind(1, D+19, 2),  5, cls(10, D+9, 3),     3, kind(0, D+16, 2),  5, kind(13, D+5, 3)},
+    {15, 3, cls(11, D+4, 3),     3, kind(10, D+14, 2), 5, cls(9, D+5, 3),      3, kind(1, D+18, 2)},
+    {16, 3, cls(19, D+15, 2),  5, kind(4, D+8, 3),     3, cls(17, D+15, 2),  5, cls(9, D+5, 3)},
+    {17, 3, cls(10, D+10, 3),    3, cls(19, D+20, 2),  5, cls(9, D+7, 3),      3, cls(19, D+16, 2)},
+    {18, 3, cls(18, D+11, 2),  5, cls(9, D+3, 3),      3, cls(19, D+9, 2),   5, cls(9, D+2, 3)},
+    {19, 3, cls(10, D+6, 3),     3, cls(18, D+11, 2),  5, kind(15, D+2, 3),    3, cls(17, D+11, 2)},
+    {20, 5, cls(18, D+20, 2),  5, cls(9, D+6, 3),      3, cls(17, D+18, 2),  5, cls(31, D+3, 15)},
+    {21, 3, cls(18, D+13, 2),  3, cls(18, D+13, 2),  5, cls(11, D+3, 3),     3, cls(17, D+12, 2)},
+    {22, 3, cls(17, D+12, 2),  5, cls(11, D+3, 3),     3, cls(17, D+10, 2),  5, cls(9, D+3, 3)},
+    {23, 3, cls(11, D+2, 3),     3, kind(10, D+11, 2), 5, cls(10, D+5, 3),     3, kind(10, D+14, 2)},
+    {24, 3, cls(19, D+11, 2),  5, cls(9, D+5, 3),      3, kind(12, D+15, 2), 5, cls(11, D+2, 3)},
+    {25, 3, cls(11, D+3, 3),     3, cls(17, D+12, 2),  3, kind(12, D+15, 2), 3, cls(19, D+11, 2)},
+    {26, 3, cls(18, D+14, 2),  5, cls(11, D+2, 3),     3, kind(11, D+15, 2), 5, kind(4, D+6, 3)},
+    {27, 3, cls(10, D+5, 3),     3, cls(17, D+9, 2),   5, kind(3, D+6, 3),     3, cls(19, D+9, 2)},
+    {28, 3, cls(17, D+11, 2),  5, kind(4, D+5, 3),     3, cls(19, D+12, 2),  3, cls(17, D+13, 2)},
+    {29, 3, cls(10, D+6, 3),     3, kind(12, D+9, 2),  5, cls(9, D+4, 3),      3, kind(12, D+10, 2)},
+    {30, 5, cls(18, D+19, 2),  5, cls(11, D+4, 3),     3, cls(19, D+15, 2),  5, cls(32, D+1, 15)},
+};
+const MissionScript kMission8Script{8, false, kWaves8};
+
+// Mission 9 (old kingdom): heavy walkers, armoured machines, plain walkers.
+// Bosses: wave 10 kind 105, wave 20 class 31, wave 30 class 22.
+const Wave kWaves9[] = {
+    { 1, 3, kind(4, 1, 3),       5, kind(9, 1, 2),       5, kind(9, 1, 2),       5, kind(3, 2, 3)},
+    { 2, 3, kind(0, 3, 3),       5, kind(9, 1, 2),       5, kind(4, 2, 3),       5, kind(0, 3, 3)},
+    { 3, 3, kind(9, 2, 2),       5, kind(3, 3, 3),       5, kind(1, 4, 3),       5, kind(9, 2, 2)},
+    { 4, 3, kind(3, 4, 3),       5, kind(0, 5, 3),       5, kind(9, 2, 2),       5, kind(4, 2, 3)},
+    { 5, 3, cls(14, D+1, 2),     5, kind(9, D+1, 2),     5, kind(4, D+3, 3),     5, kind(1, D+5, 3)},
+    { 6, 3, cls(14, D+2, 2),     5, kind(3, D+5, 3),     5, kind(1, D+7, 3),     5, cls(14, D+2, 2)},
+    { 7, 3, kind(3, D+5, 3),     5, cls(18, D+8, 3),     5, cls(14, D+2, 2),     5, kind(5, D+3, 3)},
+    { 8, 3, cls(18, D+9, 3),     5, kind(9, D+3, 2),     5, cls(10, D+5, 3),     5, kind(1, D+12, 3)},
+    { 9, 3, cls(14, D+3, 2),     5, kind(9, D+3, 2),     5, cls(18, D+11, 3),    5, kind(9, D+3, 2)},
+    {10, 5, cls(9, D+6, 3),      5, cls(17, D+14, 3),    5, cls(14, D+5, 2),     5, kind(105, D+1, 15)},
+    {11, 3, cls(17, D+11, 3),    5, cls(14, D+4, 2),     5, kind(15, D+2, 3),    5, kind(11, D+10, 3)},
+    {12, 3, cls(14, D+5, 2),     5, cls(10, D+8, 3),     5, cls(14, D+4, 2),     5, cls(14, D+4, 2)},
+    {13, 3, cls(9, D+4, 3),      5, kind(10, D+16, 3),   5, cls(14, D+5, 2),     5, cls(10, D+7, 3)},
+    {14, 3, cls(17, D+18, 3),    5, cls(13, D+5, 2),     5, cls(10, D+10, 3),    5, cls(18, D+20, 3)},
+    {15, 3, cls(13, D+6, 2),     5, cls(11, D+4, 3),     5, cls(19, D+16, 3),    5, cls(15, D+3, 2)},
+    {16, 3, cls(11, D+4, 3),     5, cls(13, D+5, 2),     5, cls(14, D+7, 2),     5, cls(9, D+7, 3)},
+    {17, 3, cls(13, D+6, 2),     5, kind(19, D+6, 2),    5, cls(11, D+5, 3),     5, kind(11, D+19, 3)},
+    {18, 3, cls(14, D+3, 2),     5, cls(14, D+4, 2),     3, cls(17, D+11, 2),  5, cls(14, D+3, 2)},
+    {19, 3, cls(9, D+4, 3),      3, cls(19, D+11, 2),  5, cls(14, D+3, 2),     5, cls(9, D+3, 3)},
+    {20, 5, kind(1, D+18, 2),  5, cls(14, D+6, 2),     5, cls(14, D+7, 2),     5, cls(31, D+1, 15)},
+    {21, 3, cls(14, D+4, 2),     5, cls(9, D+3, 3),      3, cls(18, D+14, 2),  5, cls(15, D+3, 2)},
+    {22, 3, cls(10, D+6, 3),     3, cls(18, D+13, 2),  5, cls(14, D+4, 2),     5, cls(9, D+4, 3)},
+    {23, 3, kind(0, D+15, 2),  5, cls(14, D+5, 2),     5, cls(11, D+3, 3),     5, cls(13, D+4, 2)},
+    {24, 3, cls(15, D+3, 2),     5, cls(11, D+2, 3),     3, kind(12, D+16, 2), 5, cls(15, D+4, 2)},
+    {25, 3, cls(11, D+3, 3),     3, cls(19, D+14, 2),  5, cls(14, D+5, 2),     5, cls(9, D+4, 3)},
+    {26, 3, cls(17, D+16, 2),  5, cls(15, D+4, 2),     5, cls(11, D+3, 3),     3, cls(17, D+17, 2)},
+    {27, 3, cls(13, D+3, 2),     5, cls(11, D+3, 3),     3, cls(19, D+10, 2),  5, cls(13, D+3, 2)},
+    {28, 3, cls(9, D+4, 3),      3, kind(11, D+13, 2), 5, cls(15, D+3, 2),     5, cls(14, D+4, 2)},
+    {29, 3, cls(14, D+4, 2),     5, cls(14, D+4, 2),     5, cls(11, D+3, 3),     3, cls(17, D+10, 2)},
+    {30, 5, cls(15, D+4, 2),     3, kind(5, D+7, 2),   3, kind(12, D+17, 2), 5, cls(22, D+1, 10)},
+};
+const MissionScript kMission9Script{9, false, kWaves9};
+
+// Mission 10 (autumn forest, winding road): swarms (dense groups), plain walkers.
+// Bosses: wave 10 kind 100, wave 20 class 35, wave 30 class 24.
+const Wave kWaves10[] = {
+    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  5, kind(0, D+3, 3),  3, kind(1, D+3, 2)},
+    { 2, 3, kind(2, D+4, 2),     5, kind(1, D+6, 3),       3, kind(1, D+6, 2),     5, kind(0, D+4, 3)},
+    { 3, 3, kind(0, D+7, 3),       3, kind(1, D+7, 2),     5, kind(1, D+7, 3),       3, kind(1, D+7, 2)},
+    { 4, 3, kind(2, D+7, 2),     5, kind(1, D+8, 3),       3, kind(2, D+7, 2),     5, kind(0, D+7, 3)},
+    { 5, 3, kind(1, D+10, 2),   3, kind(0, D+7, 2),   5, cls(18, D+7, 3),     3, cls(18, D+7, 2)},
+    { 6, 3, kind(1, D+11, 2),   5, kind(1, D+13, 3),     3, cls(7, D+1, 0.8),   5, kind(2, D+8, 3)},
+    { 7, 3, cls(18, D+14, 3),    3, cls(18, D+13, 2),   5, cls(7, D+1, 0.8),     3, kind(0, D+11, 2)},
+    { 8, 3, cls(18, D+13, 2),   5, kind(2, D+14, 3),    3, cls(7, D+1, 0.8),  5, kind(1, D+15, 3)},
+    { 9, 3, cls(18, D+11, 2),  3, cls(18, D+11, 2),  5, cls(7, D+1, 0.8),     3, kind(2, D+10, 2)},
+    {10, 5, cls(18, D+14, 2),  5, cls(17, D+17, 3),    3, cls(18, D+19, 2),  5, kind(100, D+3, 10)},
+    {11, 3, kind(0, D+14, 3),    3, cls(18, D+15, 2),  5, cls(18, D+16, 3),    3, kind(11, D+14, 2)},
+    {12, 3, cls(18, D+13, 2),  5, cls(18, D+18, 3),    3, cls(7, D+1, 0.8), 5, cls(17, D+13, 3)},
+    {13, 3, cls(18, D+17, 3),    3, cls(18, D+15, 2),  5, cls(7, D+1, 0.8),    3, cls(18, D+18, 2)},
+    {14, 3, kind(11, D+16, 2), 5, cls(17, D+20, 3),    3, cls(17, D+17, 2),  5, cls(18, D+22, 3)},
+    {15, 3, kind(0, D+16, 3),    3, cls(19, D+19, 2),  5, cls(17, D+16, 3),    3, cls(19, D+20, 2)},
+    {16, 3, kind(12, D+22, 2), 5, cls(19, D+19, 3),    3, cls(17, D+22, 2),  3, cls(18, D+19, 2)},
+    {17, 3, cls(19, D+22, 2),  3, cls(18, D+23, 2),  3, cls(19, D+24, 2),  3, kind(11, D+24, 2)},
+    {18, 3, kind(11, D+11, 2), 3, cls(17, D+12, 2),  3, cls(19, D+9, 2),   5, cls(19, D+10, 3)},
+    {19, 3, kind(10, D+12, 2), 3, cls(19, D+12, 2),  3, cls(19, D+12, 2),  3, cls(18, D+12, 2)},
+    {20, 5, cls(17, D+20, 2),  3, cls(19, D+19, 2),  3, cls(18, D+19, 2),  5, cls(35, D+3, 10)},
+    {21, 3, cls(18, D+21, 2),  3, cls(18, D+19, 2),  3, cls(19, D+21, 2),  3, cls(18, D+24, 2)},
+    {22, 3, cls(18, D+19, 2),  3, cls(18, D+19, 2),  3, cls(17, D+22, 2),  3, cls(17, D+24, 2)},
+    {23, 3, cls(18, D+27, 2),  3, cls(18, D+27, 2),  3, cls(19, D+26, 2),  3, cls(19, D+21, 2)},
+    {24, 3, cls(19, D+22, 2),  3, kind(10, D+26, 2), 3, cls(19, D+21, 2),  3, cls(18, D+24, 2)},
+    {25, 3, kind(12, D+27, 2), 3, cls(17, D+24, 2),  3, cls(18, D+22, 2),  3, kind(11, D+26, 2)},
+    {26, 3, cls(18, D+22, 2),  3, cls(19, D+24, 2),  3, cls(19, D+21, 2),  3, cls(18, D+24, 2)},
+    {27, 3, cls(17, D+16, 2),  3, cls(19, D+19, 2),  3, kind(12, D+16, 2), 3, cls(17, D+21, 2)},
+    {28, 3, kind(11, D+18, 2), 3, cls(17, D+18, 2),  3, cls(17, D+19, 2),  3, cls(17, D+21, 2)},
+    {29, 3, cls(19, D+16, 2),  3, cls(17, D+18, 2),  3, kind(10, D+18, 2), 3, cls(19, D+21, 2)},
+    {30, 5, cls(19, D+29, 2),  3, cls(18, D+30, 2),  3, cls(19, D+27, 2),  5, cls(24, D+2, 10)},
+};
+const MissionScript kMission10Script{10, false, kWaves10};
+
+// Mission 11 (snowfield, the most winding road): armoured machines, swarms (dense groups).
+// Bosses: wave 10 kind 106, wave 20 class 34, wave 30 class 32.
+const Wave kWaves11[] = {
+    { 1, 3, kind(0, 1, 2),     5, kind(5, 1, 3),       3, kind(2, 1, 2),     5, kind(5, 1, 3)},
+    { 2, 3, kind(5, 1, 3),       5, kind(4, 1, 3),       5, kind(4, 1, 3),       5, kind(4, 1, 3)},
+    { 3, 3, kind(2, 2, 2),     5, kind(5, 1, 3),       3, kind(2, 2, 2),     5, kind(4, 1, 3)},
+    { 4, 3, kind(5, 1, 3),       3, kind(0, 2, 2),     5, kind(4, 1, 3),       3, kind(0, 2, 2)},
+    { 5, 3, kind(0, D+3, 2),   5, kind(4, D+2, 3),     3, kind(0, D+3, 2),   5, cls(10, D+2, 3)},
+    { 6, 3, kind(4, D+2, 3),     3, kind(0, D+4, 2),   5, kind(4, D+2, 3),     3, cls(18, D+3, 2)},
+    { 7, 3, kind(2, D+5, 2),   5, kind(5, D+2, 3),     3, kind(0, D+4, 2),   5, kind(4, D+2, 3)},
+    { 8, 3, cls(10, D+3, 3),     3, cls(18, D+5, 2),   5, kind(4, D+3, 3),     3, kind(1, D+6, 2)},
+    { 9, 3, cls(18, D+7, 2),  5, kind(4, D+3, 3),     3, cls(18, D+5, 2),   5, kind(5, D+3, 3)},
+    {10, 5, cls(10, D+8, 3),     3, cls(18, D+19, 2),  5, cls(10, D+10, 3),    5, kind(106, D+2, 15)},
+    {11, 3, cls(17, D+12, 2),  5, cls(10, D+7, 3),     3, cls(18, D+16, 2),  5, cls(10, D+7, 3)},
+    {12, 3, cls(10, D+9, 3),     3, cls(18, D+15, 2),  5, cls(9, D+4, 3),      3, cls(17, D+14, 2)},
+    {13, 3, cls(18, D+19, 2),  5, kind(4, D+9, 3),     5, cls(9, D+5, 3),      5, cls(10, D+8, 3)},
+    {14, 3, kind(13, D+7, 3),    5, cls(9, D+8, 3),      5, cls(10, D+9, 3),     3, cls(17, D+17, 2)},
+    {15, 3, kind(0, D+19, 2),  5, cls(11, D+5, 3),     3, cls(18, D+20, 2),  5, cls(11, D+4, 3)},
+    {16, 3, kind(14, D+6, 3),    3, cls(18, D+24, 2),  5, cls(11, D+6, 3),     3, cls(19, D+20, 2)},
+    {17, 3, cls(17, D+21, 2),  5, kind(15, D+5, 3),    3, cls(18, D+24, 2),  5, cls(9, D+8, 3)},
+    {18, 3, cls(10, D+7, 3),     3, cls(18, D+11, 2),  5, cls(9, D+4, 3),      3, kind(1, D+15, 2)},
+    {19, 3, cls(18, D+15, 2),  5, cls(9, D+4, 3),      3, cls(19, D+12, 2),  5, kind(14, D+2, 3)},
+    {20, 5, cls(9, D+6, 3),      3, kind(3, D+15, 2),  5, kind(15, D+4, 3),    5, cls(34, D+4, 10)},
+    {21, 3, cls(18, D+13, 2),  5, kind(4, D+5, 3),     3, cls(17, D+13, 2),  5, cls(10, D+5, 3)},
+    {22, 3, cls(10, D+6, 3),     5, cls(9, D+5, 3),      5, kind(5, D+5, 3),     3, kind(12, D+14, 2)},
+    {23, 3, cls(18, D+15, 2),  5, cls(10, D+9, 3),     5, cls(9, D+6, 3),      5, cls(10, D+8, 3)},
+    {24, 3, cls(10, D+6, 3),     5, cls(9, D+5, 3),      5, cls(11, D+3, 3),     3, cls(18, D+18, 2)},
+    {25, 3, cls(17, D+15, 2),  5, cls(9, D+6, 3),      3, cls(17, D+18, 2),  5, kind(14, D+4, 3)},
+    {26, 3, cls(9, D+6, 3),      3, cls(18, D+16, 2),  5, cls(10, D+7, 3),     3, cls(19, D+18, 2)},
+    {27, 3, cls(19, D+13, 2),  5, cls(9, D+4, 3),      3, cls(17, D+14, 2),  5, kind(15, D+3, 3)},
+    {28, 3, cls(10, D+6, 3),     3, cls(19, D+13, 2),  5, cls(9, D+3, 3),      3, cls(19, D+11, 2)},
+    {29, 3, cls(17, D+13, 2),  5, kind(4, D+5, 3),     3, cls(19, D+12, 2),  5, kind(13, D+3, 3)},
+    {30, 5, cls(10, D+9, 2),   5, cls(9, D+6, 3),      5, cls(11, D+5, 3),     5, cls(32, D+1, 15)},
+};
+const MissionScript kMission11Script{11, false, kWaves11};
+
+// Mission 12 (highland, long road): fast fliers, swarms (dense groups).
+// Bosses: wave 10 kind 109, wave 20 class 27, wave 30 class 22.
+const Wave kWaves12[] = {
+    { 1, 0.8, kind(19, D, 0.8),     0.8, kind(19, D, 0.8),       3, kind(1, D+2, 2),     5, kind(7, D+3, 3)},
+    { 2, 3, kind(6, D+6, 3),       3, kind(0, D+3, 2),     5, kind(7, D+5, 3),       3, kind(0, D+4, 2)},
+    { 3, 3, kind(2, D+5, 2),     5, kind(6, D+10, 3),      3, kind(0, D+4, 2),     5, kind(7, D+6, 3)},
+    { 4, 3, kind(7, D+8, 3),       3, kind(0, D+6, 2),     5, kind(6, D+12, 3),      3, kind(2, D+6, 2)},
+    { 5, 3, kind(8, D+10, 3),    5, kind(8, D+8, 3),     3, kind(2, D+6, 2),   5, kind(6, D+14, 3)},
+    { 6, 3, cls(6, D+13, 3),     5, kind(7, D+13, 3),    5, cls(7, D+1, 0.8),     3, cls(18, D+7, 2)},
+    { 7, 3, cls(18, D+11, 2),  5, kind(6, D+19, 3),    3, cls(7, D+1, 0.8),  5, kind(8, D+12, 3)},
+    { 8, 3, kind(7, D+17, 3),    3, cls(18, D+11, 2),  5, cls(7, D+1, 0.8),    3, kind(2, D+10, 2)},
+    { 9, 3, kind(1, D+11, 2),  5, cls(6, D+21, 3),     3, cls(7, D+1, 0.8),  5, cls(6, D+19, 3)},
+    {10, 5, cls(6, D+30, 2),   3, cls(17, D+21, 2),  3, cls(5, D+26, 2),   5, kind(109, D+2, 8)},
+    {11, 3, cls(18, D+15, 2),  3, cls(5, D+24, 2),   3, cls(17, D+17, 2),  5, cls(5, D+19, 3)},
+    {12, 3, cls(5, D+27, 2),   3, cls(18, D+16, 2),  3, cls(7, D+1, 0.8), 3, cls(17, D+14, 2)},
+    {13, 3, cls(6, D+29, 2),   3, cls(5, D+32, 2),   3, cls(7, D+1, 0.8),  3, cls(5, D+30, 2)},
+    {14, 3, cls(5, D+31, 2),   3, cls(18, D+21, 2),  3, cls(5, D+27, 2),   3, cls(18, D+23, 2)},
+    {15, 3, cls(19, D+21, 2),  3, cls(5, D+36, 2),   3, cls(17, D+24, 2),  3, cls(6, D+39, 2)},
+    {16, 3, kind(18, D+29, 2), 3, kind(6, D+46, 2),  3, kind(17, D+30, 2), 3, cls(18, D+25, 2)},
+    {17, 3, cls(18, D+29, 2),  3, kind(18, D+31, 2), 3, kind(1, D+29, 2),  3, cls(7, D+31, 2)},
+    {18, 3, cls(6, D+24, 2),   3, kind(10, D+13, 2), 3, cls(5, D+18, 2),   3, cls(19, D+13, 2)},
+    {19, 3, cls(5, D+23, 2),   3, cls(6, D+20, 2),   3, kind(2, D+14, 2),  3, cls(7, D+20, 2)},
+    {20, 5, cls(5, D+28, 2),   3, cls(17, D+23, 2),  3, cls(5, D+28, 2),   5, cls(27, D+5, 8)},
+    {21, 3, cls(19, D+22, 2),  3, cls(6, D+40, 2),   3, cls(19, D+24, 2),  3, cls(7, D+32, 2)},
+    {22, 3, cls(7, D+30, 2),   3, kind(10, D+27, 2), 3, cls(5, D+37, 2),   3, cls(18, D+29, 2)},
+    {23, 3, cls(18, D+26, 2),  3, kind(6, D+53, 2),  3, cls(6, D+37, 2),   3, kind(8, D+40, 2)},
+    {24, 3, cls(5, D+46, 2),   3, cls(5, D+35, 2),   3, cls(7, D+34, 2),   3, cls(19, D+27, 2)},
+    {25, 3, cls(19, D+30, 2),  3, cls(6, D+45, 2),   3, cls(19, D+26, 2),  3, cls(5, D+43, 2)},
+    {26, 3, cls(6, D+53, 2),   3, cls(19, D+29, 2),  3, cls(5, D+50, 2),   3, cls(17, D+29, 2)},
+    {27, 3, cls(18, D+21, 2),  3, cls(7, D+24, 2),   3, cls(17, D+18, 2),  3, cls(5, D+26, 2)},
+    {28, 3, kind(18, D+26, 2), 3, cls(18, D+24, 2),  3, cls(6, D+34, 2),   3, kind(10, D+21, 2)},
+    {29, 3, kind(1, D+24, 2),  3, cls(6, D+35, 2),   3, cls(19, D+22, 2),  3, cls(6, D+32, 2)},
+    {30, 5, cls(7, D+48, 2),   3, cls(19, D+26, 2),  3, cls(5, D+53, 2),   5, cls(22, D+3, 10)},
+};
+const MissionScript kMission12Script{12, false, kWaves12};
+
+// Mission 13 (swamp, long winding road): swarms (dense groups), fast fliers, armoured
+// machines.
+// Bosses: wave 10 kind 103, wave 20 class 27, wave 30 class 24.
+const Wave kWaves13[] = {
+    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  3, kind(1, D+2, 2),  5, kind(8, D+2, 3)},
+    { 2, 3, kind(4, D+1, 3),       3, kind(0, D+2, 2),     5, kind(6, D+4, 3),       5, kind(4, D+1, 3)},
+    { 3, 3, kind(1, D+3, 2),     5, kind(6, D+5, 3),      3, kind(2, D+3, 2),     3, kind(0, D+3, 2)},
+    { 4, 3, kind(1, D+3, 2),     5, kind(3, D+3, 3),       3, kind(2, D+3, 2),     5, kind(8, D+5, 3)},
+    { 5, 3, kind(4, D+2, 3),     3, kind(2, D+3, 2),   5, kind(7, D+6, 3),    5, kind(5, D+1, 3)},
+    { 6, 3, kind(1, D+5, 2),  5, kind(8, D+7, 3),    5, kind(3, D+3, 3),     3, kind(1, D+6, 2)},
+    { 7, 3, cls(6, D+8, 3),     5, kind(3, D+3, 3),     3, kind(0, D+5, 2),  5, cls(6, D+8, 3)},
+    { 8, 3, kind(5, D+2, 3),     3, kind(1, D+8, 2),  5, kind(8, D+9, 3),    5, cls(10, D+3, 3)},
+    { 9, 3, kind(2, D+5, 2),  5, cls(6, D+11, 3),     5, cls(10, D+4, 3),     3, kind(1, D+8, 2)},
+    {10, 5, cls(17, D+20, 2),  3, cls(18, D+21, 2),  3, cls(17, D+21, 2),  5, kind(103, D+3, 10)},
+    {11, 3, cls(9, D+5, 3),      3, cls(18, D+17, 2),  5, cls(5, D+22, 3),     5, cls(10, D+9, 3)},
+    {12, 3, cls(18, D+16, 2),  3, cls(6, D+32, 2),   5, kind(13, D+4, 3),    3, kind(0, D+19, 2)},
+    {13, 3, kind(16, D+29, 2), 5, cls(10, D+11, 3),    3, cls(18, D+19, 2),  3, cls(6, D+32, 2)},
+    {14, 3, kind(14, D+6, 3),    3, cls(17, D+19, 2),  3, cls(6, D+33, 2),   5, kind(15, D+5, 3)},
+    {15, 3, cls(19, D+25, 2),  3, cls(17, D+25, 2),  5, kind(13, D+7, 3),    3, cls(17, D+20, 2)},
+    {16, 3, kind(18, D+27, 2), 5, kind(13, D+7, 3),    3, cls(18, D+24, 2),  3, kind(1, D+30, 2)},
+    {17, 3, cls(18, D+30, 2),  3, cls(19, D+23, 2),  3, cls(17, D+25, 2),  5, kind(5, D+11, 3)},
+    {18, 3, cls(18, D+13, 2),  3, cls(17, D+15, 2),  5, cls(11, D+3, 3),     3, cls(17, D+14, 2)},
+    {19, 3, kind(8, D+21, 2),  5, cls(9, D+4, 3),      3, cls(18, D+17, 2),  3, cls(5, D+22, 2)},
+    {20, 5, cls(11, D+5, 3),     3, kind(12, D+18, 2), 3, cls(6, D+39, 2),   5, cls(27, D+7, 8)},
+    {21, 3, cls(19, D+16, 2),  3, cls(5, D+22, 2),   5, cls(9, D+4, 3),      3, cls(19, D+14, 2)},
+    {22, 3, cls(17, D+15, 2),  3, cls(18, D+18, 2),  3, cls(19, D+17, 2),  3, cls(6, D+24, 2)},
+    {23, 3, cls(19, D+16, 2),  3, cls(19, D+18, 2),  3, cls(6, D+24, 2),   3, cls(17, D+18, 2)},
+    {24, 3, cls(19, D+15, 2),  3, cls(19, D+17, 2),  5, kind(14, D+3, 3),    3, cls(17, D+16, 2)},
+    {25, 3, cls(5, D+24, 2),   5, kind(5, D+9, 3),     3, cls(18, D+19, 2),  3, kind(16, D+24, 2)},
+    {26, 3, cls(19, D+20, 2),  3, cls(17, D+18, 2),  3, cls(5, D+26, 2),   3, cls(10, D+10, 2)},
+    {27, 3, cls(17, D+14, 2),  3, cls(5, D+20, 2),   5, cls(9, D+4, 3),      3, cls(18, D+12, 2)},
+    {28, 3, cls(18, D+12, 2),  3, cls(10, D+8, 2),   3, cls(18, D+13, 2),  3, kind(10, D+14, 2)},
+    {29, 3, cls(9, D+4, 3),      3, cls(17, D+15, 2),  3, kind(1, D+15, 2),  5, cls(11, D+3, 3)},
+    {30, 5, cls(19, D+19, 2),  3, cls(6, D+34, 2),   3, cls(10, D+11, 2),  5, cls(24, D+2, 10)},
+};
+const MissionScript kMission13Script{13, false, kWaves13};
+
+}  // namespace
+
+const MissionScript kMission7 = kMission7Script;
+const MissionScript kMission8 = kMission8Script;
+const MissionScript kMission9 = kMission9Script;
+const MissionScript kMission10 = kMission10Script;
+const MissionScript kMission11 = kMission11Script;
+const MissionScript kMission12 = kMission12Script;
+const MissionScript kMission13 = kMission13Script;
+
+}  // namespace waves

@@ -1,0 +1,247 @@
+// The wave scripts of missions 14 to 19: one row per wave (see WaveScript.h for how a row
+// reads). Each mission's counts rise from wave to wave, and each mission asks more of the
+// player than the one before it.
+#include "levels/WaveScript.h"
+
+namespace waves {
+
+namespace {
+
+// Mission 14 (old kingdom, long road): heavy walkers, armoured machines, fast fliers.
+// Bosses: wave 10 kind 104, wave 20 class 30, wave 30 class 31.
+const Wave kWaves14[] = {
+    { 1, 3, kind(5, D+1, 3),       5, kind(6, D+5, 3),       5, kind(9, D+1, 2),       5, kind(3, D+2, 3)},
+    { 2, 3, kind(9, D+1, 2),       5, kind(9, D+1, 2),       5, kind(9, D+2, 2),       5, kind(7, D+5, 3)},
+    { 3, 3, kind(9, D+2, 2),       5, kind(9, D+2, 2),       5, kind(8, D+7, 3),       5, kind(9, D+2, 2)},
+    { 4, 3, kind(3, D+5, 3),       5, kind(6, D+12, 3),      5, kind(9, D+3, 2),       5, kind(4, D+3, 3)},
+    { 5, 3, kind(6, D+16, 3),    5, kind(9, D+2, 2),     5, kind(3, D+4, 3),     5, cls(6, D+11, 3)},
+    { 6, 3, kind(9, D+2, 2),     5, kind(3, D+5, 3),     5, cls(7, D+1, 0.8),    5, kind(9, D+3, 2)},
+    { 7, 3, cls(14, D+4, 2),     5, cls(6, D+15, 3),     5, cls(7, D+1, 0.8),     5, kind(5, D+4, 3)},
+    { 8, 3, kind(7, D+19, 3),    5, kind(9, D+4, 2),     5, cls(7, D+1, 0.8),     5, kind(8, D+16, 3)},
+    { 9, 3, kind(9, D+5, 2),     5, kind(4, D+6, 3),     5, cls(7, D+1, 0.8),     5, cls(14, D+4, 2)},
+    {10, 5, cls(10, D+12, 3),    3, cls(5, D+26, 2),   5, cls(14, D+6, 2),     5, kind(104, D+1, 15)},
+    {11, 3, cls(5, D+26, 2),   5, cls(14, D+6, 2),     5, cls(10, D+8, 3),     5, cls(14, D+6, 2)},
+    {12, 3, kind(9, D+7, 2),     5, cls(9, D+7, 3),      3, cls(7, D+1, 0.8),   5, cls(14, D+6, 2)},
+    {13, 3, cls(9, D+8, 3),      3, cls(6, D+37, 2),   5, cls(7, D+1, 0.8),     5, cls(9, D+7, 3)},
+    {14, 3, cls(5, D+29, 2),   5, cls(13, D+7, 2),     5, kind(14, D+6, 3),    3, cls(5, D+28, 2)},
+    {15, 3, cls(13, D+7, 2),     5, cls(10, D+13, 3),    3, cls(7, D+37, 2),   5, cls(15, D+6, 2)},
+    {16, 3, cls(11, D+6, 3),     5, kind(19, D+5, 2),    5, cls(14, D+9, 2),     5, kind(14, D+7, 3)},
+    {17, 3, cls(6, D+43, 2),   5, cls(14, D+9, 2),     5, cls(15, D+6, 2),     5, kind(19, D+8, 2)},
+    {18, 3, cls(15, D+3, 2),     5, cls(9, D+4, 3),      3, cls(7, D+21, 2),   5, kind(19, D+3, 2)},
+    {19, 3, cls(11, D+3, 3),     3, cls(7, D+22, 2),   5, kind(9, D+5, 2),     5, cls(9, D+5, 3)},
+    {20, 5, cls(7, D+34, 2),   5, cls(14, D+10, 2),    3, cls(10, D+13, 2),  5, cls(30, D+2, 15)},
+    {21, 3, cls(14, D+5, 2),     5, cls(9, D+8, 3),      3, kind(16, D+26, 2), 5, cls(13, D+5, 2)},
+    {22, 3, cls(9, D+8, 3),      3, cls(7, D+29, 2),   5, cls(13, D+7, 2),     5, cls(11, D+5, 3)},
+    {23, 3, kind(7, D+31, 2),  5, kind(9, D+8, 2),     5, cls(11, D+5, 3),     5, kind(9, D+8, 2)},
+    {24, 3, cls(14, D+7, 2),     5, cls(9, D+8, 3),      3, cls(6, D+38, 2),   5, cls(15, D+5, 2)},
+    {25, 3, cls(10, D+12, 3),     3, cls(7, D+40, 2),   5, cls(15, D+5, 2),     3, cls(10, D+13, 2)},
+    {26, 3, kind(7, D+35, 2),  5, kind(9, D+8, 2),     5, cls(9, D+7, 3),      5, cls(13, D+7, 2)},
+    {27, 3, kind(9, D+5, 2),     5, cls(9, D+7, 3),      5, kind(9, D+7, 2),     5, cls(13, D+7, 2)},
+    {28, 3, kind(3, D+13, 2),  3, cls(5, D+33, 2),   5, cls(13, D+7, 2),     5, cls(9, D+5, 3)},
+    {29, 3, cls(5, D+27, 2),   5, kind(19, D+4, 2),    3, cls(10, D+9, 2),   5, cls(14, D+7, 2)},
+    {30, 5, cls(14, D+10, 2),     3, kind(13, D+9, 2),  5, cls(15, D+8, 2),     5, cls(31, D+1, 15)},
+};
+const MissionScript kMission14Script{14, false, kWaves14};
+
+// Mission 15 (desert, long road): fast fliers, armoured machines.
+// Bosses: wave 10 kind 107, wave 20 class 31, wave 30 class 27.
+const Wave kWaves15[] = {
+    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  5, kind(4, D+2, 3),  5, kind(6, D+5, 3)},
+    { 2, 3, kind(7, D+5, 3),       5, kind(4, D+2, 3),       5, kind(7, D+5, 3),       5, kind(3, D+3, 3)},
+    { 3, 3, kind(4, D+3, 3),       5, kind(6, D+11, 3),      5, kind(3, D+3, 3),       5, kind(7, D+8, 3)},
+    { 4, 3, kind(8, D+9, 3),       5, kind(3, D+4, 3),       5, kind(7, D+9, 3),       5, kind(5, D+3, 3)},
+    { 5, 3, kind(5, D+3, 3),     5, kind(7, D+10, 3),    5, cls(10, D+3, 3),     5, kind(7, D+11, 3)},
+    { 6, 3, kind(6, D+19, 3),    5, cls(10, D+5, 3),     5, kind(7, D+14, 3),    5, kind(5, D+4, 3)},
+    { 7, 3, kind(3, D+7, 3),     5, kind(6, D+22, 3),    5, cls(10, D+5, 3),     5, cls(6, D+17, 3)},
+    { 8, 3, kind(6, D+21, 3),    5, kind(5, D+5, 3),     5, kind(6, D+22, 3),    5, kind(5, D+5, 3)},
+    { 9, 3, kind(4, D+7, 3),     5, kind(7, D+23, 3),    5, kind(3, D+9, 3),     5, kind(6, D+23, 3)},
+    {10, 5, cls(6, D+39, 2),   5, cls(10, D+11, 3),    3, cls(5, D+33, 2),   5, kind(107, D+3, 8)},
+    {11, 3, cls(6, D+24, 2),   5, kind(18, D+19, 3),   3, cls(6, D+28, 2),   5, cls(5, D+22, 3)},
+    {12, 3, cls(6, D+27, 2),   5, kind(18, D+21, 3),   3, cls(5, D+25, 2),   5, cls(9, D+7, 3)},
+    {13, 3, cls(10, D+10, 3),    3, cls(6, D+30, 2),   5, cls(10, D+12, 3),    3, cls(6, D+34, 2)},
+    {14, 3, cls(5, D+39, 2),   3, kind(8, D+30, 2),  3, cls(6, D+37, 2),   5, cls(10, D+13, 3)},
+    {15, 3, kind(13, D+6, 3),    3, cls(6, D+45, 2),   5, cls(10, D+10, 3),    3, cls(7, D+38, 2)},
+    {16, 3, cls(6, D+47, 2),   3, cls(6, D+37, 2),   3, cls(5, D+32, 2),   5, kind(4, D+12, 3)},
+    {17, 3, cls(11, D+8, 3),     3, cls(6, D+45, 2),   5, kind(5, D+11, 3),    3, kind(17, D+38, 2)},
+    {18, 3, kind(6, D+33, 2),  3, cls(6, D+25, 2),   3, cls(5, D+20, 2),   3, kind(3, D+11, 2)},
+    {19, 3, cls(7, D+24, 2),   3, cls(7, D+24, 2),   5, cls(9, D+5, 3),      3, kind(6, D+36, 2)},
+    {20, 5, kind(7, D+37, 2),  5, kind(15, D+4, 3),    3, cls(6, D+43, 2),   5, cls(31, D+2, 15)},
+    {21, 3, cls(9, D+8, 3),      3, kind(17, D+29, 2), 5, kind(15, D+3, 3),    3, cls(7, D+31, 2)},
+    {22, 3, cls(5, D+31, 2),   3, cls(5, D+35, 2),   3, cls(6, D+43, 2),   5, kind(14, D+7, 3)},
+    {23, 3, cls(6, D+43, 2),   3, cls(7, D+29, 2),   3, cls(7, D+31, 2),   3, cls(6, D+36, 2)},
+    {24, 3, kind(17, D+43, 2), 5, cls(9, D+9, 3),      3, cls(6, D+43, 2),   3, cls(6, D+40, 2)},
+    {25, 3, cls(9, D+10, 3),      3, cls(6, D+38, 2),   5, cls(9, D+9, 3),      3, cls(7, D+40, 2)},
+    {26, 3, cls(6, D+42, 2),   5, cls(9, D+10, 3),      3, cls(5, D+43, 2),   5, kind(4, D+10, 3)},
+    {27, 3, cls(10, D+8, 3),     3, cls(6, D+27, 2),   3, cls(6, D+35, 2),   3, cls(5, D+29, 2)},
+    {28, 3, cls(7, D+23, 2),   3, cls(6, D+35, 2),   3, cls(7, D+23, 2),   5, cls(11, D+4, 3)},
+    {29, 3, cls(9, D+7, 3),      3, cls(5, D+36, 2),   5, cls(11, D+4, 3),     3, cls(7, D+30, 2)},
+    {30, 5, kind(17, D+40, 2), 3, kind(3, D+17, 2),  3, cls(7, D+36, 2),   5, cls(27, D+5, 8)},
+};
+const MissionScript kMission15Script{15, false, kWaves15};
+
+// Mission 16 (pine forest): swarms (dense groups), armoured machines, heavy walkers.
+// Bosses: wave 10 kind 106, wave 20 class 34, wave 30 class 32.
+const Wave kWaves16[] = {
+    { 1, 0.8, kind(19, D+1, 0.8),  0.8, kind(19, D+1, 0.8),  0.8, kind(19, D+1, 0.8),  0.8, kind(19, D+1, 0.8)},
+    { 2, 3, kind(9, 1, 2),       3, kind(0, 2, 2),     5, kind(4, 1, 3),       5, kind(9, 1, 2)},
+    { 3, 3, kind(1, 4, 2),     5, kind(5, 1, 3),       5, kind(9, 1, 2),       3, kind(2, 3, 2)},
+    { 4, 3, kind(5, 2, 3),       5, kind(9, 2, 2),       3, kind(1, 4, 2),     5, kind(3, 2, 3)},
+    { 5, 3, kind(2, D+5, 2),   3, kind(0, D+4, 2),   5, cls(10, D+2, 3),     5, cls(14, D+2, 2)},
+    { 6, 3, cls(18, D+5, 2),   5, cls(10, D+3, 3),     5, kind(9, D+2, 2),     3, cls(18, D+6, 2)},
+    { 7, 3, kind(5, D+3, 3),     3, cls(18, D+6, 2),  3, kind(2, D+7, 2),  5, cls(10, D+4, 3)},
+    { 8, 3, cls(14, D+3, 2),     3, kind(0, D+7, 2),  5, cls(10, D+4, 3),     3, kind(0, D+8, 2)},
+    { 9, 3, kind(2, D+9, 2),  5, cls(10, D+4, 3),     3, cls(18, D+9, 2),  3, cls(18, D+9, 2)},
+    {10, 5, cls(10, D+7, 3),    5, cls(14, D+5, 2),     3, cls(17, D+12, 2),  5, kind(106, D+5, 15)},
+    {11, 3, cls(14, D+4, 2),     3, cls(17, D+10, 2),  5, kind(5, D+4, 3),     5, cls(14, D+4, 2)},
+    {12, 3, kind(10, D+10, 2), 5, cls(9, D+4, 3),      5, cls(13, D+4, 2),     3, cls(17, D+11, 2)},
+    {13, 3, cls(9, D+4, 3),      5, kind(19, D+4, 2),    3, cls(17, D+14, 2),  5, cls(9, D+5, 3)},
+    {14, 3, cls(13, D+5, 2),     3, cls(17, D+12, 2),  5, cls(9, D+6, 3),     5, cls(13, D+5, 2)},
+    {15, 3, cls(18, D+17, 2),  3, cls(17, D+14, 2),  3, cls(17, D+16, 2),  3, cls(18, D+15, 2)},
+    {16, 3, kind(4, D+11, 3),    5, cls(15, D+8, 2),     3, kind(11, D+25, 2), 5, kind(15, D+4, 3)},
+    {17, 3, cls(13, D+9, 2),     3, cls(18, D+33, 2),  5, cls(11, D+9, 3),     5, cls(15, D+8, 2)},
+    {18, 3, cls(17, D+13, 2),  3, kind(12, D+13, 2), 5, cls(13, D+4, 2),     3, cls(18, D+16, 2)},
+    {19, 3, cls(17, D+16, 2),  5, cls(15, D+3, 2),     3, kind(2, D+18, 2),  3, cls(18, D+16, 2)},
+    {20, 5, cls(15, D+7, 2),     3, kind(12, D+26, 2), 5, cls(11, D+8, 3),     5, cls(34, D+8, 10)},
+    {21, 3, cls(17, D+19, 2),  5, kind(14, D+4, 3),    5, cls(13, D+5, 2),     3, kind(12, D+19, 2)},
+    {22, 3, cls(11, D+3, 3),     5, cls(15, D+4, 2),     3, kind(2, D+16, 2),  5, cls(11, D+3, 3)},
+    {23, 3, cls(14, D+8, 2),     3, cls(19, D+20, 2),  3, cls(18, D+23, 2),  3, cls(19, D+19, 2)},
+    {24, 3, cls(17, D+19, 2),  5, cls(11, D+5, 3),     5, cls(14, D+8, 2),     3, cls(19, D+17, 2)},
+    {25, 3, kind(3, D+17, 2),  5, cls(14, D+8, 2),     3, kind(12, D+19, 2), 5, cls(9, D+8, 3)},
+    {26, 3, cls(13, D+5, 2),     3, cls(17, D+22, 2),  3, cls(10, D+11, 2),  5, kind(19, D+6, 2)},
+    {27, 3, kind(1, D+20, 2),  3, cls(10, D+7, 2),   5, cls(15, D+5, 2),     3, cls(17, D+15, 2)},
+    {28, 3, cls(11, D+4, 3),     5, cls(15, D+5, 2),     3, cls(19, D+17, 2),  3, kind(10, D+14, 2)},
+    {29, 3, cls(15, D+4, 2),     3, kind(10, D+18, 2), 3, cls(18, D+19, 2),  5, cls(13, D+5, 2)},
+    {30, 5, cls(18, D+26, 2),  3, cls(10, D+11, 2),  5, cls(15, D+7, 2),     5, cls(32, D+1, 15)},
+};
+const MissionScript kMission16Script{16, false, kWaves16};
+
+// Mission 17 (volcanic rock, the longest road): armoured machines, heavy walkers, fast fliers,
+// swarms (dense groups).
+// Bosses: wave 10 kind 105, wave 20 class 30, wave 30 class 24.
+const Wave kWaves17[] = {
+    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  3, kind(0, D+3, 2),  5, kind(3, D+2, 3)},
+    { 2, 3, kind(7, D+6, 3),       3, kind(1, D+4, 2),     5, kind(5, D+2, 3),       5, kind(9, D+2, 2)},
+    { 3, 3, kind(0, D+5, 2),     5, kind(3, D+4, 3),       5, kind(9, D+2, 2),       5, kind(7, D+8, 3)},
+    { 4, 3, kind(5, D+3, 3),       5, kind(9, D+3, 2),       5, kind(8, D+12, 3),      3, kind(1, D+7, 2)},
+    { 5, 3, kind(9, D+3, 2),     5, kind(8, D+12, 3),    3, kind(0, D+8, 2),   5, kind(4, D+3, 3)},
+    { 6, 3, kind(7, D+14, 3),    3, cls(18, D+11, 2),  5, kind(4, D+4, 3),     5, cls(14, D+3, 2)},
+    { 7, 3, cls(10, D+6, 3),     5, kind(5, D+4, 3),     5, cls(14, D+5, 2),     5, kind(3, D+8, 3)},
+    { 8, 3, kind(4, D+5, 3),     5, kind(3, D+8, 3),     3, kind(6, D+30, 2),  3, kind(2, D+14, 2)},
+    { 9, 3, kind(9, D+5, 2),     5, cls(6, D+21, 3),     3, kind(2, D+12, 2),  5, cls(10, D+7, 3)},
+    {10, 5, cls(5, D+37, 2),   5, cls(10, D+13, 3),    5, cls(10, D+10, 3),    5, kind(105, D+1, 15)},
+    {11, 3, cls(17, D+19, 2),  5, cls(10, D+8, 3),     5, cls(13, D+6, 2),     3, cls(5, D+28, 2)},
+    {12, 3, cls(10, D+10, 3),    5, cls(14, D+8, 2),     3, cls(5, D+35, 2),   3, cls(18, D+23, 2)},
+    {13, 3, cls(14, D+9, 2),     5, cls(10, D+11, 3),    3, kind(10, D+24, 2), 5, cls(10, D+12, 3)},
+    {14, 3, cls(5, D+39, 2),   5, cls(9, D+8, 3),      5, cls(10, D+11, 3),    5, cls(13, D+9, 2)},
+    {15, 3, kind(2, D+29, 2),  5, cls(11, D+6, 3),     5, cls(13, D+7, 2),     3, kind(16, D+46, 2)},
+    {16, 3, kind(14, D+7, 3),    5, cls(9, D+8, 3),      3, cls(5, D+47, 2),   3, kind(10, D+31, 2)},
+    {17, 3, cls(15, D+9, 2),     3, kind(17, D+47, 2), 3, cls(17, D+33, 2),  5, cls(11, D+9, 3)},
+    {18, 3, cls(5, D+26, 2),   3, cls(17, D+14, 2),  5, cls(9, D+6, 3),      5, kind(19, D+4, 2)},
+    {19, 3, cls(11, D+5, 3),     5, cls(10, D+8, 3),     5, cls(14, D+7, 2),     5, cls(9, D+6, 3)},
+    {20, 5, cls(9, D+9, 3),      5, cls(13, D+7, 2),     3, cls(7, D+36, 2),   5, cls(30, D+2, 15)},
+    {21, 3, cls(15, D+7, 2),     3, cls(5, D+40, 2),   3, cls(19, D+22, 2),  5, cls(9, D+8, 3)},
+    {22, 3, cls(5, D+34, 2),   3, kind(12, D+22, 2), 5, cls(10, D+13, 3),    5, cls(11, D+5, 3)},
+    {23, 3, cls(11, D+7, 3),     5, cls(11, D+5, 3),     5, cls(15, D+7, 2),     3, cls(7, D+40, 2)},
+    {24, 3, cls(10, D+14, 2),  5, cls(14, D+9, 2),     3, cls(5, D+40, 2),   3, cls(18, D+27, 2)},
+    {25, 3, kind(13, D+8, 3),    3, cls(6, D+53, 2),   5, kind(5, D+12, 3),     5, cls(11, D+7, 3)},
+    {26, 3, cls(6, D+53, 2),   3, cls(19, D+31, 2),  5, cls(9, D+10, 3),      5, kind(19, D+7, 2)},
+    {27, 3, cls(19, D+18, 2),  5, cls(9, D+8, 3),      5, cls(9, D+8, 3),      3, cls(7, D+27, 2)},
+    {28, 3, cls(10, D+10, 2),   5, cls(13, D+7, 2),     3, kind(5, D+10, 2),   3, cls(19, D+20, 2)},
+    {29, 3, cls(10, D+12, 2),   3, cls(5, D+38, 2),   5, cls(11, D+7, 3),     3, cls(10, D+10, 2)},
+    {30, 5, cls(7, D+47, 2),   3, cls(11, D+9, 2),   5, cls(11, D+8, 3),     5, cls(24, D+3, 10)},
+};
+const MissionScript kMission17Script{17, false, kWaves17};
+
+// Mission 18 (savanna, long road): fast fliers, heavy walkers.
+// Bosses: wave 10 kind 107, wave 20 class 30, wave 30 class 28.
+const Wave kWaves18[] = {
+    { 1, 0.8, kind(19, D, 0.8),       0.8, kind(19, D, 0.8),       5, kind(9, D+1, 2),       5, kind(7, D+5, 3)},
+    { 2, 3, kind(8, D+6, 3),       5, kind(9, D+2, 2),       5, kind(6, D+7, 3),       5, kind(9, D+2, 2)},
+    { 3, 3, kind(9, D+2, 2),       5, kind(6, D+11, 3),      5, kind(9, D+2, 2),       5, kind(6, D+11, 3)},
+    { 4, 3, kind(6, D+12, 3),      5, kind(9, D+3, 2),       5, kind(8, D+10, 3),      5, kind(7, D+11, 3)},
+    { 5, 3, cls(14, D+3, 2),     5, kind(7, D+14, 3),    5, kind(9, D+3, 2),     5, kind(8, D+11, 3)},
+    { 6, 3, kind(8, D+16, 3),    5, cls(14, D+3, 2),     5, cls(7, D+1, 0.8),     5, kind(9, D+3, 2)},
+    { 7, 3, kind(9, D+4, 2),     5, cls(6, D+21, 3),     5, cls(7, D+1, 0.8),     5, kind(8, D+18, 3)},
+    { 8, 3, kind(6, D+26, 2),  5, kind(9, D+4, 2),     3, cls(7, D+1, 0.8),  5, cls(14, D+4, 2)},
+    { 9, 3, cls(14, D+5, 2),     5, cls(6, D+21, 3),     5, cls(7, D+1, 0.8),     5, cls(6, D+22, 3)},
+    {10, 5, cls(5, D+36, 2),   5, cls(14, D+8, 2),     3, cls(6, D+42, 2),   5, kind(107, D+4, 8)},
+    {11, 3, cls(13, D+6, 2),     3, cls(5, D+26, 2),   5, cls(13, D+5, 2),     3, cls(5, D+30, 2)},
+    {12, 3, cls(5, D+31, 2),   5, cls(13, D+8, 2),     3, cls(7, D+1, 0.8),   5, cls(13, D+8, 2)},
+    {13, 3, cls(5, D+32, 2),   3, cls(5, D+31, 2),   5, cls(7, D+1, 0.8),    3, kind(17, D+31, 2)},
+    {14, 3, cls(5, D+43, 2),   5, cls(14, D+10, 2),    3, cls(5, D+40, 2),   5, cls(13, D+9, 2)},
+    {15, 3, cls(13, D+8, 2),     3, cls(7, D+44, 2),   5, cls(14, D+12, 2),    3, cls(6, D+43, 2)},
+    {16, 3, cls(5, D+47, 2),   5, kind(19, D+9, 2),    3, cls(7, D+41, 2),   3, cls(5, D+44, 2)},
+    {17, 3, cls(13, D+11, 2),    3, cls(6, D+59, 2),   3, cls(7, D+41, 2),   3, cls(6, D+45, 2)},
+    {18, 3, cls(5, D+23, 2),   5, cls(14, D+6, 2),     3, cls(7, D+24, 2),   5, cls(14, D+5, 2)},
+    {19, 3, cls(15, D+4, 2),     3, cls(5, D+25, 2),   3, cls(5, D+26, 2),   3, cls(5, D+31, 2)},
+    {20, 5, kind(6, D+60, 2),  5, cls(15, D+9, 2),     3, cls(5, D+43, 2),   5, cls(30, D+4, 15)},
+    {21, 3, cls(15, D+6, 2),     3, cls(6, D+48, 2),   5, cls(14, D+11, 2),     3, kind(17, D+38, 2)},
+    {22, 3, cls(6, D+51, 2),   5, cls(13, D+11, 2),     3, cls(7, D+42, 2),   5, cls(14, D+11, 2)},
+    {23, 3, cls(7, D+50, 2),   3, cls(5, D+58, 2),   5, kind(19, D+8, 2),    3, cls(6, D+58, 2)},
+    {24, 3, cls(7, D+48, 2),   3, cls(6, D+51, 2),   3, cls(5, D+46, 2),   5, kind(9, D+10, 2)},
+    {25, 3, kind(19, D+10, 2),    3, kind(6, D+85, 2),  5, cls(15, D+8, 2),     3, cls(7, D+59, 2)},
+    {26, 3, cls(5, D+58, 2),   5, cls(13, D+11, 2),     3, cls(6, D+67, 2),   3, kind(18, D+45, 2)},
+    {27, 3, cls(15, D+8, 2),     3, kind(18, D+27, 2), 5, cls(13, D+8, 2),     3, cls(6, D+46, 2)},
+    {28, 3, cls(6, D+50, 2),   5, cls(14, D+11, 2),     3, cls(6, D+40, 2),   5, cls(13, D+8, 2)},
+    {29, 3, cls(13, D+10, 2),     3, cls(5, D+46, 2),   3, kind(7, D+38, 2),  3, kind(17, D+48, 2)},
+    {30, 5, cls(6, D+58, 2),   5, cls(15, D+10, 2),     3, cls(7, D+64, 2),   5, cls(28, D+5, 8)},
+};
+const MissionScript kMission18Script{18, false, kWaves18};
+
+// Mission 19 (meadow, short road: the last stand): every family at random, armoured machines,
+// fast fliers, swarms (dense groups), heavy walkers.
+// Bosses: wave 10 kind 100, wave 20 class 27, wave 30 class 31, wave 40 class 24.
+const Wave kWaves19[] = {
+    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  5, kind(9, 1, 2)},
+    { 2, 3, kind(8, 4, 3),       3, kind(0, 2, 2),     5, kind(9, 1, 2),       5, kind(7, 3, 3)},
+    { 3, 3, kind(2, 3, 2),     5, kind(9, 2, 2),       5, kind(3, 2, 3),       5, kind(4, 2, 3)},
+    { 4, 3, kind(9, 2, 2),       5, kind(9, 2, 3),       5, kind(5, 2, 3),       5, kind(8, 6, 3)},
+    { 5, 3, kind(8, D+7, 3),    5, cls(10, D+2, 3),     5, cls(6, D+7, 3),     3, cls(18, D+4, 2)},
+    { 6, 3, kind(8, D+8, 3),    5, cls(6, D+8, 3),     3, cls(18, D+6, 2),  5, kind(9, D+2, 2)},
+    { 7, 3, kind(8, D+9, 3),    3, kind(0, D+6, 2),  5, kind(9, D+3, 2),     5, kind(0, D+7, 3)},
+    { 8, 3, kind(1, D+9, 2),  5, cls(2, D+6, 3),     5, kind(4, D+3, 3),     5, cls(10, D+4, 3)},
+    { 9, 3, cls(14, D+3, 2),     5, kind(3, D+6, 3),    5, kind(4, D+4, 3),     3, cls(6, D+14, 2)},
+    {10, 5, cls(1, D+16, 3),     5, cls(2, D+17, 3),     3, cls(6, D+39, 2),   5, kind(100, D+5, 10)},
+    {11, 3, cls(9, D+6, 3),      3, kind(17, D+31, 2), 3, cls(17, D+19, 2),  5, cls(13, D+5, 2)},
+    {12, 3, cls(6, D+35, 2),   5, cls(1, D+16, 3),     5, cls(14, D+9, 2),     5, cls(2, D+15, 3)},
+    {13, 3, cls(18, D+29, 2),  5, cls(1, D+16, 3),     5, cls(1, D+20, 3),     5, cls(9, D+8, 3)},
+    {14, 3, kind(9, D+11, 2),    3, cls(2, D+24, 2),   5, kind(15, D+6, 3),    3, cls(6, D+48, 2)},
+    {15, 3, cls(2, D+26, 2),   5, cls(11, D+8, 3),     3, cls(5, D+37, 2),   3, cls(18, D+33, 2)},
+    {16, 3, cls(9, D+9, 3),      5, cls(3, D+15, 3),     3, cls(17, D+31, 2),  5, cls(13, D+8, 2)},
+    {17, 3, kind(8, D+53, 2),  5, cls(3, D+17, 3),     5, cls(13, D+11, 2),    5, kind(9, D+12, 3)},
+    {18, 3, cls(3, D+10, 3),     5, kind(9, D+5, 2),     3, cls(2, D+14, 2),   5, cls(10, D+9, 3)},
+    {19, 3, cls(13, D+5, 2),     3, cls(3, D+11, 2),   5, cls(11, D+6, 3),     3, cls(5, D+30, 2)},
+    {20, 5, cls(2, D+21, 2),   5, cls(9, D+9, 3),      3, cls(2, D+24, 2),   5, cls(27, D+11, 8)},
+    {21, 3, cls(9, D+7, 3),      3, cls(7, D+25, 2),   3, cls(18, D+19, 2),  5, cls(14, D+6, 2)},
+    {22, 3, cls(7, D+24, 2),   3, cls(18, D+19, 2),  5, cls(13, D+6, 2),     3, cls(2, D+15, 2)},
+    {23, 3, cls(17, D+20, 2),  5, cls(13, D+7, 2),     3, cls(2, D+15, 2),   5, kind(5, D+8, 3)},
+    {24, 3, cls(15, D+6, 2),     3, cls(2, D+21, 2),   5, kind(15, D+5, 3),    3, kind(6, D+43, 2)},
+    {25, 3, cls(1, D+17, 2),   3, cls(10, D+14, 2),  3, cls(6, D+45, 2),   3, cls(17, D+26, 2)},
+    {26, 3, kind(0, D+21, 2),  3, cls(7, D+32, 2),   3, kind(2, D+22, 2),  3, cls(2, D+18, 2)},
+    {27, 3, kind(18, D+21, 2), 3, cls(18, D+18, 2),  5, cls(14, D+6, 2),     3, cls(1, D+14, 2)},
+    {28, 3, cls(18, D+21, 2),  5, kind(19, D+4, 2),    3, kind(3, D+12, 2),  3, kind(5, D+8, 2)},
+    {29, 3, cls(13, D+7, 2),     3, cls(1, D+12, 2),   5, cls(9, D+6, 3),      3, cls(6, D+27, 2)},
+    {30, 5, cls(2, D+23, 2),   3, cls(11, D+8, 2),   3, cls(6, D+46, 2),   5, cls(31, D+1, 15)},
+    {31, 3, kind(15, D+3, 3),    3, cls(1, D+15, 2),   3, cls(1, D+13, 2),   5, cls(14, D+7, 2)},
+    {32, 3, cls(6, D+28, 2),   3, cls(18, D+19, 2),  5, cls(14, D+7, 2),     3, cls(1, D+14, 2)},
+    {33, 3, cls(18, D+16, 2),  5, cls(14, D+6, 2),     3, cls(2, D+11, 2),   3, cls(9, D+6, 2)},
+    {34, 3, kind(9, D+6, 2),     3, cls(3, D+8, 2),    3, cls(10, D+9, 2),   3, cls(6, D+26, 2)},
+    {35, 3, kind(17, D+27, 2), 3, cls(9, D+6, 2),    3, cls(5, D+23, 2),   3, kind(9, D+5, 2)},
+    {36, 3, cls(11, D+4, 3),     3, cls(6, D+29, 2),   3, kind(2, D+18, 2),  5, cls(15, D+4, 2)},
+    {37, 3, kind(16, D+27, 2), 3, cls(2, D+11, 2),   5, cls(14, D+5, 2),     3, cls(2, D+13, 2)},
+    {38, 3, cls(17, D+17, 2),  3, cls(3, D+9, 2),    3, cls(3, D+9, 2),    3, cls(9, D+5, 2)},
+    {39, 3, cls(15, D+6, 2),     3, cls(1, D+12, 2),   3, cls(9, D+7, 2),    3, cls(6, D+26, 2)},
+    {40, 5, kind(10, D+27, 2), 3, cls(3, D+14, 2),   3, cls(1, D+16, 2),   5, cls(24, D+2, 10)},
+};
+const MissionScript kMission19Script{19, false, kWaves19};
+
+}  // namespace
+
+const MissionScript kMission14 = kMission14Script;
+const MissionScript kMission15 = kMission15Script;
+const MissionScript kMission16 = kMission16Script;
+const MissionScript kMission17 = kMission17Script;
+const MissionScript kMission18 = kMission18Script;
+const MissionScript kMission19 = kMission19Script;
+
+}  // namespace waves

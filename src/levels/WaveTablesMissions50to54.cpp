@@ -1,0 +1,153 @@
+// The wave scripts of missions 50 to 54: one row per wave (see WaveScript.h for how a row
+// reads). Each mission's counts rise from wave to wave, and each mission asks more of the
+// player than the one before it.
+#include "levels/WaveScript.h"
+
+namespace waves {
+
+namespace {
+
+// Mission 50 (small board): plain walkers and the board's own scouts, drones and crawlers.
+// Bosses: wave 10 class 34, wave 20 kind 120.
+const Wave kWaves50[] = {
+    { 1, 3, kind(2, 1, 1),       5, kind(12, 1, 1),      5, kind(11, 1, 1),      5, kind(1, 1, 1)},
+    { 2, 3, kind(0, 1, 1),       5, kind(10, 1, 1),      5, kind(11, 1, 1),      5, kind(12, 1, 1)},
+    { 3, 3, kind(0, 2, 1),       5, kind(10, 1, 1),      5, kind(20, 1, 1),      5, kind(11, 1, 1)},
+    { 4, 3, kind(1, 2, 1),       5, kind(2, 2, 1),       5, kind(0, 2, 1),       5, kind(10, 1, 1)},
+    { 5, 3, kind(20, D+2, 1),    5, kind(21, D+2, 1),    5, kind(22, D+2, 1),    5, kind(10, D+1, 1)},
+    { 6, 3, kind(10, D+1, 1),    5, kind(21, D+1, 1),    5, kind(20, D+1, 1),    5, kind(7, D+3, 1)},
+    { 7, 3, cls(18, D+3, 1),     5, cls(18, D+3, 1),     5, cls(18, D+3, 1),     5, cls(18, D+3, 1)},
+    { 8, 3, cls(17, D+3, 1),     5, cls(17, D+3, 1),     5, cls(17, D+3, 1),     5, cls(17, D+3, 1)},
+    { 9, 3, cls(18, D+2, 1),     5, cls(17, D+2, 1),     5, cls(18, D+2, 1),     5, cls(17, D+2, 1)},
+    {10, 5, cls(18, D+3, 1),     5, cls(17, D+3, 2),     5, cls(18, D+3, 1),     5, cls(34, D+2, 12)},
+    {11, 3, cls(6, D+10, 3),     5, kind(24, D+4, 3),    5, cls(6, D+10, 3),     5, kind(24, D+3, 3)},
+    {12, 3, cls(18, D+7, 3),     5, cls(6, D+11, 3),     5, kind(24, D+3, 3),    5, kind(18, D+8, 3)},
+    {13, 3, cls(6, D+16, 3),     5, cls(18, D+8, 3),     5, cls(5, D+11, 3),     5, cls(17, D+7, 3)},
+    {14, 3, kind(24, D+5, 3),    5, cls(6, D+17, 3),     5, cls(17, D+7, 3),     5, kind(24, D+5, 3)},
+    {15, 3, cls(7, D+14, 3),     5, kind(24, D+4, 3),    5, cls(5, D+16, 3),     5, cls(19, D+9, 3)},
+    {16, 3, cls(18, D+9, 3),     5, cls(6, D+18, 3),     5, cls(17, D+8, 3),     5, cls(19, D+10, 3)},
+    {17, 3, cls(5, D+15, 3),     5, cls(17, D+8, 3),     5, kind(24, D+8, 3),    5, cls(19, D+11, 3)},
+    {18, 3, cls(17, D+5, 3),     5, cls(5, D+8, 3),      5, kind(24, D+3, 3),    5, kind(17, D+7, 3)},
+    {19, 3, cls(17, D+6, 3),     5, kind(24, D+4, 3),    5, cls(19, D+4, 3),     5, cls(18, D+6, 3)},
+    {20, 5, cls(17, D+7, 3),     3, kind(8, D+15, 2),  5, kind(1, D+10, 3),    5, kind(120, D+1, 10)},
+};
+const MissionScript kMission50Script{50, true, kWaves50};
+
+// Mission 51 (small board): swarms (dense groups), plain walkers.
+// Bosses: wave 10 kind 101, wave 20 class 34.
+const Wave kWaves51[] = {
+    { 1, 3, kind(0, 1, 3),       3, kind(2, 1, 2),     5, kind(1, 1, 3),       3, kind(2, 1, 2)},
+    { 2, 3, kind(1, 1, 2),     3, kind(0, 1, 2),     3, kind(2, 1, 2),     5, kind(2, 1, 3)},
+    { 3, 3, kind(0, 1, 2),     3, kind(1, 1, 2),     5, kind(0, 1, 3),       3, kind(2, 1, 2)},
+    { 4, 3, kind(1, 1, 2),     5, kind(0, 1, 3),       3, kind(1, 1, 2),     5, kind(1, 1, 3)},
+    { 5, 3, cls(18, D+1, 2),   3, kind(29, D+1, 2),  3, kind(21, D+1, 2),  3, cls(18, D+1, 2)},
+    { 6, 3, cls(18, D+1, 2),   5, cls(18, D+1, 3),     3, cls(18, D+1, 2),   5, cls(18, D+1, 3)},
+    { 7, 3, kind(2, D+1, 3),     3, kind(0, D+1, 2),   3, cls(18, D+1, 2),   3, kind(0, D+1, 2)},
+    { 8, 3, kind(29, D+1, 2),  5, kind(24, D+1, 3),    3, kind(29, D+1, 2),  5, cls(18, D+1, 3)},
+    { 9, 3, kind(24, D+1, 3),    3, kind(29, D+2, 2),  5, kind(24, D+1, 3),    3, kind(2, D+1, 2)},
+    {10, 5, cls(17, D+3, 2),   5, kind(24, D+2, 3),    3, cls(18, D+4, 2),  5, kind(101, D+2, 10)},
+    {11, 3, kind(0, D+3, 2),   3, cls(18, D+3, 2),   5, cls(18, D+2, 3),     3, kind(21, D+5, 2)},
+    {12, 3, cls(18, D+2, 2),   5, cls(18, D+3, 3),     3, cls(18, D+2, 2),   3, cls(18, D+2, 2)},
+    {13, 3, kind(24, D+3, 3),    3, kind(0, D+6, 2),  3, cls(18, D+6, 2),  3, cls(17, D+5, 2)},
+    {14, 3, kind(29, D+8, 2), 5, kind(10, D+5, 3),    3, kind(21, D+14, 2), 5, cls(17, D+6, 3)},
+    {15, 3, kind(24, D+6, 3),    3, cls(19, D+8, 2),   5, kind(24, D+6, 3),    3, cls(19, D+10, 2)},
+    {16, 3, cls(18, D+11, 2),  5, cls(18, D+13, 3),    3, kind(11, D+11, 2), 3, kind(10, D+11, 2)},
+    {17, 3, cls(17, D+14, 2),  3, cls(18, D+13, 2),  5, cls(18, D+14, 3),    3, kind(21, D+24, 2)},
+    {18, 3, cls(19, D+6, 2),   3, cls(19, D+6, 2),   3, cls(19, D+5, 2),   5, kind(24, D+3, 3)},
+    {19, 3, kind(0, D+5, 3),     3, cls(17, D+7, 2),   3, cls(17, D+6, 2),   3, kind(29, D+11, 2)},
+    {20, 5, kind(2, D+12, 2),  5, cls(18, D+9, 3),     3, cls(17, D+12, 2),  5, cls(34, D+3, 10)},
+};
+const MissionScript kMission51Script{51, true, kWaves51};
+
+// Mission 52 (small board, short road): armoured machines, plain walkers.
+// Bosses: wave 10 kind 106, wave 20 kind 121.
+const Wave kWaves52[] = {
+    { 1, 3, kind(2, 1, 3),       5, kind(1, 1, 3),       5, kind(1, 1, 3),       5, kind(0, 1, 3)},
+    { 2, 3, kind(2, 1, 3),       5, kind(1, 1, 3),       5, kind(0, 1, 3),       5, kind(1, 1, 3)},
+    { 3, 3, kind(1, 1, 3),       5, kind(1, 1, 3),       5, kind(2, 1, 3),       5, kind(1, 1, 3)},
+    { 4, 3, kind(2, 1, 3),       5, kind(1, 1, 3),       5, kind(1, 1, 3),       5, kind(0, 1, 3)},
+    { 5, 3, cls(18, D+1, 3),     5, kind(1, D+1, 3),     5, kind(24, D+1, 3),    5, kind(24, D+1, 3)},
+    { 6, 3, kind(1, D+1, 3),     5, kind(0, D+1, 3),     5, kind(0, D+1, 3),     5, kind(24, D+1, 3)},
+    { 7, 3, cls(18, D+1, 3),     5, kind(24, D+1, 3),    5, kind(0, D+1, 3),     5, cls(18, D+1, 3)},
+    { 8, 3, kind(2, D+1, 3),     5, kind(24, D+1, 3),    5, kind(0, D+1, 3),    5, kind(1, D+1, 3)},
+    { 9, 3, kind(24, D+1, 3),    5, cls(18, D+1, 3),     5, kind(0, D+1, 3),     5, kind(1, D+1, 3)},
+    {10, 5, cls(18, D+1, 3),      5, kind(24, D+2, 3),    5, cls(18, D+1, 3),      5, kind(106, D+1, 15)},
+    {11, 3, kind(24, D+1, 3),    5, cls(18, D+1, 3),     5, kind(10, D+1, 3),    5, cls(18, D+1, 3)},
+    {12, 3, cls(18, D+1, 3),      5, cls(17, D+3, 3),     5, cls(18, D+1, 3),     5, cls(18, D+3, 3)},
+    {13, 3, cls(18, D+6, 3),    5, kind(22, D+1, 3),    5, cls(18, D+6, 3),    5, kind(23, D+1, 3)},
+    {14, 3, cls(9, D+2, 3),      5, kind(24, D+4, 3),    5, kind(22, D+1, 3),    5, cls(17, D+6, 3)},
+    {15, 3, kind(24, D+5, 3),    5, cls(9, D+3, 3),      5, cls(10, D+5, 3),     5, cls(11, D+2, 3)},
+    {16, 3, kind(22, D+2, 3),    5, cls(17, D+12, 3),    5, cls(11, D+2, 3),     5, cls(18, D+9, 3)},
+    {17, 3, kind(22, D+2, 3),    5, kind(3, D+7, 3),     5, cls(19, D+10, 3),    5, cls(11, D+2, 3)},
+    {18, 3, cls(10, D+3, 3),     5, kind(12, D+4, 3),    5, cls(11, D+1, 3),     5, kind(24, D+3, 3)},
+    {19, 3, kind(2, D+6, 3),     5, kind(13, D+2, 3),    5, cls(18, D+7, 3),     5, cls(10, D+3, 3)},
+    {20, 5, kind(22, D+2, 3),    3, kind(10, D+11, 2), 5, kind(22, D+3, 3),    5, kind(121, D+1, 15)},
+};
+const MissionScript kMission52Script{52, true, kWaves52};
+
+// Mission 53 (small board, short road): armoured machines, heavy walkers.
+// Bosses: wave 10 kind 106, wave 20 class 30, wave 30 kind 121.
+// Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
+const Wave kWaves53[] = {
+    { 1, 3, kind(2, 1, 2),       5, kind(2, 1, 3),       5, kind(2, 1, 2),       5, kind(1, 1, 3)},
+    { 2, 3, kind(0, 1, 3),       5, kind(2, 1, 2),       5, kind(0, 1, 3),       5, kind(2, 1, 2)},
+    { 3, 3, kind(2, 1, 2),       5, kind(0, 1, 3),       5, kind(2, 1, 2),       5, kind(0, 1, 3)},
+    { 4, 3, kind(1, 1, 3),       5, kind(0, 1, 3),       5, kind(1, 1, 3),       5, kind(1, 1, 3)},
+    { 5, 3, cls(18, D+2, 2),     5, kind(2, D+2, 3),     5, kind(0, D+2, 3),     5, cls(18, D+2, 3)},
+    { 6, 3, kind(1, D+2, 3),    5, kind(0, D+2, 3),     5, cls(18, D+2, 3),     5, kind(2, D+2, 2)},
+    { 7, 3, cls(18, D+2, 2),     5, cls(18, D+2, 3),     5, cls(18, D+2, 2),     5, cls(18, D+2, 3)},
+    { 8, 3, cls(18, D+2, 3),     5, kind(2, D+2, 2),    5, kind(1, D+2, 3),     5, kind(1, D+2, 3)},
+    { 9, 3, cls(18, D+2, 2),     5, kind(0, D+2, 3),    5, cls(18, D+2, 3),     5, kind(0, D+2, 3)},
+    {10, 5, cls(18, D+2, 3),     5, kind(2, D+1, 2),    5, cls(18, D+1, 3),      5, kind(106, D+4, 15)},
+    {11, 3, kind(2, D+3, 2),    5, kind(1, D+3, 3),    5, kind(2, D+3, 2),    5, kind(1, D+3, 3)},
+    {12, 3, kind(0, D+3, 3),    5, kind(12, D+3, 2),    5, cls(18, D+3, 3),     5, kind(2, D+3, 2)},
+    {13, 3, kind(12, D+3, 2),    5, cls(18, D+4, 3),      5, kind(2, D+4, 2),    5, cls(18, D+4, 3)},
+    {14, 3, kind(1, D+3, 3),    5, cls(18, D+6, 2),     5, kind(0, D+4, 3),    5, kind(12, D+4, 2)},
+    {15, 3, cls(19, D+4, 2),     5, cls(18, D+11, 3),     5, kind(2, D+7, 2),    5, kind(10, D+6, 3)},
+    {16, 3, kind(24, D+4, 3),    5, cls(18, D+5, 2),     5, cls(18, D+7, 3),      5, cls(19, D+4, 2)},
+    {17, 3, kind(2, D+7, 2),    5, cls(18, D+9, 3),     5, cls(19, D+5, 2),     5, kind(1, D+5, 3)},
+    {18, 3, kind(24, D+2, 3),    5, kind(24, D+2, 3),    5, kind(0, D+2, 3),    5, kind(2, D+2, 2)},
+    {19, 3, cls(19, D+2, 2),     5, cls(19, D+2, 3),     5, cls(19, D+2, 2),     5, kind(11, D+2, 3)},
+    {20, 5, kind(23, D+1, 3),    5, cls(15, D+2, 2),     5, cls(11, D+1, 3),     5, cls(30, D+2, 15)},
+    {30, 5, cls(9, D+2, 3),      5, cls(14, D+2, 2),     3, kind(3, D+5, 2),   5, kind(121, D+1, 15)},
+};
+const MissionScript kMission53Script{53, true, kWaves53};
+
+// Mission 54 (small board): fast fliers, swarms (dense groups).
+// Bosses: wave 10 kind 109, wave 20 class 27, wave 30 kind 120.
+// Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
+// Quiet groups (classes that release nothing) give the defence a breather.
+const Wave kWaves54[] = {
+    { 1, 3, kind(2, 1, 2),     5, kind(8, 1, 3),       3, kind(1, 1, 2),     5, kind(7, 1, 3)},
+    { 2, 3, kind(7, 2, 3),       3, kind(2, 2, 2),     5, kind(7, 2, 3),       5, kind(6, 3, 3)},
+    { 3, 3, kind(7, 3, 3),       5, kind(8, 3, 3),       3, kind(1, 2, 2),     5, kind(6, 3, 3)},
+    { 4, 3, kind(8, 3, 3),       5, kind(6, 4, 3),       5, kind(6, 5, 3),       3, kind(0, 2, 2)},
+    { 5, 3, kind(29, D+1, 2),  5, kind(25, D+1, 3),    3, kind(1, D+1, 2),   5, cls(6, D+1, 3)},
+    { 6, 3, kind(24, D+1, 3),    3, kind(29, D+1, 2),  5, kind(25, D+1, 3),    5, kind(7, D+2, 3)},
+    { 7, 3, kind(2, D+1, 2),   5, cls(20, 1, 3),       3, kind(1, D+2, 2),  5, kind(20, D+2, 3)},
+    { 8, 3, cls(6, D+2, 3),     3, cls(18, D+1, 2),   5, kind(25, D+2, 3),    3, kind(0, D+1, 2)},
+    { 9, 3, kind(21, D+2, 2), 5, kind(25, D+2, 3),   3, cls(18, D+2, 2),   5, kind(7, D+2, 3)},
+    {10, 5, cls(6, D+4, 3),     3, cls(17, D+2, 2),  5, cls(6, D+4, 3),     5, kind(109, D+2, 8)},
+    {11, 3, cls(18, D+3, 2),   5, cls(5, D+6, 3),     3, cls(18, D+4, 2),  5, kind(27, D+1, 3)},
+    {12, 3, cls(5, D+7, 3),     3, kind(21, D+8, 2), 5, kind(8, D+5, 3),    3, kind(21, D+9, 2)},
+    {13, 3, cls(18, D+5, 2),  5, cls(12, 1, 3),       3, cls(17, D+6, 2),  3, kind(20, D+10, 2)},
+    {14, 3, kind(17, D+14, 2), 3, kind(21, D+17, 2), 5, cls(5, D+11, 3),     5, kind(7, D+13, 3)},
+    {15, 3, cls(19, D+7, 2),  5, cls(7, D+10, 3),     3, kind(7, D+14, 2),  3, cls(5, D+15, 2)},
+    {16, 3, cls(7, D+16, 2),   5, cls(4, 2, 3),        3, cls(6, D+23, 2),   3, cls(18, D+14, 2)},
+    {17, 3, cls(17, D+10, 2),  3, cls(6, D+16, 2),   3, cls(6, D+18, 2),   5, kind(18, D+13, 3)},
+    {18, 3, kind(20, D+9, 2), 3, kind(29, D+8, 2), 3, cls(5, D+8, 2),   3, cls(17, D+6, 2)},
+    {19, 3, cls(17, D+9, 2),  5, cls(4, 2, 3),        3, cls(18, D+8, 2),  3, cls(7, D+13, 2)},
+    {20, 5, kind(27, D+6, 3),    3, cls(19, D+15, 2),  3, kind(20, D+25, 2), 5, cls(27, D+7, 8)},
+    {30, 5, kind(20, D+20, 2), 3, cls(6, D+22, 2),   3, cls(6, D+26, 2),   5, kind(120, D+1, 8)},
+};
+const MissionScript kMission54Script{54, true, kWaves54};
+
+}  // namespace
+
+const MissionScript kMission50 = kMission50Script;
+const MissionScript kMission51 = kMission51Script;
+const MissionScript kMission52 = kMission52Script;
+const MissionScript kMission53 = kMission53Script;
+const MissionScript kMission54 = kMission54Script;
+
+}  // namespace waves
