@@ -18,10 +18,11 @@
 
 namespace {
 
-// The sound slots over the application's wave sounds; a missing sound is silent and idle.
+// The sound slots over the application's wave sounds and its MP3 tune; a missing sound is
+// silent and idle.
 class WaveSlots : public SoundSlots {
 public:
-    explicit WaveSlots(CWaveSound** sounds) : sounds_(sounds) {}
+    WaveSlots(CWaveSound** sounds, CMP3& tune) : sounds_(sounds), tune_(tune) {}
     uint32_t playPosition(int s) override { return sounds_[s] ? sounds_[s]->playPosition() : 0; }
     void setPlayPosition(int s, uint32_t pos) override {
         if (sounds_[s]) sounds_[s]->setPlayPosition(pos);
@@ -32,9 +33,11 @@ public:
     void stop(int s) override {
         if (sounds_[s]) sounds_[s]->stop();
     }
+    void muteTune(bool muted) override { tune_.setMuted(muted); }
 
 private:
     CWaveSound** sounds_;
+    CMP3& tune_;
 };
 
 }  // namespace
@@ -54,6 +57,7 @@ bool CCGameApp::init() {
         loadingFrames = 0;
     }
     world = new CCGameWorld();
+    mp3Player.setMuted(false);  // a new world starts with the sound on
     reshape(window.fullscreenWidth, window.fullscreenHeight);
     world->hWnd = window.handle();
     input = new InputDevices();
@@ -116,7 +120,7 @@ void CCGameApp::keyDown(int32_t code) {
 
 void CCGameApp::serveSoundRequests() {
     if (!world) return;
-    WaveSlots slots(sounds);
+    WaveSlots slots(sounds, mp3Player);
     ::serveSoundRequests(*world, slots);
 }
 

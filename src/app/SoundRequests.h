@@ -17,6 +17,8 @@ public:
     virtual void setPlayPosition(int slot, uint32_t pos) = 0;
     virtual void play(int slot, bool loop) = 0;
     virtual void stop(int slot) = 0;
+    // The MP3 tune beside the slots: held silent by the mute, let go on by the unmute.
+    virtual void muteTune(bool muted) = 0;
 };
 
 // Slots of the request flags.
@@ -54,60 +56,67 @@ inline void playTwoVoices(SoundSlots& s, int first, int second) {
         s.play(second, false);
 }
 
-inline void serveOne(int32_t& flag, SoundSlots& s, int slot) {
-    if (flag == 1) playOnce(s, slot);
+// A request is cleared whether it is played or, muted, dropped.
+inline void serveOne(int32_t& flag, SoundSlots& s, int slot, bool audible) {
+    if (flag == 1 && audible) playOnce(s, slot);
     flag = 0;
 }
 
-inline void serveTwo(int32_t& flag, SoundSlots& s, int first, int second) {
-    if (flag == 1) playTwoVoices(s, first, second);
+inline void serveTwo(int32_t& flag, SoundSlots& s, int first, int second, bool audible) {
+    if (flag == 1 && audible) playTwoVoices(s, first, second);
     flag = 0;
 }
 
 }  // namespace sound_detail
 
 // Plays the sounds game code asked for during the last frame and clears the requests.
-// While sound is muted only mute and unmute are served; the rest wait.
+// While sound is muted only mute and unmute are served: the music requests wait for the
+// sound to come back, and the effects raised meanwhile are dropped (they belong to moments
+// that have passed). A music start cancels a stop still waiting, so the stop a mission left
+// behind never silences the next one.
 template <class World>
 void serveSoundRequests(World& w, SoundSlots& s) {
     using namespace sound_detail;
     if (w.muteRequest == 1) {
         s.stop(SLOT_MUSIC);
+        s.muteTune(true);
         w.soundMuted = 1;
         w.muteRequest = 0;
     }
     if (w.unmuteRequest == 1) {
         s.setPlayPosition(SLOT_MUSIC, 0);
         s.play(SLOT_MUSIC, true);
+        s.muteTune(false);
         w.soundMuted = 0;
         w.unmuteRequest = 0;
     }
-    if (w.soundMuted == 1) return;
+    if (w.musicStartRequest == 1) w.musicStopRequest = 0;
+    const bool audible = w.soundMuted != 1;
 
-    if (w.musicStartRequest == 1) {
+    if (audible && w.musicStartRequest == 1) {
         s.setPlayPosition(SLOT_MUSIC, 0);
         s.play(SLOT_MUSIC, true);
         w.musicStartRequest = 0;
     }
-    if (w.musicStopRequest == 1) {
+    if (audible && w.musicStopRequest == 1) {
         s.stop(SLOT_MUSIC);
         w.musicStopRequest = 0;
     }
     for (int t = 0; t < 12; ++t)
-        serveTwo(w.towerFireSound[t], s, SLOT_TOWER_FIRE + t, SLOT_TOWER_FIRE_SECOND + t);
+        serveTwo(w.towerFireSound[t], s, SLOT_TOWER_FIRE + t, SLOT_TOWER_FIRE_SECOND + t, audible);
 
-    serveOne(w.levelWonSound, s, SLOT_LEVEL_WON);
-    serveOne(w.gameOverSound, s, SLOT_GAME_OVER);
-    serveOne(w.logoSound, s, SLOT_LOGO);
-    serveTwo(w.enemyOutSound, s, SLOT_ENEMY_OUT, SLOT_ENEMY_OUT + 1);
-    serveOne(w.enemyOut3Sound, s, SLOT_ENEMY_OUT3);
-    serveTwo(w.enemyEscapeSound, s, SLOT_ESCAPE, SLOT_ESCAPE + 1);
-    serveOne(w.click1Sound, s, SLOT_CLICK1);
-    serveOne(w.uiClickSound, s, SLOT_UI_CLICK);
-    serveOne(w.click3Sound, s, SLOT_CLICK3);
-    serveOne(w.click4Sound, s, SLOT_CLICK4);
-    serveOne(w.rewardSound, s, SLOT_REWARD);
-    serveOne(w.towerSellSound, s, SLOT_SELL);
-    serveOne(w.towerUpgradeSound, s, SLOT_UPGRADE);
-    serveOne(w.towerBuildSound, s, SLOT_BUILD);
+    serveOne(w.levelWonSound, s, SLOT_LEVEL_WON, audible);
+    serveOne(w.gameOverSound, s, SLOT_GAME_OVER, audible);
+    serveOne(w.logoSound, s, SLOT_LOGO, audible);
+    serveTwo(w.enemyOutSound, s, SLOT_ENEMY_OUT, SLOT_ENEMY_OUT + 1, audible);
+    serveOne(w.enemyOut3Sound, s, SLOT_ENEMY_OUT3, audible);
+    serveTwo(w.enemyEscapeSound, s, SLOT_ESCAPE, SLOT_ESCAPE + 1, audible);
+    serveOne(w.click1Sound, s, SLOT_CLICK1, audible);
+    serveOne(w.uiClickSound, s, SLOT_UI_CLICK, audible);
+    serveOne(w.click3Sound, s, SLOT_CLICK3, audible);
+    serveOne(w.click4Sound, s, SLOT_CLICK4, audible);
+    serveOne(w.rewardSound, s, SLOT_REWARD, audible);
+    serveOne(w.towerSellSound, s, SLOT_SELL, audible);
+    serveOne(w.towerUpgradeSound, s, SLOT_UPGRADE, audible);
+    serveOne(w.towerBuildSound, s, SLOT_BUILD, audible);
 }

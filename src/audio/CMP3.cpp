@@ -19,6 +19,7 @@ bool CMP3::open(const char* fileName) {
         voice_ = -1;
     }
     playing_ = false;
+    held_ = false;
 
     const std::string path = platform::dataPath(fileName ? fileName : "");
     if (path != decodedPath_ || samples_.empty()) {
@@ -64,6 +65,12 @@ void CMP3::play() {
     // A headless run has nothing to hear the tune on: it is never decoded.
     if (platform::headless()) return;
     open("backmusic0.mp3");
+    if (muted_ && voice_ >= 0) {
+        // ready from its start; the unmute lets it play
+        held_ = true;
+        playing_ = true;
+        return;
+    }
     const int32_t result = run();
     if (result < 0 && !CError::reportError(result, __FILE__, __LINE__, "播放（运行）失败。"))
         diag::breakIntoDebugger();
@@ -73,6 +80,20 @@ void CMP3::play() {
 void CMP3::stop() {
     if (voice_ >= 0) mixer_->stop(voice_);
     playing_ = false;
+    held_ = false;
+}
+
+void CMP3::setMuted(bool muted) {
+    if (muted == muted_) return;
+    muted_ = muted;
+    if (voice_ < 0) return;
+    if (muted) {
+        held_ = mixer_->isPlaying(voice_);
+        if (held_) mixer_->stop(voice_);
+    } else if (held_) {
+        held_ = false;
+        mixer_->play(voice_, false);
+    }
 }
 
 void CMP3::release() {
@@ -81,6 +102,7 @@ void CMP3::release() {
         voice_ = -1;
     }
     playing_ = false;
+    held_ = false;
     decodedPath_.clear();
     std::vector<int16_t>().swap(samples_);
     sourceRate_ = 0;

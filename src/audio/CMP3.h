@@ -24,14 +24,19 @@ public:
     // MP3 audio is reported on standard error and leaves no stream: false.
     bool open(const char* fileName);
     // Opens "backmusic0.mp3" and starts it once. When there is no tune the music is skipped;
-    // when the tune cannot be started the error report is shown.
+    // when the tune cannot be started the error report is shown. While muted the tune is
+    // made ready and starts when the sound comes back.
     void play();
     // Stops the tune where it is.
     void stop();
+    // The sound switch: muting holds a playing tune where it is, unmuting lets it go on from
+    // there. A tune that has ended or was stopped stays silent.
+    void setMuted(bool muted);
     // Gives back the stream and its samples; harmless when repeated.
     void release();
 
-    // Set by a play that started the tune, cleared by stop and release.
+    // Set by a play that started the tune (or readied it while muted), cleared by stop and
+    // release.
     bool playing() const { return playing_; }
     bool hasStream() const { return voice_ >= 0; }
     // The play position of the stream in bytes of 16-bit stereo at the file's rate; 0 with no
@@ -43,6 +48,8 @@ private:
 
     platform::AudioMixer* mixer_ = nullptr;  // the game's mixer when not given
     bool playing_ = false;
+    bool muted_ = false;
+    bool held_ = false;             // silenced by the mute while it had more to play
     int voice_ = -1;                // -1: no stream
     std::string decodedPath_;       // the file whose samples are kept
     std::vector<int16_t> samples_;  // the whole tune in the mixer's format

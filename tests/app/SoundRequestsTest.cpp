@@ -32,6 +32,7 @@ struct FakeSlots : SoundSlots {
         log.push_back("play " + std::to_string(s));
     }
     void stop(int s) override { playing[s] = false; log.push_back("stop " + std::to_string(s)); }
+    void muteTune(bool muted) override { log.push_back(muted ? "tune off" : "tune on"); }
     void finish(int s) { playing[s] = false; pos[s] = 0; }
 };
 
@@ -57,32 +58,56 @@ TEST(SoundRequests, TowerShotsUseTwoVoicesAndDropAThird) {
     EXPECT_FALSE(s.looping[4]);
 }
 
-TEST(SoundRequests, MutedRequestsWaitAndQuitWhileMutedEndsWithMusicStopped) {
+TEST(SoundRequests, MuteHoldsBothTunesDropsEffectsAndQuitWhileMutedEndsWithMusicStopped) {
     Flags f;
     FakeSlots s;
     f.musicStartRequest = 1;
     serveSoundRequests(f, s);
     EXPECT_TRUE(s.playing[0] && s.looping[0]);
 
+    s.log.clear();
     f.muteRequest = 1;
     serveSoundRequests(f, s);
+    EXPECT_EQ(s.log, (std::vector<std::string>{"stop 0", "tune off"})) << "the MP3 falls silent too";
     EXPECT_FALSE(s.playing[0]);
     EXPECT_EQ(f.soundMuted, 1);
 
     f.musicStopRequest = 1;  // the player quits the mission while muted
     f.uiClickSound = 1;
+    f.towerFireSound[2] = f.rewardSound = 1;
     serveSoundRequests(f, s);
-    EXPECT_EQ(f.musicStopRequest, 1) << "requests wait while muted";
-    EXPECT_EQ(f.uiClickSound, 1);
+    EXPECT_EQ(f.musicStopRequest, 1) << "music requests wait while muted";
+    EXPECT_EQ(f.uiClickSound, 0) << "an effect of the silent time is dropped, not saved up";
+    EXPECT_EQ(f.towerFireSound[2], 0);
+    EXPECT_EQ(f.rewardSound, 0);
 
     s.log.clear();
     f.unmuteRequest = 1;
     serveSoundRequests(f, s);
-    // the unmute restarts the music from the start, then the waiting stop is served
-    EXPECT_EQ(s.log, (std::vector<std::string>{"rewind 0", "play 0", "stop 0", "play 28"}));
+    // the unmute restarts the music from the start, then the waiting stop is served; nothing
+    // of the silent time is heard
+    EXPECT_EQ(s.log, (std::vector<std::string>{"rewind 0", "play 0", "tune on", "stop 0"}));
     EXPECT_FALSE(s.playing[0]);
     EXPECT_EQ(f.soundMuted, 0);
     EXPECT_EQ(f.musicStopRequest, 0);
+}
+
+TEST(SoundRequests, TheNextMissionsStartCancelsTheStopTheLastOneLeftWaiting) {
+    Flags f;
+    FakeSlots s;
+    f.muteRequest = 1;
+    serveSoundRequests(f, s);
+    f.musicStopRequest = 1;  // quit while muted
+    serveSoundRequests(f, s);
+    f.musicStartRequest = 1;  // the next mission starts, still muted
+    serveSoundRequests(f, s);
+    EXPECT_EQ(f.musicStopRequest, 0);
+    EXPECT_EQ(f.musicStartRequest, 1) << "the start waits for the sound";
+
+    f.unmuteRequest = 1;
+    serveSoundRequests(f, s);
+    EXPECT_TRUE(s.playing[0] && s.looping[0]) << "the new mission has its music after unmute";
+    EXPECT_EQ(f.musicStartRequest, 0);
 }
 
 TEST(SoundRequests, ServedInTheFixedOrder) {

@@ -90,6 +90,42 @@ TEST_F(Mp3Test, StopHoldsTheTuneAndReleaseGivesEverythingBack) {
     EXPECT_EQ(freeVoices(), before);
 }
 
+TEST_F(Mp3Test, MuteHoldsTheTuneAndUnmuteLetsItGoOn) {
+    dir.write("backmusic0.mp3", silentMp3(3));
+    CMP3 music(mixer);
+    music.play();
+    mixFrames(300);
+    music.setMuted(true);
+    mixFrames(300);
+    EXPECT_EQ(music.playPosition(), 300u * 4) << "silent while muted";
+    music.setMuted(false);
+    mixFrames(100);
+    EXPECT_EQ(music.playPosition(), 400u * 4) << "on from where it was held";
+
+    music.setMuted(true);
+    music.play();  // a Normal mission chosen while muted
+    mixFrames(200);
+    EXPECT_EQ(music.playPosition(), 0u) << "chosen while muted, it waits";
+    EXPECT_TRUE(music.playing());
+    music.setMuted(false);
+    mixFrames(200);
+    EXPECT_EQ(music.playPosition(), 200u * 4);
+
+    music.setMuted(true);
+    music.stop();  // the mission is left while muted
+    music.setMuted(false);
+    mixFrames(100);
+    EXPECT_EQ(music.playPosition(), 200u * 4) << "a stopped tune stays stopped";
+
+    music.play();
+    mixFrames(kFrames);  // to its end
+    music.setMuted(true);
+    music.setMuted(false);
+    mixFrames(100);
+    EXPECT_EQ(music.playPosition(), 0u) << "an ended tune is not started again";
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
 TEST_F(Mp3Test, AMissingOrUndecodableTuneIsSkippedWithoutADialog) {
     const struct {
         const char* what;
