@@ -121,7 +121,10 @@ bool CCGameWorld::canAfford(float cost) const { return static_cast<float>(money)
 
 void CCGameWorld::spend(float cost) { money = static_cast<int32_t>(static_cast<float>(money) - cost); }
 
-void CCGameWorld::earn(float amount) { money = static_cast<int32_t>(static_cast<float>(money) + amount); }
+void CCGameWorld::earn(float amount) {
+    const float sum = static_cast<float>(money) + amount;
+    money = sum >= static_cast<float>(kMaxMoney) ? kMaxMoney : static_cast<int32_t>(sum);
+}
 
 void CCGameWorld::releaseContent() {
     delete levelBackground;

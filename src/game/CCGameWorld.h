@@ -52,7 +52,9 @@ public:
     // Prototypes, pools, lists, tables and build sites, in dependency order.
     void buildContent();
 
-    // Money: float arithmetic, the result truncated toward zero.
+    // Money: float arithmetic, the result truncated toward zero. Earning stops at kMaxMoney,
+    // the most a game save may hold.
+    static constexpr int32_t kMaxMoney = 100000000;
     bool canAfford(float cost) const;
     void spend(float cost);
     void earn(float amount);

@@ -74,6 +74,9 @@ bool parseSavedGame(std::string_view text, const CCGameWorld& world, SavedGame& 
     if (g.wave < 1 || g.wave > world.wavesPerMission[m])
         return fail(why, "wave " + std::to_string(g.wave) + " is not a wave of mission " + std::to_string(m));
     if (g.difficulty < 0 || g.difficulty > 2) return fail(why, "difficulty " + std::to_string(g.difficulty));
+    // a game saved with no life left was already lost; money beyond the cap was never earned
+    if (g.lives < 1) return fail(why, "lives " + std::to_string(g.lives));
+    if (g.money < 0 || g.money > CCGameWorld::kMaxMoney) return fail(why, "money " + std::to_string(g.money));
     const auto sites = static_cast<int64_t>(world.towerLists[m]->sites().size() + world.tower2Lists[m]->sites().size());
     if (towers < 0 || towers > sites)
         return fail(why, std::to_string(towers) + " towers on " + std::to_string(sites) + " sites");
@@ -95,8 +98,11 @@ bool parseSavedGame(std::string_view text, const CCGameWorld& world, SavedGame& 
     for (int32_t i = 0; i < obstacles; ++i, at += 4) {
         const double x = leadingReal(lines[at + 2]);
         const double y = leadingReal(lines[at + 3]);
-        const SavedObstacle o{leadingInt(lines[at]), leadingInt(lines[at + 1]), static_cast<float>(x),
-                              static_cast<float>(y)};
+        SavedObstacle o{leadingInt(lines[at]), leadingInt(lines[at + 1]), static_cast<float>(x),
+                        static_cast<float>(y)};
+        // Health is read back whole, but a stone saved with a fraction of a hit point left
+        // keeps one: a whole 0 would put it back at full health.
+        if (o.health == 0 && leadingReal(lines[at + 1]) > 0.0) o.health = 1;
         if (o.kind < 250 || o.kind > 257 || o.health < 0 || !std::isfinite(o.x) || !std::isfinite(o.y))
             return fail(why, "stone record " + std::to_string(i + 1) + " is not a stone on the board");
         g.obstacles.push_back(o);

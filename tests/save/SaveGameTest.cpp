@@ -89,6 +89,30 @@ TEST_F(SaveTest, StoneHealthIsWrittenWithSixDecimalsAndReadBackWhole) {
     EXPECT_EQ(stone->hp, 12.0f);
 }
 
+TEST_F(SaveTest, ValuesAtTheirLimitsComeBackAndMoneyNeverPassesTheCap) {
+    start(50);
+    // one life, the most money a game may hold, a stone with half a hit point left
+    writeText(savefiles::kGameFile, "50\n3\n1\n100000000\n1\n0\n1\n252\n0.500000\n40.000000\n-20.500000\n");
+    ASSERT_TRUE(loadGame(*w));
+    EXPECT_EQ(w->lives, 1);
+    EXPECT_EQ(w->money, CCGameWorld::kMaxMoney);
+    const CCEnemy_0* stone = stoneAt(*w, 252, 40.0f, -20.5f);
+    ASSERT_NE(stone, nullptr);
+    EXPECT_EQ(stone->hp, 1.0f) << "not back at full health";
+
+    w->earn(80.0f);  // a reward at the cap
+    EXPECT_EQ(w->money, CCGameWorld::kMaxMoney);
+    w->money = CCGameWorld::kMaxMoney - 10;
+    w->earn(3.0e9f);  // far past 32 bits: no wrap
+    EXPECT_EQ(w->money, CCGameWorld::kMaxMoney);
+    ASSERT_TRUE(saveGame(*w));
+    EXPECT_TRUE(loadGame(*w)) << "what the game saves it can load";
+
+    writeText(savefiles::kGameFile, "50\n3\n1\n0\n1\n0\n0\n");
+    ASSERT_TRUE(loadGame(*w));
+    EXPECT_EQ(w->money, 0);
+}
+
 TEST_F(SaveTest, TheTypeDecidesTheFamilyWhateverTheOrder) {
     start(50);
     const int second = w->tower2Lists[50]->sites().front()->siteId;
@@ -122,6 +146,11 @@ TEST_F(SaveTest, AFileThatIsNotASoundGameIsNoGameAndChangesNothing) {
         {"wave past the mission's 20", "50\n21\n0\n300\n20\n0\n0\n"},
         {"difficulty 3", "50\n1\n3\n300\n20\n0\n0\n"},
         {"difficulty -1", "50\n1\n-1\n300\n20\n0\n0\n"},
+        {"no life left", "50\n1\n0\n300\n0\n0\n0\n"},
+        {"lives below 0", "50\n1\n0\n300\n-3\n0\n0\n"},
+        {"money below 0", "50\n1\n0\n-1\n20\n0\n0\n"},
+        {"money past the cap", "50\n1\n0\n100000001\n20\n0\n0\n"},
+        {"money past 32 bits", "50\n1\n0\n4294967596\n20\n0\n0\n"},
         {"negative tower count", "50\n1\n0\n300\n20\n-1\n0\n"},
         {"more towers than sites", "50\n1\n0\n300\n20\n" + std::to_string(sites50 + 1) + "\n0\n"},
         {"negative stone count", "50\n1\n0\n300\n20\n0\n-1\n"},

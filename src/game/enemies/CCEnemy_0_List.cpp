@@ -177,7 +177,7 @@ void CCEnemy_0_List::retire(std::size_t i) {
     if (world) {
         if (e->hp <= 0.0f) {
             enemylinks::showKill(*world, static_cast<int32_t>(e->reward), e->x, e->y);
-            world->money = static_cast<int32_t>(static_cast<float>(world->money) + e->reward);
+            world->earn(e->reward);
             if (e->rewardEligible == 1) {
                 if (rng::rand() % 8 == 1)
                     enemylinks::dropBonus(*world, 1, e->x, e->y);
