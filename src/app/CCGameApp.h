@@ -143,6 +143,8 @@ private:
     void endBoxes();
     void gameplayStep(float dt);
     void serveSpeedRequests();
+    // The screens that take no clicks forget a press made on them.
+    void dropPointer();
 
     int32_t startMission_ = -1;
     int32_t startDifficulty_ = 0;

@@ -24,6 +24,15 @@ void CCGameApp::updateLoading(float) {
             startMission_ = -1;
         }
     }
+    dropPointer();
+}
+
+void CCGameApp::dropPointer() {
+    // Nothing here takes a click, and the next screen must not act on one made here.
+    buttonHeld = 0;
+    buttonDown = 0;
+    buttonDrag = 0;
+    buttonReleased = 0;
 }
 
 void CCGameApp::drawLoading() {
@@ -90,6 +99,7 @@ void CCGameApp::updateIntro(float dt) {
         screenState = SCREEN_PLAYING;
         stateTimer = 0.0f;
     }
+    dropPointer();
 }
 
 void CCGameApp::drawIntro() {

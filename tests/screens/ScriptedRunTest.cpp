@@ -46,4 +46,36 @@ TEST(ScriptedRun, MissionOptionLeadsThroughTheIntroAndKeysWorkInPlay) {
     fs::remove_all(dir);
 }
 
+// A click on the loading screen or during the intro belongs to neither the main menu nor
+// the game: it is dropped, not carried into the first frame of the next screen.
+TEST(ScriptedRun, ClicksDuringLoadingAndTheIntroAreDropped) {
+    if (!fs::exists(fs::path(BH_TEST_DATA_DIR) / "z4.xml")) GTEST_SKIP() << "the generated art is not there";
+    struct Case {
+        const char* what;
+        const char* script;
+        const char* options;
+        const char* screen;  // where the dump at frame 70 finds the player
+    } cases[] = {
+        // on New game's place while the art loads
+        {"loading", "at 0 click 0 100\nat 70 dump d.json\n", "", "mainMenu"},
+        // on the pause button while the mission's intro shows
+        {"intro", "at 10 click -302 349\nat 70 dump d.json\n", "--mission 3", "playing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = fs::temp_directory_path() / ("bh_screens_drop_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream(dir / "s.txt") << c.script;
+        const std::string cmd = "cd '" + dir.string() + "' && '" BH_GAME_EXE "' --headless --script s.txt --frames 71 " +
+                                c.options + " 2>&1";
+        const ProgramRun run = runCommand(cmd);
+        ASSERT_EQ(run.status, 0) << run.output;
+        const auto dump = nlohmann::json::parse(std::ifstream(dir / "d.json"));
+        EXPECT_EQ(dump["screen"]["name"], c.screen);
+        EXPECT_EQ(dump["screen"]["paused"], 0);
+        fs::remove_all(dir);
+    }
+}
+
 }  // namespace
