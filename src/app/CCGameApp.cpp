@@ -104,6 +104,7 @@ void CCGameApp::update(uint32_t elapsedMs) {
         case SCREEN_QUIT: requestQuit(); break;
         default: break;
     }
+    enterScreen();
 }
 
 void CCGameApp::resetLevel() {

@@ -129,6 +129,9 @@ public:
     double gameTime() const { return gameTime_; }
     // Whether the mission on the play screen is over: won, lost, or out of lives.
     bool missionOver() const;
+    // Whether the main menu's Continue has a saved game to resume (looked at as the menu
+    // is entered); drawn dimmed when not.
+    bool continueOffered() const { return continueOffered_; }
 
 protected:
     void beforeFrame() override;
@@ -143,6 +146,8 @@ private:
     void endBoxes();
     void gameplayStep(float dt);
     void serveSpeedRequests();
+    // What a screen needs once, on the frame it is entered (before it is first drawn).
+    void enterScreen();
     // The screens that take no clicks forget a press made on them.
     void dropPointer();
 
@@ -160,6 +165,8 @@ private:
     std::string dumpAtExit_;
     bool dumpAtExitOk_ = true;
     int windowsMade_ = 0;
+    int32_t enteredScreen_ = 0;  // the screen enterScreen last prepared
+    bool continueOffered_ = false;
 };
 
 // Creates the game application, or returns null.

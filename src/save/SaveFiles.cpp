@@ -1,7 +1,12 @@
 #include "save/SaveFiles.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -38,6 +43,31 @@ std::vector<std::string> towerFields = makeTowerFieldsRoom();
 bool hasSavedGame() {
     std::string text;
     return savefiles::readRegularFile(savefiles::kGameFile, text, 0) == ReadStatus::Ok;
+}
+
+bool savedGameLoads(const CCGameWorld& w) {
+    std::string text;
+    bool cut = false;
+    if (savefiles::readRegularFile(savefiles::kGameFile, text, kMaxSaveBytes, &cut) != ReadStatus::Ok || cut)
+        return false;
+    SavedGame g;
+    std::string why;
+    return parseSavedGame(text, w, g, why);
+}
+
+bool removeSavedGame() {
+    // Runs during play: no heap, only the fixed name.
+    struct stat st;
+    if (::lstat(savefiles::kGameFile, &st) != 0) return errno == ENOENT;
+    if (!S_ISREG(st.st_mode)) {
+        std::fprintf(stderr, "brinkhold: '%s' is not a plain file; left alone\n", savefiles::kGameFile);
+        return false;
+    }
+    if (::unlink(savefiles::kGameFile) != 0) {
+        std::fprintf(stderr, "brinkhold: cannot remove '%s': %s\n", savefiles::kGameFile, std::strerror(errno));
+        return false;
+    }
+    return true;
 }
 
 bool saveGame(CCGameWorld& w) {

@@ -22,6 +22,14 @@ inline constexpr const char* kCompletedFile = "savecompletedleveldatapack_1";
 // not examined: a file that loadGame rejects still counts here).
 bool hasSavedGame();
 
+// True when loadGame would take the game save: the file is there and every field is sound.
+// Nothing is applied.
+bool savedGameLoads(const CCGameWorld& world);
+
+// Removes the game save (a won mission is not resumed). A missing file is fine; anything but
+// a plain file in its place is left alone. False, said on standard error, when a save is left.
+bool removeSavedGame();
+
 // Writes the world's mission, wave, difficulty, money and lives, the towers built on the
 // current mission's sites and the stones still standing. False when the file could not be
 // replaced (the previous save is kept).

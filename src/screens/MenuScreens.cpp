@@ -27,6 +27,15 @@ void CCGameApp::updateLoading(float) {
     dropPointer();
 }
 
+void CCGameApp::enterScreen() {
+    if (!world || screenState == enteredScreen_) return;
+    enteredScreen_ = screenState;
+    if (screenState == SCREEN_MAIN_MENU) {
+        // Continue is dimmed when it has no game to resume (none saved, or the mission won).
+        continueOffered_ = playcalls::savedGameLoads(*world);
+    }
+}
+
 void CCGameApp::dropPointer() {
     // Nothing here takes a click, and the next screen must not act on one made here.
     buttonHeld = 0;
@@ -45,8 +54,28 @@ void CCGameApp::drawLoading() {
     r->flush();
 }
 
+namespace {
+
+// The main menu's zones: x for all four, y of Continue.
+constexpr float kMenuLeft = -242.0f, kMenuRight = 264.0f;
+constexpr float kContinueBottom = -92.0f, kContinueTop = 33.0f;
+
+// Draws the part of `picture` (drawn centred on the screen) that lies in the screen
+// rectangle (x1, x2) x (y1, y2) again over itself, darkened: the button there looks off.
+void drawDimmed(const CCImage* picture, float x1, float x2, float y1, float y2) {
+    if (!picture || !picture->texture) return;
+    const float left = picture->x + x1 + picture->w * 0.5f;
+    const float top = picture->y + picture->h * 0.5f - y2;
+    CCImage part(picture->texture, left, top, x2 - x1, y2 - y1);
+    part.centreAnchor();
+    part.setColor(0.42f, 0.42f, 0.42f, 1.0f);
+    drawAt(&part, (x1 + x2) * 0.5f, (y1 + y2) * 0.5f);
+}
+
+}  // namespace
+
 void CCGameApp::updateMainMenu(float) {
-    constexpr float kLeft = -242.0f, kRight = 264.0f;
+    constexpr float kLeft = kMenuLeft, kRight = kMenuRight;
     if (clickIn(*this, kLeft, kRight, 40.0f, 167.0f)) {
         // new game
         world->uiClickSound = 1;
@@ -54,7 +83,7 @@ void CCGameApp::updateMainMenu(float) {
         world->resumeSavedGame = 0;
         resetLevel();
         world->unlockedMission = playcalls::readCompleted();
-    } else if (clickIn(*this, kLeft, kRight, -92.0f, 33.0f)) {
+    } else if (clickIn(*this, kLeft, kRight, kContinueBottom, kContinueTop)) {
         // continue: only with a save file
         if (playcalls::hasSavedGame()) {
             world->uiClickSound = 1;
@@ -87,6 +116,7 @@ void CCGameApp::drawMainMenu() {
     r->setColorArray(true);
     r->setTextureFilter(false);
     drawAt(world->mainMenuImage, 0.0f, 0.0f);
+    if (!continueOffered_) drawDimmed(world->mainMenuImage, kMenuLeft, kMenuRight, kContinueBottom, kContinueTop);
     drawAt(world->cursorImage, mouseX, mouseY);
     r->flush();
 }

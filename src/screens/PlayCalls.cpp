@@ -136,6 +136,8 @@ void drawExplosions(CCGameWorld& w) {
 }
 
 bool hasSavedGame() { return ::hasSavedGame(); }
+
+bool savedGameLoads(const CCGameWorld& w) { return ::savedGameLoads(w); }
 bool loadGame(CCGameWorld& w) { return ::loadGame(w); }
 int32_t readCompleted() { return ::readCompleted(); }
 void unlockAfterWin(CCGameWorld& w) { ::unlockAfterWin(w); }

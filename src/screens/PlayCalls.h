@@ -40,6 +40,7 @@ void drawExplosions(CCGameWorld& w);
 
 // ---- Save files ----
 bool hasSavedGame();
+bool savedGameLoads(const CCGameWorld& w);
 bool loadGame(CCGameWorld& w);
 int32_t readCompleted();
 // After a won mission: the next mission opens when this one was the highest open.

@@ -187,4 +187,32 @@ TEST_F(PlayScreen, WinningTheHighestOpenMissionUnlocksTheNextOnly) {
     }
 }
 
+TEST_F(PlayScreen, AWinRemovesTheSavedGameALossKeepsItAndTheMenuSaysWhichIsWhich) {
+    struct Case {
+        bool won;
+        bool saveKept;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        startPlaying(1);
+        w().currentWave = w().waveCount;
+        ASSERT_TRUE(saveGame(w()));  // the last wave's save
+        if (c.won) {
+            // the last wave's field is clear
+            w().enemyList->clear();
+            w().enemyList->update(1.0f);
+            w().waveDirector->state = WaveDirector::kWaitingForClearField;
+        } else {
+            w().lives = 0;
+        }
+        frame();
+        ASSERT_EQ(c.won ? w().levelWon : w().gameOver, 1);
+        EXPECT_EQ(hasSavedGame(), c.saveKept) << (c.won ? "won" : "lost");
+        click(0.0f, -60.0f);  // OK
+        ASSERT_EQ(app->screenState, CCGameApp::SCREEN_MISSION_SELECT);
+        click(-300.0f, -300.0f);  // Back
+        ASSERT_EQ(app->screenState, CCGameApp::SCREEN_MAIN_MENU);
+        EXPECT_EQ(app->continueOffered(), c.saveKept) << (c.won ? "won" : "lost");
+    }
+}
+
 }  // namespace

@@ -122,6 +122,7 @@ void WaveDirector::endWave() {
     }
     world->levelWon = 1;
     world->levelWonSound = 1;
+    if (world->gameMode == 1) forgetSavedGameAtWin(*world);
     if (world->doubleSpeed == 1) {
         world->doubleSpeed = 0;
         world->normalSpeedRequest = 1;

@@ -4,3 +4,5 @@
 
 // Every new wave rewrites the game save: continuing later resumes at this wave's start.
 void saveGameAtNewWave(CCGameWorld& world) { saveGame(world); }
+
+void forgetSavedGameAtWin(CCGameWorld&) { removeSavedGame(); }
