@@ -1,4 +1,6 @@
 // The screens before play: the loading picture, the main menu and the mission intro.
+#include <algorithm>
+
 #include "game/CCGameWorld.h"
 #include "graphics/CCImageSprite.h"
 #include "screens/PlayCalls.h"
@@ -33,6 +35,12 @@ void CCGameApp::enterScreen() {
     if (screenState == SCREEN_MAIN_MENU) {
         // Continue is dimmed when it has no game to resume (none saved, or the mission won).
         continueOffered_ = playcalls::savedGameLoads(*world);
+    } else if (screenState == SCREEN_MISSION_SELECT) {
+        // After a mission beyond those offered (started from the command line) the card shows
+        // the furthest mission of the list the player may start.
+        CCGameWorld& w = *world;
+        if (w.currentMission < w.firstMission || w.currentMission > w.lastMission)
+            w.currentMission = std::clamp(w.unlockedMission, w.firstMission, w.lastMission);
     }
 }
 

@@ -215,4 +215,25 @@ TEST_F(PlayScreen, AWinRemovesTheSavedGameALossKeepsItAndTheMenuSaysWhichIsWhich
     }
 }
 
+TEST_F(PlayScreen, MissionSelectAfterAMissionBeyondTheListShowsAMissionOfTheList) {
+    ASSERT_TRUE(writeCompleted(2));
+    // through the Game Over box
+    startPlaying(55);
+    w().unlockedMission = 2;
+    w().lives = 0;
+    frame();
+    click(0.0f, -60.0f);
+    ASSERT_EQ(app->screenState, CCGameApp::SCREEN_MISSION_SELECT);
+    EXPECT_EQ(w().currentMission, 2) << "the furthest mission the player may start";
+    // through the pause menu's Quit and New game
+    startPlaying(55);
+    click(kMenuX, kBarY);
+    click(0.0f, -55.0f);
+    ASSERT_EQ(app->screenState, CCGameApp::SCREEN_MAIN_MENU);
+    click(0.0f, 100.0f);
+    ASSERT_EQ(app->screenState, CCGameApp::SCREEN_MISSION_SELECT);
+    EXPECT_EQ(w().currentMission, 2);
+    EXPECT_GE(w().unlockedMission, w().currentMission) << "not a locked card";
+}
+
 }  // namespace
