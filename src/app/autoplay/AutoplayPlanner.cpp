@@ -268,8 +268,8 @@ void AutoplayPlanner::rateActions(const CCGameWorld& world) {
             const int32_t c = site.kind, level = site.builtLevel();
             if (c < site.firstClass || c >= site.firstClass + 6 || level >= CCGameWorld::kLevels - 1) continue;
             const float price = world.towerCost[c][level + 1];
-            const float x = site.centreX + site.menuOffsets[BuildSite::kUpgradeButton][0];
-            const float y = site.centreY + site.menuOffsets[BuildSite::kUpgradeButton][1];
+            float x = 0.0f, y = 0.0f;
+            site.menuPoint(BuildSite::kUpgradeButton, x, y);
             if (!(price > 0.0f) || !clickable(world, x, y)) continue;
             const float gain = towerValue(world, s, c, level + 1) - towerValue(world, s, c, level);
             if (gain > 0.0f) rated_.push_back({PlannedAction::Kind::Upgrade, &s, c, price, gain / price, x, y});
@@ -280,8 +280,8 @@ void AutoplayPlanner::rateActions(const CCGameWorld& world) {
             const int32_t c = site.firstClass + k;
             if (world.towerAvailable[m][c] != 1) continue;
             const float price = world.towerCost[c][0];
-            const float x = site.centreX + site.menuOffsets[k][0];
-            const float y = site.centreY + site.menuOffsets[k][1];
+            float x = 0.0f, y = 0.0f;
+            site.menuPoint(k, x, y);
             if (!(price > 0.0f) || !clickable(world, x, y)) continue;
             float worth = towerValue(world, s, c, 0) / price;
             if (roleOf(c) == kSlow) {

@@ -104,6 +104,40 @@ int32_t BuildSite::builtLevel() const {
     return t ? t->level : 0;
 }
 
+namespace {
+
+// What a menu covers around the site's centre, pictures and prices included: the build
+// menu's plate, and the upgrade button with its price above and the sell button with its
+// price below.
+struct MenuReach {
+    float left, right, bottom, top;
+};
+constexpr MenuReach kBuildMenuReach{-78.0f, 78.0f, -72.0f, 72.0f};
+constexpr MenuReach kUpgradeMenuReach{-24.0f, 34.0f, -78.0f, 84.0f};
+// The screen, and the bottom of the top bar, which is drawn over the menus.
+constexpr float kScreenLeft = -512.0f, kScreenRight = 512.0f, kScreenBottom = -384.0f, kBarBottom = 326.0f;
+
+float shiftInto(float low, float high, float min, float max) {
+    if (low < min) return min - low;
+    if (high > max) return max - high;
+    return 0.0f;
+}
+
+}  // namespace
+
+void BuildSite::menuShift(bool upgradeMenu, float& dx, float& dy) const {
+    const MenuReach& m = upgradeMenu ? kUpgradeMenuReach : kBuildMenuReach;
+    dx = shiftInto(centreX + m.left, centreX + m.right, kScreenLeft, kScreenRight);
+    dy = shiftInto(centreY + m.bottom, centreY + m.top, kScreenBottom, kBarBottom);
+}
+
+void BuildSite::menuPoint(int32_t button, float& x, float& y) const {
+    float dx = 0.0f, dy = 0.0f;
+    menuShift(button >= kSellButton, dx, dy);
+    x = centreX + menuOffsets[button][0] + dx;
+    y = centreY + menuOffsets[button][1] + dy;
+}
+
 bool BuildSite::hits(int32_t button, float px, float py) const {
     float cx = centreX, cy = centreY;
     float halfW = kButtonSize * 0.5f, halfH = kButtonSize * 0.5f;
@@ -113,8 +147,7 @@ bool BuildSite::hits(int32_t button, float px, float py) const {
         halfW = rectW * 0.5f;
         halfH = rectH * 0.5f;
     } else if (button < 8) {
-        cx += menuOffsets[button][0];
-        cy += menuOffsets[button][1];
+        menuPoint(button, cx, cy);
     } else {
         return false;
     }

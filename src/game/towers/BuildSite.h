@@ -36,8 +36,15 @@ public:
     CCModel2DTower* towerOfClass(int32_t cls) const;
     CCModel2DTower* builtTower() const { return built == 1 ? towerOfClass(kind) : nullptr; }
     // Strictly inside the 40 x 40 rectangle centred on the site's centre plus `button`'s
-    // offset (button -1: the site itself; 0..5 tower choices, 6 sell, 7 upgrade).
+    // offset (button -1: the site itself; 0..5 tower choices, 6 sell, 7 upgrade), the menu
+    // moved as menuShift says.
     bool hits(int32_t button, float px, float py) const;
+    // How far the build menu (upgradeMenu false) or the upgrade and sell menu is moved from
+    // its place around the centre so that all of it, prices included, stays on the screen
+    // below the top bar; (0, 0) for a site clear of the edges.
+    void menuShift(bool upgradeMenu, float& dx, float& dy) const;
+    // The centre of a menu button (0..7), moved with its menu.
+    void menuPoint(int32_t button, float& x, float& y) const;
 
     int32_t built = 0;      // 1 while a tower stands here
     int32_t siteId = 0;     // unique within a mission

@@ -150,12 +150,14 @@ template <class Site>
 void BuildSiteList<Site>::drawBuildMenu() {
     const Site* s = selectedSite;
     const CCGameWorld::TowerImages& img = world->towerImages;
-    drawAt(world->boxImage, s->centreX, s->centreY);
+    float dx = 0.0f, dy = 0.0f;
+    s->menuShift(false, dx, dy);
+    drawAt(world->boxImage, s->centreX + dx, s->centreY + dy);
     for (int32_t i = 0; i < 6; ++i) {
         const int32_t c = Site::kFirstClass + i;
         if (!offered(world, c)) continue;
-        const float px = s->centreX + s->menuOffsets[i][0];
-        const float py = s->centreY + s->menuOffsets[i][1];
+        float px = 0.0f, py = 0.0f;
+        s->menuPoint(i, px, py);
         const float price = world->towerCost[c][0];
         if (world->canAfford(price)) {
             drawAt(img.icon[c], px, py, 0.5f);
@@ -176,15 +178,15 @@ void BuildSiteList<Site>::drawUpgradeMenu() {
     if (!t) return;
     drawRangeCircle(s->centreX, s->centreY, s->builtRange());
     if (s->canUpgrade()) {
-        const float ux = s->centreX + s->menuOffsets[Site::kUpgradeButton][0];
-        const float uy = s->centreY + s->menuOffsets[Site::kUpgradeButton][1];
+        float ux = 0.0f, uy = 0.0f;
+        s->menuPoint(Site::kUpgradeButton, ux, uy);
         const float price = world->towerCost[s->kind][t->level + 1];
         drawAt(world->buildMenuImages[world->canAfford(price) ? 0 : 1], ux, uy);
         drawAt(world->moneyBarImage, ux, uy + 27.0f);
         drawPrice(world, price, ux - 16.0f, uy + 34.0f);
     }
-    const float sx = s->centreX + s->menuOffsets[Site::kSellButton][0];
-    const float sy = s->centreY + s->menuOffsets[Site::kSellButton][1];
+    float sx = 0.0f, sy = 0.0f;
+    s->menuPoint(Site::kSellButton, sx, sy);
     drawAt(world->buildMenuImages[2], sx, sy);
     drawAt(world->moneyBarImage, sx, sy - 26.0f);
     drawAt(world->moneyBarImage, sx, sy - 26.0f);

@@ -2,6 +2,7 @@
 // of the world is replaced by a frame whose texture coordinate s0 names it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -164,6 +165,56 @@ TEST_F(SiteDraw, FireRingsGrowAndTurnAsTheyAreDrawn) {
     const CCImage* white4 = tw.world->flashImages[21];
     EXPECT_FLOAT_EQ(white4->g, 0.9f);
     EXPECT_FLOAT_EQ(white4->a, 0.3f);
+}
+
+// A menu opened by an edge of the screen moves onto it whole, prices included, and stays
+// below the top bar; its buttons are clicked where they are drawn.
+TEST_F(SiteDraw, AMenuByAnEdgeStaysOnTheScreenAndIsClickedWhereItIsDrawn) {
+    const struct {
+        float x, y;
+    } places[] = {{100.0f, -362.0f}, {498.0f, -362.0f}, {-498.0f, 300.0f}, {0.0f, 0.0f}};
+    GLRenderer* r = GLRenderer::instance();
+    tw.world->money = 10000;
+    for (const auto& p : places) {
+        SCOPED_TRACE(testing::Message() << "site at " << p.x << ", " << p.y);
+        tw.firstList->addSite(100, 0, 0, p.x, p.y, 40, 40);
+        site = tw.firstList->sites().back();
+        for (int state : {1, 2}) {
+            site->built = state == 2 ? 1 : 0;
+            site->kind = 0;
+            open(state);
+            r->flush();
+            tw.firstList->draw();
+            const std::vector<int> ids = drawn();
+            const int first = state == 2 ? 36 : 0;  // after the range circle
+            for (int v = 6 * first; v < r->vertexCount(); ++v) {
+                EXPECT_GE(r->positions()[2 * v], -512.0f);
+                EXPECT_LE(r->positions()[2 * v], 512.0f);
+                EXPECT_GE(r->positions()[2 * v + 1], -384.0f) << "menu " << state;
+                EXPECT_LE(r->positions()[2 * v + 1], 326.0f) << "menu " << state;
+            }
+            // The sell button (or the first choice) drawn centred on its 8 x 8 frame.
+            const int wanted = state == 2 ? kSell : kIcon + 0;
+            const auto at = std::find(ids.begin(), ids.end(), wanted);
+            ASSERT_NE(at, ids.end());
+            const int v = 6 * static_cast<int>(at - ids.begin());
+            float minX = 1e9f, maxY = -1e9f;
+            for (int k = v; k < v + 6; ++k) {
+                minX = std::min(minX, r->positions()[2 * k]);
+                maxY = std::max(maxY, r->positions()[2 * k + 1]);
+            }
+            const float scale = state == 2 ? 1.0f : 0.5f;
+            tw.firstList->clickX = minX + 4.0f * scale;
+            tw.firstList->clickY = maxY - 4.0f * scale;
+            const int32_t money = tw.world->money;
+            tw.firstList->handleClick();
+            if (state == 2)
+                EXPECT_GT(tw.world->money, money) << "sold";
+            else
+                EXPECT_LT(tw.world->money, money) << "built";
+        }
+        site->built = 0;
+    }
 }
 
 }  // namespace
