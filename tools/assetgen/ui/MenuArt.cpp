@@ -34,9 +34,11 @@ void buttonFace(Canvas& c, double x, double y, double w, double h, Rgb top, Rgb 
     }
 }
 
+// Wide enough for the longest label the screens write on it ("Restart") to stay clear of the
+// rivets.
 ArtFrame button(const std::string& name, Rgb top, Rgb bottom) {
-    Canvas c(150, 58);
-    buttonFace(c, 3, 2, 140, 50, top, bottom);
+    Canvas c(180, 58);
+    buttonFace(c, 3, 2, 170, 50, top, bottom);
     return c.take(name);
 }
 
