@@ -70,3 +70,15 @@ TEST(MapPlacement, RoadEndStructuresShrinkAwayFromSites) {
     EXPECT_LE(std::hypot(in.centre.x - 100, in.centre.y - 100) + in.reach, 24 * kEndClearance);
     EXPECT_LE(std::hypot(out.centre.x - 900, out.centre.y - 600) + out.reach, 24 * kEndClearance);
 }
+
+// The play screen's top bar covers the map's top 58 pixels: a ruin, the one landmark a player
+// looks for, never stands under it. The seed is the one each map is painted with.
+TEST(MapPlacement, NoRuinStandsUnderTheTopBar) {
+    for (int map : mapNumbers()) {
+        const MapLayout l = layoutForMap(map);
+        const uint32_t seed = 1000u + static_cast<uint32_t>(map) * 7919u;
+        for (const Placed& p : placeDecorations(l, themeForMap(map), seed)) {
+            if (p.kind == Placed::Ruin) EXPECT_GE(p.y - p.radius, 384.0 - 326.0) << "map " << map;
+        }
+    }
+}

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int kW = 1024, kH = 768;
+// The game's top bar (money, wave, lives and the buttons) covers the map down to here.
+constexpr double kTopBarBottom = 384 - 326;
 
 // Distance from p to the 40 x 40 square of a site (0 inside it).
 double siteDistance(const MapSite& s, MapPoint p) {
@@ -40,6 +42,8 @@ std::vector<Placed> placeDecorations(const MapLayout& l, const MapTheme& t, uint
             const double radius = r.range(rmin, rmax);
             const MapPoint p{r.range(-radius * 0.3, kW + radius * 0.3), r.range(-radius * 0.3, kH + radius * 0.3)};
             if (!isClear(l, p, radius)) continue;
+            // A ruin is a landmark of the map: never hidden under the top bar.
+            if (kind == Placed::Ruin && p.y - radius < kTopBarBottom) continue;
             bool crowded = false;
             for (const Placed& o : out)
                 if (std::hypot(o.x - p.x, o.y - p.y) < (o.radius + radius) * spacing) {
