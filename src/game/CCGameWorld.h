@@ -62,6 +62,8 @@ public:
     // Replaces the map of the level: the previous background sprite goes with its frame and
     // texture; missions 0..19 get "568_bkN_image.xml" and its frame "bkN", others none.
     void loadLevelBackground(int32_t missionId);
+    // Whether the map loaded is the one of this mission.
+    bool levelBackgroundIsOf(int32_t missionId) const;
     // The fixed stones of missions 50..59, into the enemy list.
     void placeObstacles(int32_t missionId);
     // A grid of build sites 44 px apart, numbered from 1 row by row. Excluded numbers make no

@@ -1,5 +1,6 @@
 // Level content of the world: build sites, stones, the map, and the level start.
 #include <algorithm>
+#include <cstdio>
 
 #include "game/effects/CCAddMoneyList.h"
 #include "game/effects/CCExplosionManager.h"
@@ -89,6 +90,13 @@ void CCGameWorld::placeObstacles(int32_t missionId) {
         enemyList->placeObstacle(stones.obstacles[i].kind, stones.obstacles[i].x, stones.obstacles[i].y, 0.0f);
 }
 
+bool CCGameWorld::levelBackgroundIsOf(int32_t missionId) const {
+    if (!levelBackground) return false;
+    char name[24];
+    std::snprintf(name, sizeof name, "bk%d", static_cast<int>(missionId));
+    return levelBackground->name == name;
+}
+
 void CCGameWorld::loadLevelBackground(int32_t missionId) {
     // The old map goes first, with its frame and texture, so only one is ever loaded.
     delete levelBackground;
@@ -138,8 +146,9 @@ void CCGameWorld::resetLevel() {
         moneyPopupList->reset();
         moneyPopupList->update(1.0f);
     }
-    // 4. The mission's map.
-    loadLevelBackground(currentMission);
+    // 4. The mission's map. The intro starts the level on every frame: a map already loaded
+    //    for this mission is kept rather than decoded again.
+    if (!levelBackgroundIsOf(currentMission)) loadLevelBackground(currentMission);
     if (levelBackground) levelBackground->reset();
     // 5.
     waveCount = missionKnown ? wavesPerMission[currentMission] : 0;

@@ -10,6 +10,8 @@
 #include "game/CCGameWorld.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
+#include "graphics/CCImageManager.h"
+#include "graphics/CCImageSprite.h"
 #include "levels/BuildSites.h"
 #include "objects/Random.h"
 
@@ -195,6 +197,24 @@ TEST_F(World, LevelStartSetsTheMissionUpUnlessResumingASave) {
     w.resetLevel();
     EXPECT_NE(w.levelBackground, nullptr);
     EXPECT_EQ(std::make_tuple(w.money, w.lives, w.waveCount), std::make_tuple(800, 30, 30));
+}
+
+TEST_F(World, LevelStartsOfOneMissionKeepItsMapAndAnotherMissionReplacesIt) {
+    CCGameWorld& w = *world;
+    CCImageManager& registry = CCImageManager::instance();
+    w.currentMission = 3;
+    w.resetLevel();
+    ASSERT_NE(w.levelBackgroundImage, nullptr);
+    w.levelBackgroundImage->setColor(1, 1, 1, 0.5f);  // marks this load's frame
+    for (int frame = 0; frame < 60; ++frame) w.resetLevel();  // the intro's second
+    EXPECT_EQ(w.levelBackgroundImage, registry.findImage("bk3"));
+    EXPECT_EQ(w.levelBackgroundImage->a, 0.5f) << "the map was loaded again";
+
+    w.currentMission = 7;
+    w.resetLevel();
+    ASSERT_NE(w.levelBackground, nullptr);
+    EXPECT_EQ(w.levelBackground->frame, registry.findImage("bk7"));
+    EXPECT_EQ(registry.findTexture("bk3_image.png"), nullptr) << "one map at a time";
 }
 
 TEST(SiteList, AFullListIgnoresFurtherSites) {
