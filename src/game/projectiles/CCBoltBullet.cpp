@@ -81,8 +81,9 @@ void CCBoltList::draw() {
     GLRenderer& r = *GLRenderer::instance();
     if (family.lightning) r.setTextureFilter(false);
     pool_.forEachActive([this](CCBoltBullet* b) {
-        // A target that went back to the pool is never followed.
-        if (!b->target || b->target->active != 1) return;
+        // A target that left play this frame still holds its last position (enemies stay in
+        // their list's pool): the bolt reaches there until its next tick ends it.
+        if (!b->target) return;
         b->homeOn(b->target->x, b->target->y);
         if (family.lightning) {
             b->buildBeam();

@@ -43,7 +43,8 @@ public:
     void fire(int32_t level, float x, float y, CCModel2DEnemy* target, CCModel2DTower* tower, int32_t side);
     // Retiring a bolt frees its tower to fire again and shows it idle.
     void update(float dt) override;
-    // Every bolt with a target in play is turned to it, rebuilt and drawn.
+    // Every bolt with a target is turned to it, rebuilt and drawn (a target that has just
+    // left play, at its last position).
     void draw() override;
     void deactivateAll() override;
     void enterFastMode() override;

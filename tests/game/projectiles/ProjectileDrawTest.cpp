@@ -49,9 +49,11 @@ TEST_F(Drawing, EachBoltAndBeamTakesTheNumbersOfItsStrips) {
     EXPECT_EQ(drawsOf(0), 0);             // shots draw nothing from the generator
     EXPECT_EQ(drawsOf(2), 0);
 
-    // A bolt whose target left play is not drawn.
+    // A bolt whose target left play this frame lives until its next tick and is drawn to
+    // where the target was last, taking the same numbers.
     e->active = 0;
-    EXPECT_EQ(drawsOf(10), 0);
+    EXPECT_EQ(drawsOf(10), 8 + 2 + 17);
+    EXPECT_EQ(drawsOf(4), 2 + 47);
 }
 
 }  // namespace
