@@ -67,6 +67,8 @@ namespace {
 // The main menu's zones: x for all four, y of Continue.
 constexpr float kMenuLeft = -242.0f, kMenuRight = 264.0f;
 constexpr float kContinueBottom = -92.0f, kContinueTop = 33.0f;
+// The picture's button faces lie this far inside their zones.
+constexpr float kFaceInsetX = 4.0f, kFaceInsetY = 10.0f;
 
 // Draws the part of `picture` (drawn centred on the screen) that lies in the screen
 // rectangle (x1, x2) x (y1, y2) again over itself, darkened: the button there looks off.
@@ -124,7 +126,9 @@ void CCGameApp::drawMainMenu() {
     r->setColorArray(true);
     r->setTextureFilter(false);
     drawAt(world->mainMenuImage, 0.0f, 0.0f);
-    if (!continueOffered_) drawDimmed(world->mainMenuImage, kMenuLeft, kMenuRight, kContinueBottom, kContinueTop);
+    if (!continueOffered_)
+        drawDimmed(world->mainMenuImage, kMenuLeft + kFaceInsetX, kMenuRight - kFaceInsetX,
+                   kContinueBottom + kFaceInsetY, kContinueTop - kFaceInsetY);
     drawAt(world->cursorImage, mouseX, mouseY);
     r->flush();
 }
