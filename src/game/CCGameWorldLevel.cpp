@@ -152,8 +152,10 @@ void CCGameWorld::resetLevel() {
     if (levelBackground) levelBackground->reset();
     // 5.
     waveCount = missionKnown ? wavesPerMission[currentMission] : 0;
-    // 6. A level starts unpaused, neither lost nor won, and its Game Over will be heard.
+    // 6. A level starts unpaused, with no pause menu, neither lost nor won, and its Game Over
+    //    will be heard.
     if (paused == 1) paused = 0;
+    pauseMenuOpen = 0;
     gameOver = 0;
     levelWon = 0;
     gameOverSoundArmed = 1;

@@ -48,6 +48,8 @@ void CCGameApp::updatePlaying(float dt) {
 }
 
 void CCGameApp::playButtons() {
+    // No pause menu opens over an end box: its buttons would lie hidden under the box's OK.
+    const bool endBoxShown = world->gameOver == 1 || world->levelWon == 1;
     if (clickIn(*this, -324.0f, -280.0f, kBarBottom, kBarTop)) {
         buttonReleased = 0;
         pressPauseButton();
@@ -58,7 +60,7 @@ void CCGameApp::playButtons() {
     }
     if (clickIn(*this, -376.0f, -330.0f, kBarBottom, kBarTop)) {
         buttonReleased = 0;
-        pressMenuButton();
+        if (!endBoxShown) pressMenuButton();
     }
     if (clickIn(*this, -223.0f, -179.0f, 329.0f, 370.0f)) {
         buttonReleased = 0;
@@ -66,7 +68,7 @@ void CCGameApp::playButtons() {
     }
     if (keyHit(shortcuts::kPause) || keyHit(shortcuts::kPauseAlt)) pressPauseButton();
     if (keyHit(shortcuts::kSpeed)) pressSpeedButton();
-    if (keyHit(shortcuts::kEscape) && world->pauseMenuOpen == 0) {
+    if (keyHit(shortcuts::kEscape) && world->pauseMenuOpen == 0 && !endBoxShown) {
         pressMenuButton();
         escapeTaken_ = true;  // the same Escape does not resume at once
     }

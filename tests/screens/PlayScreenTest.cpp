@@ -8,6 +8,7 @@
 #include "game/waves/WaveDirector.h"
 #include "save/SaveFiles.h"
 #include "screens/PlayHud.h"
+#include "screens/Shortcuts.h"
 
 namespace {
 
@@ -166,6 +167,38 @@ TEST_F(PlayScreen, TheGameOverZoneReachesUpWhileTheWinZoneStopsBelowTheMiddle) {
         EXPECT_EQ(app->screenState == CCGameApp::SCREEN_MISSION_SELECT, c.left)
             << (c.lost ? "Game Over" : "win") << " box, y = " << c.y;
     }
+}
+
+// While an end box shows, neither the menu button nor Escape opens the pause menu, whose
+// buttons would lie hidden under the box's OK; a level start closes a menu left open.
+TEST_F(PlayScreen, TheEndBoxesKeepThePauseMenuShut) {
+    struct Case {
+        bool lost;
+        bool byKey;
+    };
+    for (const Case c : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
+        const char* what = c.lost ? (c.byKey ? "Game Over, Escape" : "Game Over, menu button")
+                                  : (c.byKey ? "win, Escape" : "win, menu button");
+        ASSERT_TRUE(writeCompleted(0));
+        startPlaying(0);
+        w().unlockedMission = 0;
+        if (c.lost)
+            w().lives = 0;
+        else
+            w().levelWon = 1;
+        frame();
+        if (c.byKey)
+            key(shortcuts::kEscape);
+        else
+            click(kMenuX, kBarY);
+        EXPECT_EQ(w().pauseMenuOpen, 0) << what;
+        click(0.0f, -60.0f);  // the box's OK, where the menu's Quit lies
+        EXPECT_EQ(app->screenState, CCGameApp::SCREEN_MISSION_SELECT) << what;
+        EXPECT_EQ(w().unlockedMission, c.lost ? 0 : 1) << what;
+    }
+    w().pauseMenuOpen = 1;
+    app->resetLevel();
+    EXPECT_EQ(w().pauseMenuOpen, 0) << "a level start closes the pause menu";
 }
 
 TEST_F(PlayScreen, WinningTheHighestOpenMissionUnlocksTheNextOnly) {
