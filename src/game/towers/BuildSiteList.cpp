@@ -223,6 +223,9 @@ void BuildSiteList<Site>::drawRangeCircle(float cx, float cy, float r) {
 
 template <class Site>
 void BuildSiteList<Site>::resetForLevel() {
+    // A menu of the last game does not take the new game's first press.
+    menuState = 0;
+    selectedSite = nullptr;
     for (Site* s : sites()) {
         s->targetLocked = 0;
         s->built = 0;

@@ -35,8 +35,8 @@ public:
     // The menu state machine for a click at (clickX, clickY).
     void handleClick();
     void handleHover() {}
-    // Level start: every site empty, unlocked, its towers at level 0, and its stone put back
-    // into the enemy list.
+    // Level start: the menu closed, every site empty, unlocked, its towers at level 0, and its
+    // stone put back into the enemy list.
     void resetForLevel();
     // Fast mode: every tower of every placed site, built or not, fires twice as often, and
     // the family's fire-ring phases are twice as short; leaving doubles them back.

@@ -146,6 +146,22 @@ TEST_F(SiteMenu, ResetForLevelEmptiesTheSitesAndPutsTheStonesBack) {
     EXPECT_EQ(tw.world->enemyList->activeCount(), enemiesBefore + static_cast<std::size_t>(stoneCount));
 }
 
+// A level start closes the menu left open by the last game: the new game's first press on
+// where a choice was buys nothing, and no menu waits for a press to close it.
+TEST_F(SiteMenu, ALevelStartClosesAnOpenMenu) {
+    tw.world->money = 1000;
+    for (const int32_t open : {1, 2}) {
+        if (open == 2) clickButton(0);  // a Gun, whose menu is the upgrade and sell menu
+        click(0, 0);
+        ASSERT_EQ(list().menuState, open);
+        list().resetForLevel();
+        EXPECT_EQ(list().menuState, 0) << "menu " << open;
+        click(site->menuOffsets[0][0], site->menuOffsets[0][1]);
+        EXPECT_EQ(site->built, 0) << "menu " << open;
+        EXPECT_EQ(list().menuState, 0) << "menu " << open;
+    }
+}
+
 TEST_F(SiteMenu, BuiltSitesAreExportedAndRestored) {
     tw.firstList->addSite(9, 0, 0, -100.0f, 50.0f, 40, 40);
     tw.world->money = 1000;
