@@ -201,6 +201,31 @@ TEST_F(PlayScreen, TheEndBoxesKeepThePauseMenuShut) {
     EXPECT_EQ(w().pauseMenuOpen, 0) << "a level start closes the pause menu";
 }
 
+// The last life lost in the frame the field clears: no wave ends and nothing is saved, the
+// Game Over takes it alone, and lives stop at 0 however many walkers got out.
+TEST_F(PlayScreen, TheLastLifeLostAsTheFieldClearsIsALossAtZeroLives) {
+    for (const bool lastWave : {false, true}) {
+        std::filesystem::remove(savefiles::kGameFile);
+        startPlaying(0);
+        const int32_t wave = lastWave ? w().waveCount : 5;
+        w().currentWave = wave;
+        w().waveDirector->state = WaveDirector::kWaitingForClearField;
+        w().lives = 1;
+        for (int i = 0; i < 2; ++i) {  // two walkers go out in the same frame
+            w().enemyList->spawn(0, 1);
+            w().enemyList->activeEnemies.back()->active = 0;
+        }
+        frame();
+        EXPECT_EQ(w().lives, 0) << "last wave " << lastWave;
+        EXPECT_EQ(w().currentWave, wave) << "last wave " << lastWave;
+        EXPECT_FALSE(hasSavedGame()) << "last wave " << lastWave;
+        frame();
+        EXPECT_EQ(w().gameOver, 1) << "last wave " << lastWave;
+        EXPECT_EQ(w().levelWon, 0) << "last wave " << lastWave;
+        EXPECT_EQ(w().levelWonSound, 0) << "last wave " << lastWave;
+    }
+}
+
 TEST_F(PlayScreen, WinningTheHighestOpenMissionUnlocksTheNextOnly) {
     struct Case {
         int32_t mission;

@@ -184,8 +184,8 @@ void CCEnemy_0_List::retire(std::size_t i) {
                 else if (rng::rand() % 6 == 0)
                     enemylinks::dropBonus(*world, 0, e->x, e->y);
             }
-        } else if (e->kind < 200) {
-            world->lives -= 1;
+        } else if (e->kind < 200 && world->lives > 0) {
+            world->lives -= 1;  // several escapes in the last frame stop at 0
         }
         if (e == selected) enemylinks::clearTargetLocks(*world);
         if (e->targeted == 1) enemylinks::forgetTarget(*world, e);

@@ -114,6 +114,9 @@ void WaveDirector::endWave() {
     if (!world) return;
     // Stones left on the board never hold a wave back.
     if (world->enemyList && !world->enemyList->noGroundEnemies()) return;
+    // A field cleared by the last life running out is a loss: the Game Over takes it, and no
+    // new wave is begun or saved with no lives, nor the mission won.
+    if (world->lives < 1) return;
     if (world->currentWave < world->waveCount) {
         world->currentWave += 1;
         if (world->gameMode == 1) saveGameAtNewWave(*world);
