@@ -132,7 +132,9 @@ void CCGameWorld::resetLevel() {
         }
     }
     // 3. Everything in flight goes: each list's level-start operation, then one update of a
-    //    second that retires what it switched off.
+    //    second that retires what it switched off. A bonus collected on the way belongs to
+    //    the game that ended: the money stays as set above.
+    const int32_t startingMoney = money;
     if (explosions) {
         explosions->reset();
         explosions->update(1.0f);
@@ -146,6 +148,7 @@ void CCGameWorld::resetLevel() {
         moneyPopupList->reset();
         moneyPopupList->update(1.0f);
     }
+    money = startingMoney;
     // 4. The mission's map. The intro starts the level on every frame: a map already loaded
     //    for this mission is kept rather than decoded again.
     if (!levelBackgroundIsOf(currentMission)) loadLevelBackground(currentMission);
@@ -159,4 +162,7 @@ void CCGameWorld::resetLevel() {
     gameOver = 0;
     levelWon = 0;
     gameOverSoundArmed = 1;
+    // The clean-up's bonuses and the walkers it let out do not sound in the new game.
+    rewardSound = 0;
+    enemyEscapeSound = 0;
 }

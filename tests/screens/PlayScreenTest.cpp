@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
+#include "game/effects/CCRewardList.h"
 #include "game/enemies/CCEnemy_0.h"
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/towers/CCActiveTowerList.h"
@@ -224,6 +225,32 @@ TEST_F(PlayScreen, TheLastLifeLostAsTheFieldClearsIsALossAtZeroLives) {
         EXPECT_EQ(w().levelWon, 0) << "last wave " << lastWave;
         EXPECT_EQ(w().levelWonSound, 0) << "last wave " << lastWave;
     }
+}
+
+// A restart starts the mission afresh: the bonuses still waiting on the board and a walker
+// at the exit belong to the game that ended, and none of them pays, costs or sounds.
+TEST_F(PlayScreen, ARestartStartsWithTheMissionsMoneyAndLivesAndNoSoundOfTheOldGame) {
+    startPlaying(0);
+    click(kMenuX, kBarY);
+    ASSERT_EQ(w().pauseMenuOpen, 1);
+    w().rewardList->spawn(0, 0.0f, 0.0f);
+    w().rewardList->spawn(1, 40.0f, 0.0f);
+    w().rewardList->update(0.5f);
+    // mission 0's road ends with a run along +x to (348, -220)
+    w().enemyList->spawn(0, 1);
+    CCEnemy_0* out = w().enemyList->activeEnemies.back();
+    out->lifeTime = 1.0f;
+    out->waypointIndex = 13;
+    out->x = 347.9f;
+    out->y = -220.0f;
+    w().money = 77;
+    w().lives = 3;
+    click(0.0f, 0.0f);  // Restart
+    ASSERT_EQ(w().pauseMenuOpen, 0);
+    EXPECT_EQ(w().money, w().startMoney[0]);
+    EXPECT_EQ(w().lives, w().startLives[0]);
+    EXPECT_EQ(w().rewardSound, 0);
+    EXPECT_EQ(w().enemyEscapeSound, 0);
 }
 
 TEST_F(PlayScreen, WinningTheHighestOpenMissionUnlocksTheNextOnly) {
