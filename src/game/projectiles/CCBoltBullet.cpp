@@ -43,10 +43,10 @@ CCBoltList::CCBoltList(CCGameWorld* w, int32_t towerClass)
           return b;
       }) {}
 
-void CCBoltList::fire(int32_t level, float fx, float fy, CCModel2DEnemy* target, CCModel2DTower* tower,
+bool CCBoltList::fire(int32_t level, float fx, float fy, CCModel2DEnemy* target, CCModel2DTower* tower,
                       int32_t side) {
     CCBoltBullet* b = pool_.spawn(ObjectPool<CCBoltBullet>::Take::First);
-    if (!b) return;
+    if (!b) return false;
     b->speed = family.speed;
     b->target = target;
     if (target) b->homeOn(target->x, target->y);
@@ -61,6 +61,7 @@ void CCBoltList::fire(int32_t level, float fx, float fy, CCModel2DEnemy* target,
     b->tickTimer = 0.0f;
     b->firingTower = tower;
     b->side = side;
+    return true;
 }
 
 void CCBoltList::update(float dt) {

@@ -39,8 +39,8 @@ class CCBoltList : public CCBulletList {
 public:
     CCBoltList(CCGameWorld* w, int32_t towerClass);
 
-    // A bolt from the tower at (x, y) to the target; ignored when the pool is empty.
-    void fire(int32_t level, float x, float y, CCModel2DEnemy* target, CCModel2DTower* tower, int32_t side);
+    // A bolt from the tower at (x, y) to the target; ignored (false) when the pool is empty.
+    bool fire(int32_t level, float x, float y, CCModel2DEnemy* target, CCModel2DTower* tower, int32_t side);
     // Retiring a bolt frees its tower to fire again and shows it idle.
     void update(float dt) override;
     // Every bolt with a target is turned to it, rebuilt and drawn (a target that has just

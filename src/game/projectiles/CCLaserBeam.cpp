@@ -118,9 +118,9 @@ CCLaserList::CCLaserList(CCGameWorld* w, int32_t towerClass)
           return b;
       }) {}
 
-void CCLaserList::fire(int32_t level, float fx, float fy, CCModel2DEnemy* target, CCModel2DTower* tower) {
+bool CCLaserList::fire(int32_t level, float fx, float fy, CCModel2DEnemy* target, CCModel2DTower* tower) {
     CCLaserBeam* b = pool_.spawn(ObjectPool<CCLaserBeam>::Take::First);
-    if (!b) return;
+    if (!b) return false;
     b->speed = 6.0f;
     b->target = target;
     b->firingTower = tower;
@@ -134,6 +134,7 @@ void CCLaserList::fire(int32_t level, float fx, float fy, CCModel2DEnemy* target
     b->active = 1;
     b->lifeTime = 0.0f;
     b->animTimer = 0.0f;
+    return true;
 }
 
 void CCLaserList::update(float dt) {

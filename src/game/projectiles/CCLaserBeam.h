@@ -54,8 +54,8 @@ public:
     CCLaserList(CCGameWorld* w, int32_t towerClass);
 
     // A beam from the tower at (x, y) to the target; the tower shows its firing picture.
-    // Ignored when the pool is empty.
-    void fire(int32_t level, float x, float y, CCModel2DEnemy* target, CCModel2DTower* tower);
+    // Ignored (false) when the pool is empty.
+    bool fire(int32_t level, float x, float y, CCModel2DEnemy* target, CCModel2DTower* tower);
     // Retiring a beam shows its tower idle and frees it to aim anew.
     void update(float dt) override;
     void draw() override;

@@ -59,9 +59,9 @@ CCShotList::CCShotList(CCGameWorld* w, int32_t towerClass)
           return b;
       }) {}
 
-void CCShotList::fire(int32_t level, float fx, float fy, CCModel2DEnemy* target) {
+bool CCShotList::fire(int32_t level, float fx, float fy, CCModel2DEnemy* target) {
     CCShotBullet* b = pool_.spawn(ObjectPool<CCShotBullet>::Take::First);
-    if (!b) return;
+    if (!b) return false;
     b->speed = family.speed;
     b->target = target;
     if (target) b->homeOn(target->x, target->y);
@@ -75,6 +75,7 @@ void CCShotList::fire(int32_t level, float fx, float fy, CCModel2DEnemy* target)
     b->lifeTime = 0.0f;
     b->animTimer = 0.0f;
     b->trailTimer = 0.0f;
+    return true;
 }
 
 void CCShotList::update(float dt) {

@@ -33,8 +33,9 @@ class CCShotList : public CCBulletList {
 public:
     CCShotList(CCGameWorld* w, int32_t towerClass);
 
-    // One shot of the tower's level from (x, y) at the target; ignored when the pool is empty.
-    void fire(int32_t level, float x, float y, CCModel2DEnemy* target);
+    // One shot of the tower's level from (x, y) at the target; ignored (false) when the pool
+    // is empty.
+    bool fire(int32_t level, float x, float y, CCModel2DEnemy* target);
     void update(float dt) override;
     void draw() override;
     void deactivateAll() override;

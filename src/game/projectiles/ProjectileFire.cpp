@@ -8,21 +8,18 @@
 
 // Shots (Guns, Slower, Ice, Missiles), bolts (Electric, Lightning) and beams (Lasers) each go
 // to the list of the tower's class; the Fire classes fire nothing.
-void fireProjectile(CCGameWorld& world, int32_t type, int32_t level, float x, float y, CCModel2DEnemy* target,
+bool fireProjectile(CCGameWorld& world, int32_t type, int32_t level, float x, float y, CCModel2DEnemy* target,
                     CCModel2DTower* tower, int32_t side) {
     CCBulletList* list = projectiles::list(world, type);
-    if (!list) return;
+    if (!list) return false;
     switch (type) {
         case 0: case 1: case 3: case 6: case 7: case 9:
-            static_cast<CCShotList*>(list)->fire(level, x, y, target);
-            break;
+            return static_cast<CCShotList*>(list)->fire(level, x, y, target);
         case 4: case 10:
-            static_cast<CCBoltList*>(list)->fire(level, x, y, target, tower, side);
-            break;
+            return static_cast<CCBoltList*>(list)->fire(level, x, y, target, tower, side);
         case 5: case 11:
-            static_cast<CCLaserList*>(list)->fire(level, x, y, target, tower);
-            break;
+            return static_cast<CCLaserList*>(list)->fire(level, x, y, target, tower);
         default:
-            break;
+            return false;
     }
 }

@@ -106,8 +106,8 @@ void CCModel2DTower::requestFireSound() {
     if (world && type >= 0 && type < 12) world->towerFireSound[type] = 1;
 }
 
-void CCModel2DTower::fire(int32_t shotLevel, float fx, float fy, int32_t shotSide) {
-    if (world) fireProjectile(*world, type, shotLevel, fx, fy, target, this, shotSide);
+bool CCModel2DTower::fire(int32_t shotLevel, float fx, float fy, int32_t shotSide) {
+    return world && fireProjectile(*world, type, shotLevel, fx, fy, target, this, shotSide);
 }
 
 float CCModel2DTower::firingPictureSeconds() const {

@@ -93,8 +93,9 @@ protected:
 
     // The world's fire-sound request of this class.
     void requestFireSound();
-    // Sends this tower's shot, bolt or beam into its projectile list.
-    void fire(int32_t shotLevel, float fx, float fy, int32_t shotSide);
+    // Sends this tower's shot, bolt or beam into its projectile list; false when nothing
+    // was fired (its pool is empty).
+    bool fire(int32_t shotLevel, float fx, float fy, int32_t shotSide);
     // Position of the target (which must be set).
     void targetPosition(float& tx, float& ty) const;
     // Seconds the firing picture of the current level stays up.

@@ -71,8 +71,8 @@ void CCBoltTower::update(float dt) {
     if (fireInterval < fireTimer) {  // a bolt needs no aiming
         side = -side;
         requestFireSound();
-        fire(level, x, y, side);
-        bolting = 1;
+        // held by its bolt only when one went out: with the pool full it aims on
+        if (fire(level, x, y, side)) bolting = 1;
         fireTimer = 0.0f;
         frameIndex = 1;
     }
@@ -93,8 +93,8 @@ void CCBeamTower::update(float dt) {
     if (fireInterval < fireTimer && aimed == 1) {
         frameIndex = 1;
         requestFireSound();
-        fire(level, x, y, 0);
-        beaming = 1;
+        // held by its beam only when one went out: with the pool full it aims on
+        if (fire(level, x, y, 0)) beaming = 1;
         fireTimer = 0.0f;
     }
 }

@@ -7,6 +7,7 @@
 #include "game/effects/CCProExplosionList_1.h"
 #include "game/projectiles/ProjectileFire.h"
 #include "game/projectiles/ProjectileLists.h"
+#include "game/towers/CombatResolver.h"
 #include "objects/CCSpriteImagePro.h"
 
 using projectiletest::kFrame;
@@ -46,6 +47,28 @@ TEST_F(Lists, AnExhaustedPoolIgnoresFurtherShots) {
     fireProjectile(*w, 12, 0, 0.0f, 0.0f, e, nullptr, 0);
     fireProjectile(*w, -1, 0, 0.0f, 0.0f, e, nullptr, 0);
     EXPECT_EQ(projectiles::list(*w, 2)->activeCount(), 0u);
+}
+
+// A bolt or beam that finds its pool full is not fired, so it holds its tower to nothing:
+// the tower takes a better target at once, and no Laser burns along a beam it never drew.
+TEST_F(Lists, ATowerWhoseBoltOrBeamFindsThePoolFullIsNotHeld) {
+    CCEnemy_0* near = enemy(0, 40.0f, 0.0f, 10.0f);
+    CCModel2DTower* towers[4] = {};
+    const int32_t classes[4] = {4, 5, 10, 11};
+    for (int i = 0; i < 4; ++i) {
+        const int32_t cls = classes[i];
+        CCModel2DTower* t = towers[i] = build(cls, 0.0f, 0.0f);
+        for (int n = 0; n < 50; ++n) fireProjectile(*w, cls, 0, 0.0f, 0.0f, near, nullptr, 1);
+        t->target = near;
+        t->fireTimer = 10.0f;
+        t->update(kFrame);
+        EXPECT_EQ(w->towerFireSound[cls], 1) << cls << " tried to fire";
+        EXPECT_EQ(t->bolting, 0) << cls;
+        EXPECT_EQ(t->beaming, 0) << cls;
+    }
+    CCEnemy_0* ahead = enemy(0, -40.0f, 0.0f, 99.0f);
+    w->combat->runCombat(kFrame);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(towers[i]->target, ahead) << classes[i];
 }
 
 TEST_F(Lists, FastModeDoublesShotSpeedsAndHalvesSharedFramesExactlyOnce) {
