@@ -101,6 +101,7 @@ void BuildSiteList<Site>::clickBuildMenu() {
             if (!offered(world, c) || !s->hits(i, clickX, clickY) || !world->canAfford(price)) continue;
             world->towerBuildSound = 1;
             s->built = 1;
+            s->targetLocked = 0;  // a lock left here binds no new tower
             s->kind = c;
             if (CCModel2DTower* t = s->towerOfClass(c)) t->applyLevel();
             world->spend(price);
@@ -129,6 +130,7 @@ void BuildSiteList<Site>::clickUpgradeMenu() {
         world->earn(world->towerStats.sell[s->kind][level]);
         s->resetTowers();
         s->built = 0;
+        s->targetLocked = 0;  // the lock goes with the tower
         menuState = 0;
     } else {
         menuState = 0;

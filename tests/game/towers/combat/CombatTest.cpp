@@ -208,4 +208,38 @@ TEST_F(Combat, LocksBoltsAndBeamsKeepTheTargetWhileTheyHold) {
     EXPECT_NE(gun->target, held);
 }
 
+// The player's lock goes with the tower: selling frees the site, and so does building, so a
+// new tower on a site the last one was locked on aims like any other.
+TEST_F(Combat, BuildingAndSellingFreeTheSitesLock) {
+    for (int32_t cls = 0; cls < 6; ++cls) w->towerAvailable[kMission][cls] = 1;
+    w->money = 10000;
+    CCActiveTowerList& sites = *w->towerLists[kMission];
+    build(0, 0.0f, 0.0f);
+    BuildSite* site = siteOf(0, 0);
+    auto press = [&](float x, float y) {
+        sites.clickX = x;
+        sites.clickY = y;
+        sites.handleClick();
+    };
+    CCEnemy_0* rock = stone(250, 50.0f, 0.0f);
+    sites.clickX = rock->x;
+    sites.clickY = rock->y;
+    ASSERT_EQ(w->enemyList->pickEnemy(kFrame), 1);
+    ASSERT_EQ(site->targetLocked, 1);
+
+    press(0.0f, 0.0f);
+    press(site->menuOffsets[BuildSite::kSellButton][0], site->menuOffsets[BuildSite::kSellButton][1]);
+    ASSERT_EQ(site->built, 0);
+    EXPECT_EQ(site->targetLocked, 0) << "selling";
+
+    site->targetLocked = 1;  // as a sale used to leave it
+    press(0.0f, 0.0f);
+    press(site->menuOffsets[3][0], site->menuOffsets[3][1]);  // Missile A
+    ASSERT_EQ(site->kind, 3);
+    EXPECT_EQ(site->targetLocked, 0) << "building";
+    CCEnemy_0* walker = enemy(0, -50.0f, 0.0f, 10.0f);
+    run();
+    EXPECT_EQ(site->towerOfClass(3)->target, walker);
+}
+
 }  // namespace
