@@ -58,6 +58,7 @@ bool CCGameApp::init() {
     }
     world = new CCGameWorld();
     mp3Player.setMuted(false);  // a new world starts with the sound on
+    listsFast_ = false;         // a new world's lists run at normal speed
     reshape(window.fullscreenWidth, window.fullscreenHeight);
     world->hWnd = window.handle();
     input = new InputDevices();

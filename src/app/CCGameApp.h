@@ -154,6 +154,7 @@ private:
     int32_t startMission_ = -1;
     int32_t startDifficulty_ = 0;
     bool escapeTaken_ = false;  // this frame's Escape already opened the pause menu
+    bool listsFast_ = false;    // the world's lists are in fast mode
     ScriptPlayer* script_ = nullptr;
     autoplay::Autoplayer* autoplay_ = nullptr;
     autoplay::MenuPilot* pilot_ = nullptr;

@@ -110,14 +110,16 @@ void CCGameApp::pressSoundButton() {
 }
 
 void CCGameApp::serveSpeedRequests() {
-    if (world->speedUpRequest == 1) {
-        playcalls::setFastMode(*world, true);
-        world->speedUpRequest = 0;
+    if (world->speedUpRequest != 1 && world->normalSpeedRequest != 1) return;
+    // Requests raised together (the button clicked and its key pressed in one frame) may
+    // cancel out: the lists take only the net change, to the speed the button now shows.
+    const bool fast = world->doubleSpeed == 1;
+    if (fast != listsFast_) {
+        playcalls::setFastMode(*world, fast);
+        listsFast_ = fast;
     }
-    if (world->normalSpeedRequest == 1) {
-        playcalls::setFastMode(*world, false);
-        world->normalSpeedRequest = 0;
-    }
+    world->speedUpRequest = 0;
+    world->normalSpeedRequest = 0;
 }
 
 void CCGameApp::gameplayStep(float dt) {

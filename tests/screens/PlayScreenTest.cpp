@@ -253,6 +253,23 @@ TEST_F(PlayScreen, ARestartStartsWithTheMissionsMoneyAndLivesAndNoSoundOfTheOldG
     EXPECT_EQ(w().enemyEscapeSound, 0);
 }
 
+// The speed button and its key in one frame cancel out: every list stays at the speed the
+// button shows, from either speed.
+TEST_F(PlayScreen, TheSpeedButtonAndItsKeyInOneFrameCancelOut) {
+    startPlaying();
+    for (const bool fast : {false, true}) {
+        if (fast) click(kSpeedX, kBarY);
+        ASSERT_EQ(w().doubleSpeed, fast ? 1 : 0);
+        frame(kSpeedX, kBarY, true);
+        app->press(shortcuts::kSpeed);
+        frame(kSpeedX, kBarY);
+        EXPECT_EQ(w().doubleSpeed, fast ? 1 : 0) << "fast " << fast;
+        EXPECT_TRUE(fast ? everythingFast(w()) : everythingNormal(w())) << "fast " << fast;
+        frame();
+        EXPECT_TRUE(fast ? everythingFast(w()) : everythingNormal(w())) << "fast " << fast;
+    }
+}
+
 TEST_F(PlayScreen, WinningTheHighestOpenMissionUnlocksTheNextOnly) {
     struct Case {
         int32_t mission;
