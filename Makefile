@@ -4,9 +4,9 @@
 
 # Debian packages the build, the asset generator and the tests need.
 PACKAGES := build-essential cmake pkg-config \
-            libsdl2-dev libgl-dev libgl1-mesa-dri libpng-dev libtinyxml-dev libmpg123-dev \
+            libsdl2-dev libx11-dev libgl-dev libgl1-mesa-dri libpng-dev libtinyxml-dev libmpg123-dev \
             libcairo2-dev fonts-dejavu-core libmp3lame-dev \
-            libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth \
+            libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool \
             nlohmann-json3-dev jq
 # Only `make fuzz` needs these.
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev

@@ -11,10 +11,14 @@
 //   BM_FrameUpdateAndSubmission  both: the game's own share of a frame (goal: 1.7 ms)
 //   BM_WholeFrame                update, draw, glFinish and the buffer swap: the frame as the
 //                                player gets it, rasterised by Mesa's software renderer
+//   BM_WholeFrameFullScreen      the same with the window in full screen, the picture scaled
+//                                into the whole display (run on a 2560 x 1440 screen to see
+//                                the cost of scaling there; bars cleared black)
 // The first three count the game thread's processor time (the machine is shared); the last
-// counts wall time, since the software rasteriser works on threads of its own.
+// two count wall time, since the software rasteriser works on threads of its own.
 //
-// Run under Xvfb: xvfb-run -a bench_frame (data: $BRINKHOLD_DATA or build/data).
+// Run under Xvfb: xvfb-run -a -s "-screen 0 2560x1440x24" bench_frame (data: $BRINKHOLD_DATA
+// or build/data).
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -27,6 +31,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/CCGameApp.h"
@@ -200,7 +205,22 @@ Scene& scene() {
     return s;
 }
 
-enum class Part { Update, Submission, UpdateAndSubmission, Whole };
+enum class Part { Update, Submission, UpdateAndSubmission, Whole, WholeFullScreen };
+
+// Puts the window in or out of full screen and the picture where the window shows it.
+bool placeInWindow(Scene& s, bool fullscreen) {
+    if (!s.window.setFullscreen(fullscreen)) return false;
+    // let the display answer: the size change arrives as events
+    platform::Event e;
+    for (int i = 0; i < 50; ++i) {
+        while (s.window.pollEvent(e)) {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const platform::ViewTransform& v = s.window.view();
+    GLRenderer::instance()->placePicture(v.left, v.bottom(), v.width, v.height, v.drawableWidth, v.drawableHeight);
+    return true;
+}
 
 // The game thread's own processor time: the machine is shared, and a frame's cost is the
 // work it does, not the time other programs took the processor away.
@@ -219,10 +239,14 @@ void run(benchmark::State& state, Part part) {
     GLRenderer& renderer = *GLRenderer::instance();
     using Clock = std::chrono::steady_clock;
     Scene::Tally tally;
+    if (part == Part::WholeFullScreen && !placeInWindow(s, true)) {
+        state.SkipWithError("no full screen");
+        return;
+    }
     for (auto _ : state) {
         s.topUp(CCEnemy_0_List::kCapacity);
         double seconds = 0.0;
-        if (part == Part::Whole) {
+        if (part == Part::Whole || part == Part::WholeFullScreen) {
             const Clock::time_point start = Clock::now();
             s.app->update(kFrameMs);
             s.app->draw();
@@ -254,12 +278,20 @@ void run(benchmark::State& state, Part part) {
         }
     }
     s.report(state, tally);
+    if (part == Part::WholeFullScreen) {
+        const platform::ViewTransform& v = s.window.view();
+        state.counters["drawable_w"] = v.drawableWidth;
+        state.counters["drawable_h"] = v.drawableHeight;
+        state.counters["scale"] = v.scale;
+        placeInWindow(s, false);
+    }
 }
 
 void BM_FrameUpdate(benchmark::State& state) { run(state, Part::Update); }
 void BM_FrameSubmission(benchmark::State& state) { run(state, Part::Submission); }
 void BM_FrameUpdateAndSubmission(benchmark::State& state) { run(state, Part::UpdateAndSubmission); }
 void BM_WholeFrame(benchmark::State& state) { run(state, Part::Whole); }
+void BM_WholeFrameFullScreen(benchmark::State& state) { run(state, Part::WholeFullScreen); }
 
 }  // namespace
 
@@ -269,5 +301,6 @@ BENCHMARK(BM_FrameUpdateAndSubmission)->UseManualTime()->Unit(benchmark::kMicros
 // Frames come in waves of fire (from about 1 200 quads to 17 000): a few hundred frames
 // take in several of them.
 BENCHMARK(BM_WholeFrame)->UseManualTime()->Iterations(150)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeFrameFullScreen)->UseManualTime()->Iterations(150)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,7 +1,8 @@
 // Start-up: the whole program from exec to the first frame of the main menu and out again
 // (`--frames 2`: frame 0 shows the loading picture, frame 1 loads everything and draws the
 // menu), headless and in a window; and in a window on to the first frame of mission select,
-// which decodes the mission thumbnails (New Game clicked on frame 3, out after frame 5). The
+// which decodes the mission thumbnails (New Game clicked on frame 3, out after frame 5); and
+// with the picture scaled, into a window of 1920 x 1440 and into the whole display. The
 // windowed runs need a display (run under Xvfb); without one they are skipped. Each iteration
 // starts the real program in a scratch directory.
 #include <benchmark/benchmark.h>
@@ -72,6 +73,11 @@ void BM_StartupHeadless(benchmark::State& state) { startToMenu(state, {"--headle
 void BM_StartupWindowed(benchmark::State& state) {
     startToMenu(state, {"--fixed-step", "--windowed"}, true);
 }
+// The picture scaled: into a window 1.875 times its size, and into the whole display.
+void BM_StartupWindowedScaled(benchmark::State& state) {
+    startToMenu(state, {"--fixed-step", "--windowed", "--window-size", "1920x1440"}, true);
+}
+void BM_StartupFullScreen(benchmark::State& state) { startToMenu(state, {"--fixed-step", "--fullscreen"}, true); }
 void BM_StartupToMissionSelectWindowed(benchmark::State& state) {
     startToMenu(state, {"--fixed-step", "--windowed", "--script", "new_game.txt", "--frames", "6"}, true);
 }
@@ -80,6 +86,8 @@ void BM_StartupToMissionSelectWindowed(benchmark::State& state) {
 
 BENCHMARK(BM_StartupHeadless)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_StartupWindowed)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_StartupWindowedScaled)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_StartupFullScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_StartupToMissionSelectWindowed)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 BENCHMARK_MAIN();

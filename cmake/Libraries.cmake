@@ -31,7 +31,7 @@ target_include_directories(bh_leveldata PUBLIC ${BH_SRC})
 bh_glob(PLATFORM_SRC ${BH_SRC}/platform/*.cpp)
 add_library(bh_platform STATIC ${PLATFORM_SRC})
 target_include_directories(bh_platform PUBLIC ${BH_SRC})
-target_link_libraries(bh_platform PUBLIC PkgConfig::SDL2 OpenGL::GL PkgConfig::PNG Threads::Threads)
+target_link_libraries(bh_platform PUBLIC PkgConfig::SDL2 PkgConfig::X11 OpenGL::GL PkgConfig::PNG Threads::Threads)
 
 bh_glob(DIAG_SRC ${BH_SRC}/diag/*.cpp)
 add_library(bh_diag STATIC ${DIAG_SRC} ${BH_EMPTY})

@@ -11,10 +11,12 @@
 #include "app/SoundRequests.h"
 #include "app/StateDump.h"
 #include "audio/CWaveSound.h"
+#include "game/CCGameWorld.h"
 #include "graphics/CCImageManager.h"
 #include "graphics/GLRenderer.h"
+#include "platform/AudioMixer.h"
 #include "platform/Headless.h"
-#include "game/CCGameWorld.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -69,6 +71,8 @@ bool CCGameApp::init() {
         sounds[i]->createBuffer(world->hWnd);
         if (kSoundSlots[i].hasVolume) sounds[i]->setVolume(kSoundSlots[i].volume);
     }
+    sounds[0]->setMusic(true);  // the looping tune follows the music volume
+    applyVolumes();
     return true;
 }
 
@@ -102,10 +106,31 @@ void CCGameApp::update(uint32_t elapsedMs) {
         case SCREEN_MISSION_SELECT: updateMissionSelect(seconds); break;
         case SCREEN_PLAYING: updatePlaying(seconds); break;
         case SCREEN_HELP: updateHelp(seconds); break;
+        case SCREEN_SETTINGS: updateSettings(seconds); break;
         case SCREEN_QUIT: requestQuit(); break;
         default: break;
     }
     enterScreen();
+}
+
+void CCGameApp::applyVolumes() {
+    // A volume of p percent is the amplitude (p / 100)^2: halfway sounds about half as loud.
+    auto level = [](int32_t percent) {
+        const float f = static_cast<float>(percent) / 100.0f;
+        return f * f;
+    };
+    platform::AudioMixer& mixer = platform::AudioMixer::instance();
+    mixer.setGroupLevel(platform::AudioMixer::Group::Music, level(settings_.musicVolume));
+    mixer.setGroupLevel(platform::AudioMixer::Group::Effects, level(settings_.effectsVolume));
+}
+
+void CCGameApp::changeSettings(const Settings& s) {
+    const bool fullscreenChanged = s.fullscreen != settings_.fullscreen;
+    settings_ = s;
+    applyVolumes();
+    if (fullscreenChanged) setFullscreen(s.fullscreen);
+    if (!settingsPath_.empty() && !settings_.write(settingsPath_.c_str()))
+        std::fprintf(stderr, "brinkhold: the settings could not be stored in '%s'\n", settingsPath_.c_str());
 }
 
 void CCGameApp::resetLevel() {
@@ -155,7 +180,22 @@ void CCGameApp::applyPointer(int32_t px, int32_t py, bool pressed, int32_t viewW
     }
 }
 
+void CCGameApp::placePicture() {
+    drewGamePicture_ = false;
+    platform::Window* w = window.handle();
+    if (!w) return;
+    const platform::ViewTransform& v = w->view();
+    GLRenderer* r = GLRenderer::instance();
+    if (gamePictureFrame_ && v.drawableWidth >= v.gameWidth && v.drawableHeight >= v.gameHeight) {
+        r->placePicture(0, 0, v.gameWidth, v.gameHeight, v.drawableWidth, v.drawableHeight);
+        drewGamePicture_ = true;
+    } else {
+        r->placePicture(v.left, v.bottom(), v.width, v.height, v.drawableWidth, v.drawableHeight);
+    }
+}
+
 void CCGameApp::draw() {
+    placePicture();
     switch (screenState) {
         case SCREEN_LOADING: drawLoading(); break;
         case SCREEN_MISSION_INTRO: drawIntro(); break;
@@ -163,6 +203,7 @@ void CCGameApp::draw() {
         case SCREEN_MISSION_SELECT: drawMissionSelect(); break;
         case SCREEN_PLAYING: drawPlaying(); break;
         case SCREEN_HELP: drawHelp(); break;
+        case SCREEN_SETTINGS: drawSettings(); break;
         default: break;
     }
 }

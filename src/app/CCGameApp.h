@@ -5,6 +5,7 @@
 
 #include "app/GLApplication.h"
 #include "audio/CMP3.h"
+#include "save/Settings.h"
 
 class CCGameWorld;
 class CWaveSound;
@@ -28,6 +29,7 @@ public:
         SCREEN_PLAYING = 9,
         SCREEN_HELP = 11,
         SCREEN_QUIT = 12,
+        SCREEN_SETTINGS = 13,  // reached from the gear of the main menu
     };
     static constexpr int kSoundCount = 42;
 
@@ -80,6 +82,8 @@ public:
     void drawMissionSelect();
     void updateHelp(float dt);
     void drawHelp();
+    void updateSettings(float dt);
+    void drawSettings();
     void updatePlaying(float dt);
     void drawPlaying();
     // The start of a mission and every restart: the world's level start.
@@ -96,6 +100,17 @@ public:
     void pressQuit();
     // The music of the mission ends: the looping tune by request, the MP3 at once.
     void stopMissionMusic();
+
+    // The player's settings (read at start, written by the settings screen). The fast speed
+    // and the hints flag are kept here for the play screen to read.
+    const Settings& settings() const { return settings_; }
+    void setSettings(const Settings& s) { settings_ = s; }
+    // Where the settings screen stores them (empty: nowhere, e.g. a test).
+    void setSettingsPath(const std::string& path) { settingsPath_ = path; }
+    // Puts the volume settings into the mixer, at once.
+    void applyVolumes();
+    // The settings screen changed a setting: it takes effect and is stored.
+    void changeSettings(const Settings& s);
 
     // True when the key (a code of platform/Keys.h) went down since the frame before.
     bool keyHit(int32_t code) const;
@@ -133,6 +148,14 @@ public:
     // is entered); drawn dimmed when not.
     bool continueOffered() const { return continueOffered_; }
 
+    // The next frames are drawn unscaled into the window's bottom-left corner (when the
+    // window holds the whole picture), so a screenshot reads the game's own picture.
+    void setGamePictureFrame(bool on) { gamePictureFrame_ = on; }
+    // The last frame was drawn that way.
+    bool drewGamePicture() const { return drewGamePicture_; }
+    // Tells the renderer where the picture lies in the window, before a frame is drawn.
+    void placePicture();
+
 protected:
     void beforeFrame() override;
     void afterDraw() override;
@@ -168,6 +191,10 @@ private:
     int windowsMade_ = 0;
     int32_t enteredScreen_ = 0;  // the screen enterScreen last prepared
     bool continueOffered_ = false;
+    bool gamePictureFrame_ = false;
+    Settings settings_;
+    std::string settingsPath_;
+    bool drewGamePicture_ = false;
 };
 
 // Creates the game application, or returns null.

@@ -22,6 +22,7 @@ std::string CommandLine::usage() {
            "\n"
            "  --fullscreen      start full screen (overrides screen.txt)\n"
            "  --windowed        start in a window (overrides screen.txt)\n"
+           "  --window-size WxH open the window at W x H pixels (the picture is scaled into it)\n"
            "  --data DIR        read art, sounds and music from DIR\n"
            "  --script FILE     play the timed commands of FILE instead of the mouse\n"
            "  --fixed-step      give every frame the same time, without sleeping\n"
@@ -66,6 +67,16 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
                 return fail(a + " contradicts " + screenOption);
             screenOption = a;
             c.screenMode = a == "--fullscreen" ? 1 : 0;
+        } else if (a == "--window-size") {
+            std::string v;
+            if (!value(v)) return fail("--window-size needs WIDTHxHEIGHT");
+            const size_t x = v.find('x');
+            long w = 0, h = 0;
+            if (x == std::string::npos || !wholeNumber(v.substr(0, x), w) || !wholeNumber(v.substr(x + 1), h) ||
+                w < 64 || h < 48 || w > 16384 || h > 16384)
+                return fail("--window-size: not a window size: '" + v + "' (WIDTHxHEIGHT, 64x48 to 16384x16384)");
+            c.windowWidth = static_cast<int>(w);
+            c.windowHeight = static_cast<int>(h);
         } else if (a == "--headless") {
             c.headless = true;
         } else if (a == "--until-end") {

@@ -20,6 +20,8 @@ struct CommandLine {
     bool untilEnd = false;  // --until-end: stop when the mission is won or lost
     std::string dumpAtExit; // --dump-at-exit FILE: the state dump as the program ends
     int soak = 0;           // --soak N: N missions in a row through the menus, autoplayed
+    int windowWidth = 0;    // --window-size WxH: the window's client size (0: the game chooses)
+    int windowHeight = 0;
 
     // The mission ids that have content: 0..19 and 50..59.
     static bool missionHasContent(long id) { return (id >= 0 && id <= 19) || (id >= 50 && id <= 59); }

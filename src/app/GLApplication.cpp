@@ -11,7 +11,8 @@ GLApplication::GLApplication(const char* name) : className(name) {
     std::memset(keys, 0, sizeof keys);
 }
 
-bool GLApplication::readScreenSetting(const char* path) {
+bool GLApplication::readScreenSetting(const char* path, bool* present) {
+    if (present) *present = false;
     // No file means a window. Only a plain file is read: a named pipe in its place would
     // hold the game before its window opens.
     std::string why;
@@ -22,6 +23,7 @@ bool GLApplication::readScreenSetting(const char* path) {
             std::fprintf(stderr, "brinkhold: cannot read '%s' (%s); starting in a window\n", path, why.c_str());
         return false;
     }
+    if (present) *present = true;
     char line[64] = {0};
     bool full = false;
     if (std::fgets(line, sizeof line, f)) {
@@ -36,7 +38,10 @@ bool GLApplication::readScreenSetting(const char* path) {
 }
 
 int GLApplication::run() {
-    fullscreenRequested = readScreenSetting("screen.txt");
+    // the command line wins, then "screen.txt" when there is one, then the player's settings
+    bool screenFile = false;
+    fullscreenRequested = readScreenSetting("screen.txt", &screenFile);
+    if (!screenFile) fullscreenRequested = screenDefault_;
     if (screenOverride_ >= 0) fullscreenRequested = screenOverride_ == 1;
 
     while (running) {
@@ -109,6 +114,15 @@ void GLApplication::requestQuit() {
     running = false;
 }
 
+void GLApplication::setFullscreen(bool on) {
+    fullscreenRequested = on;
+    if (!window.hWnd || on == window.fullscreen) return;  // no window yet: the next one starts so
+    if (!window.setFullscreen(on)) {
+        platform::messageBox("模式转换失败.\n在窗口模式下运行.", "Error", platform::BoxIcon::Warning);
+        fullscreenRequested = window.fullscreen;
+    }
+}
+
 void GLApplication::requestFullscreenToggle() { platform::Window::postToggleFullscreen(); }
 
 int GLApplication::messageHandler(const platform::Event& e) {
@@ -119,23 +133,24 @@ int GLApplication::messageHandler(const platform::Event& e) {
             window.setY(e.b);
             return 0;
         case EventType::Restored:
+            // the window's size is its own: the picture keeps its size and is scaled into it
             active = true;
-            if (e.a > 0 && e.b > 0) {
-                window.setWidth(e.a);
-                window.setHeight(e.b);
-            }
             return 0;
         case EventType::Minimized:
             active = false;
             return 0;
         case EventType::Resized:
-            window.setWidth(e.a);
-            window.setHeight(e.b);
             return 1;
         case EventType::Close:
             requestQuit();
             return 0;
         case EventType::KeyDown:
+            if (e.a == kKeyF11 || (e.a == kKeyReturn && keys[kKeyAlt])) {
+                // full screen on or off, whatever the screen; the game does not see the key
+                if (!keys[e.a]) requestFullscreenToggle();
+                keys[e.a] = 1;
+                return 0;
+            }
             if (e.a >= 0 && e.a < 256) {
                 if (!keys[e.a]) keyDown(e.a);
                 keys[e.a] = 1;
@@ -145,8 +160,8 @@ int GLApplication::messageHandler(const platform::Event& e) {
             if (e.a >= 0 && e.a < 256) keys[e.a] = 0;
             return 0;
         case EventType::ToggleFullscreen:
-            fullscreenRequested = !fullscreenRequested;
-            platform::Window::postQuit();
+            // desktop full screen: the same window and context, only covering the display
+            setFullscreen(!window.fullscreen);
             return 0;
         default:
             return 0;

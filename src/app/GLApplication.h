@@ -46,14 +46,28 @@ public:
     // One frame: input, update, draw, swap, fps counter and pacing.
     void runFrame();
 
-    // Where "screen.txt" is read; the first line "1" asks for full screen.
-    static bool readScreenSetting(const char* path);
+    // Where "screen.txt" is read; the first line "1" asks for full screen. `present` tells
+    // whether there was a file to read.
+    static bool readScreenSetting(const char* path, bool* present = nullptr);
 
     // The time source (the system clock unless replaced; not owned).
     void setFrameClock(FrameClock* clock) { clock_ = clock; }
     FrameClock& frameClock() { return *clock_; }
     // Overrides "screen.txt" when set (command-line options): 1 full screen, 0 windowed.
     void setScreenOverride(int mode) { screenOverride_ = mode; }
+    // The mode used when there is no "screen.txt" (the player's settings).
+    void setScreenDefault(bool fullscreen) { screenDefault_ = fullscreen; }
+    // The window's client size instead of the whole multiple of the picture (--window-size).
+    void setWindowSize(int width, int height) {
+        window.requestedWidth = width;
+        window.requestedHeight = height;
+    }
+    // Full screen on or off in place, now; a refusal is shown and the window stays.
+    void setFullscreen(bool on);
+    // The keys that toggle full screen at any time: F11, and Enter with Alt held.
+    static constexpr int32_t kKeyF11 = 0x7A;
+    static constexpr int32_t kKeyReturn = 0x0D;
+    static constexpr int32_t kKeyAlt = 0x12;
 
 protected:
     // Called once per pass of the inner loop before frames run; lets a derived application
@@ -70,4 +84,5 @@ private:
     SystemFrameClock systemClock_;
     FrameClock* clock_ = &systemClock_;
     int screenOverride_ = -1;
+    bool screenDefault_ = false;
 };

@@ -1,5 +1,7 @@
 #include "app/GLWindow.h"
 
+#include <algorithm>
+
 #include "platform/Headless.h"
 #include "platform/MessageBox.h"
 
@@ -24,24 +26,38 @@ bool GLWindow::create(const char* title, const char*, bool fullscreenFlag, GLApp
     // a headless run has no screen to fill: full screen is quietly ignored
     fullscreen = fullscreenFlag && !platform::headless();
 
-    if (fullscreen && !changeDisplayMode()) {
-        platform::messageBox("模式转换失败.\n在窗口模式下运行.", "Error", platform::BoxIcon::Warning);
-        fullscreen = false;
+    // The window opens at the largest whole multiple of the picture that fits the usable
+    // desktop, centred; a window larger than the desktop starts at its corner.
+    int uw = w, uh = h;
+    platform::usableDesktopSize(uw, uh);
+    const int k = platform::wholeScaleFor(cw, ch, uw, uh);
+    int ww = cw * k, wh = ch * k;
+    if (requestedWidth > 0 && requestedHeight > 0 && !platform::headless()) {
+        ww = requestedWidth;
+        wh = requestedHeight;
     }
-    int px = 0, py = 0;
-    if (!fullscreen) {
-        // centred on the desktop; a window larger than the desktop starts at its corner
-        px = (w - width()) / 2;
-        py = (h - height()) / 2;
-        if (px < 0) px = 0;
-        if (py < 0) py = 0;
-    }
-    if (!window_.create(title, px, py, width(), height(), fullscreen)) {
+    const int px = std::max(0, (w - ww) / 2);
+    const int py = std::max(0, (h - wh) / 2);
+    window_.setGameSize(cw, ch);
+    if (!window_.create(title, px, py, ww, wh, false)) {
         destroy();
         return false;
     }
     hWnd = &window_;
+    // full screen is entered once the window is on the desktop, the way a toggle enters it
     window_.show();
+    if (fullscreen && !(changeDisplayMode() && window_.setFullscreen(true))) {
+        platform::messageBox("模式转换失败.\n在窗口模式下运行.", "Error", platform::BoxIcon::Warning);
+        fullscreen = false;
+    }
+    return true;
+}
+
+bool GLWindow::setFullscreen(bool on) {
+    if (!hWnd) return false;
+    if (on && !changeDisplayMode()) return false;
+    if (!window_.setFullscreen(on)) return false;
+    fullscreen = on;
     return true;
 }
 
@@ -51,7 +67,8 @@ void GLWindow::destroy() {
 }
 
 bool GLWindow::changeDisplayMode() {
-    return platform::displayModeAvailable(width(), height(), bitsPerPixel);
+    int w = 0, h = 0;
+    return !platform::headless() && platform::desktopSize(w, h);
 }
 
 void GLWindow::swapBuffers() { window_.swapBuffers(); }

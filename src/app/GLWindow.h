@@ -5,7 +5,9 @@
 
 class GLApplication;
 
-// The game's one window and its OpenGL context, windowed or full screen.
+// The game's one window and its OpenGL context, windowed or full screen. The width and
+// height pairs are the game's picture (the space it draws in and reads the pointer in); the
+// window itself may have any size, the picture scaled into it.
 class GLWindow {
 public:
     int32_t windowedWidth = 1024;
@@ -17,6 +19,10 @@ public:
     int32_t windowY = 0;
     int32_t bitsPerPixel = 32;
     bool fullscreen = false;
+    // The window's client size when set (--window-size); otherwise the largest whole
+    // multiple of the picture that fits the usable desktop.
+    int32_t requestedWidth = 0;
+    int32_t requestedHeight = 0;
 
     // The client size for a desktop of w x h (integer division, first match wins):
     // 4:3 and 5:4 desktops get 1024 x 768, every other 1280 x 768.
@@ -24,7 +30,11 @@ public:
 
     bool create(const char* title, const char* className, bool fullscreenFlag, GLApplication* owner);
     void destroy();
+    // Whether full screen is there to enter: the desktop's own mode, so any display has it.
     bool changeDisplayMode();
+    // Enters or leaves full screen in place; false when the system refused (the window
+    // stays as it was).
+    bool setFullscreen(bool on);
     void swapBuffers();
 
     int32_t width() const { return fullscreen ? fullscreenWidth : windowedWidth; }

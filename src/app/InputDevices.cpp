@@ -46,6 +46,9 @@ bool MouseDevice::poll() {
         const platform::MouseRecord& r = events[slot];
         if (r.offset == platform::MOUSE_X) cursorX += r.data;
         if (r.offset == platform::MOUSE_Y) cursorY += r.data;
+        // a real pointer reports where it stands, mapped into the game's picture
+        if (r.offset == platform::MOUSE_AT_X) cursorX = r.data;
+        if (r.offset == platform::MOUSE_AT_Y) cursorY = r.data;
         if (cursorX < 0) cursorX = 0;
         if (cursorX > width) cursorX = width;
         if (cursorY < 0) cursorY = 0;
@@ -72,7 +75,7 @@ bool InputDevices::create(platform::Window* window, int32_t mask) {
     if (mask & KEYBOARD) keyboard = new KeyboardDevice();
     if (mask & MOUSE) {
         int w = 1024, h = 768;
-        if (window && window->exists()) window->clientSize(w, h);
+        if (window && window->exists()) window->gameSize(w, h);
         mouse = new MouseDevice(platform::mouseQueue(), w, h);
     }
     return true;

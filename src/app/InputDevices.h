@@ -22,8 +22,9 @@ private:
     uint8_t pending_[256];
 };
 
-// The mouse: buffered relative motion and button records, at most 16 taken per poll, and a
-// software cursor built from the motion, clamped to the client area.
+// The mouse: buffered motion and button records, at most 16 taken per poll, and a software
+// cursor in the game's pixels, clamped to its picture. A real pointer's records carry its
+// position; a script's carry relative motion.
 class MouseDevice {
 public:
     static constexpr int kEventsPerPoll = 16;
@@ -58,8 +59,8 @@ public:
     InputDevices(const InputDevices&) = delete;
     InputDevices& operator=(const InputDevices&) = delete;
 
-    // Creates the devices of the mask for the window (a null window gives a 1024 x 768
-    // client area).
+    // Creates the devices of the mask for the window; the cursor moves over the game's
+    // picture (a null window gives 1024 x 768).
     bool create(platform::Window* window, int32_t mask);
     void poll();
     void release();

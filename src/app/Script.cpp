@@ -65,10 +65,12 @@ bool Script::parse(const std::string& text, const std::string& fileName, Script&
             c.key = platform::keyCodeFromName(w[3].c_str());
             if (c.key < 0) return fail("unknown key '" + w[3] + "'");
             c.kind = ScriptCommand::Kind::Key;
-        } else if (cmd == "screenshot" || cmd == "dump") {
+        } else if (cmd == "screenshot" || cmd == "screenshot-window" || cmd == "dump") {
             if (args != 1) return fail(cmd + " needs a file name");
             c.path = w[3];
-            c.kind = cmd == "screenshot" ? ScriptCommand::Kind::Screenshot : ScriptCommand::Kind::Dump;
+            c.kind = cmd == "screenshot"          ? ScriptCommand::Kind::Screenshot
+                     : cmd == "screenshot-window" ? ScriptCommand::Kind::ScreenshotWindow
+                                                  : ScriptCommand::Kind::Dump;
         } else if (cmd == "quit") {
             if (args != 0) return fail("quit takes nothing");
             c.kind = ScriptCommand::Kind::Quit;

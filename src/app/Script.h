@@ -8,13 +8,14 @@
 //   at 10 move -100 50        cursor to screen-centred (-100, 50) by relative motion
 //   at 12 click 0 -30         move there, then press the left button
 //   at 20 key escape          press and release a key
-//   at 30 screenshot a.png    PNG of frame 30 as drawn
+//   at 30 screenshot a.png    PNG of frame 30: the game's own picture, unscaled
+//   at 30 screenshot-window b.png   PNG of frame 30 as the window shows it, scaled
 //   at 30 dump state.json     the game's state after frame 30
 //   at 40 quit
 //
 // Frames count from 0, the first frame of the program.
 struct ScriptCommand {
-    enum class Kind { Move, Click, Key, Screenshot, Dump, Quit };
+    enum class Kind { Move, Click, Key, Screenshot, ScreenshotWindow, Dump, Quit };
     long frame = 0;
     Kind kind = Kind::Quit;
     int x = 0;

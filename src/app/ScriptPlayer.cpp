@@ -11,6 +11,7 @@
 #include "platform/Headless.h"
 #include "platform/MouseQueue.h"
 #include "platform/PlainFile.h"
+#include "platform/Window.h"
 
 void ScriptPlayer::moveTo(CCGameApp& app, int x, int y) {
     MouseDevice* mouse = app.input ? app.input->mouse : nullptr;
@@ -33,8 +34,27 @@ void ScriptPlayer::moveTo(CCGameApp& app, int x, int y) {
     cursorY_ = py;
 }
 
+bool ScriptPlayer::takeScreenshot(CCGameApp& app, const ScriptCommand& c, std::string& error) {
+    const platform::ViewTransform& v = app.window.handle()->view();
+    if (c.kind == ScriptCommand::Kind::ScreenshotWindow)
+        return writeScreenshot(c.path, 0, 0, v.drawableWidth, v.drawableHeight, v.drawableWidth, v.drawableHeight, error);
+    if (app.drewGamePicture())
+        return writeScreenshot(c.path, 0, 0, v.gameWidth, v.gameHeight, v.gameWidth, v.gameHeight, error);
+    // a window smaller than the picture: the scaled picture, brought back to the game's size
+    return writeScreenshot(c.path, v.left, v.bottom(), v.width, v.height, v.gameWidth, v.gameHeight, error);
+}
+
 void ScriptPlayer::beforeFrame(CCGameApp& app, long frame) {
     const auto& cmds = script_.commands();
+    // A frame with a screenshot of the game's picture is drawn unscaled, so the picture is
+    // read as the game drew it, whatever the window's size (unless the same frame is also
+    // wanted as the window shows it: then the scaled picture is brought back to size).
+    bool gamePicture = false, windowPicture = false;
+    for (size_t i = nextOutput_; i < cmds.size() && cmds[i].frame <= frame; ++i) {
+        gamePicture = gamePicture || cmds[i].kind == ScriptCommand::Kind::Screenshot;
+        windowPicture = windowPicture || cmds[i].kind == ScriptCommand::Kind::ScreenshotWindow;
+    }
+    app.setGamePictureFrame(gamePicture && !windowPicture);
     while (nextInput_ < cmds.size() && cmds[nextInput_].frame <= frame) {
         const ScriptCommand& c = cmds[nextInput_++];
         switch (c.kind) {
@@ -63,11 +83,12 @@ void ScriptPlayer::afterDraw(CCGameApp& app, long frame) {
         std::string error;
         switch (c.kind) {
             case ScriptCommand::Kind::Screenshot:
-                if (platform::headless()) {
+            case ScriptCommand::Kind::ScreenshotWindow:
+                if (platform::headless() || !app.window.handle()) {
                     // nothing was drawn to read back; the rest of the script plays on
                     std::fprintf(stderr, "brinkhold: line %d: no screenshot '%s' in a headless run\n",
                                  c.line, c.path.c_str());
-                } else if (!writeScreenshot(c.path, app.window.width(), app.window.height(), error))
+                } else if (!takeScreenshot(app, c, error))
                     problems_ += "line " + std::to_string(c.line) + ": " + error + "\n";
                 break;
             case ScriptCommand::Kind::Dump: {

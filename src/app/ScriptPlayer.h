@@ -23,6 +23,7 @@ public:
 
 private:
     void moveTo(CCGameApp& app, int x, int y);
+    bool takeScreenshot(CCGameApp& app, const ScriptCommand& c, std::string& error);
 
     const Script& script_;
     size_t nextInput_ = 0;

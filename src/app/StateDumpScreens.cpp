@@ -16,6 +16,7 @@ const char* screenName(int32_t state) {
         case CCGameApp::SCREEN_PLAYING: return "playing";
         case CCGameApp::SCREEN_HELP: return "help";
         case CCGameApp::SCREEN_QUIT: return "quit";
+        case CCGameApp::SCREEN_SETTINGS: return "settings";
         default: return "none";
     }
 }

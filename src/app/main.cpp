@@ -74,9 +74,16 @@ int main(int argc, char** argv) {
         return -1;
     }
     auto* app = static_cast<CCGameApp*>(base);
+    // the player's settings, beside the saves; "screen.txt" still decides full screen when
+    // it is there
+    const Settings settings = Settings::read(savefiles::kSettingsFile);
+    app->setSettings(settings);
+    app->setSettingsPath(savefiles::kSettingsFile);
+    app->setScreenDefault(settings.fullscreen);
     FixedStepFrameClock fixedClock;
     if (cmd.fixedStep) app->setFrameClock(&fixedClock);
     app->setScreenOverride(cmd.screenMode);
+    if (cmd.windowWidth > 0) app->setWindowSize(cmd.windowWidth, cmd.windowHeight);
     app->setFrameLimit(cmd.frames);
     app->setStartMission(cmd.mission, cmd.difficulty);
     app->setUntilEnd(cmd.untilEnd);

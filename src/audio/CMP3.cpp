@@ -45,6 +45,7 @@ bool CMP3::open(const char* fileName) {
 
     voice_ = mixer_->acquireVoice();
     if (voice_ < 0) return false;
+    mixer_->setGroup(voice_, platform::AudioMixer::Group::Music);
     platform::AudioMixer::Source source;
     source.rate = sourceRate_;
     source.blockAlign = 4;

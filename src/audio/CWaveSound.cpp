@@ -191,6 +191,11 @@ void CWaveSound::setVolume(int32_t hundredthsOfDb) {
     if (voice_ >= 0) mixer_->setVolume(voice_, hundredthsOfDb);
 }
 
+void CWaveSound::setMusic(bool on) {
+    if (voice_ >= 0)
+        mixer_->setGroup(voice_, on ? platform::AudioMixer::Group::Music : platform::AudioMixer::Group::Effects);
+}
+
 uint32_t CWaveSound::playPosition() const { return voice_ >= 0 ? mixer_->playPosition(voice_) : 0; }
 
 void CWaveSound::setPlayPosition(uint32_t bytes) {

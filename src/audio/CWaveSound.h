@@ -44,6 +44,8 @@ public:
     void stop();
     // Attenuation in hundredths of a decibel: 0 full volume, -1000 ten decibels down.
     void setVolume(int32_t hundredthsOfDb);
+    // The sound follows the music volume instead of the effects volume.
+    void setMusic(bool on);
     // The play position in bytes of the file's format; 0 when there is no buffer, and 0 again
     // once a one-shot play has ended.
     uint32_t playPosition() const;

@@ -38,6 +38,8 @@ void GLRenderer::setUp(int32_t w, int32_t h) {
     linearFilter = true;
     colorArrayEnabled = false;
     vertexCount_ = 0;
+    place_ = Placement{0, 0, w, h, w, h};
+    wholeScale_ = true;
     if (recording_) return;
 
     glViewport(0, 0, w, h);
@@ -70,12 +72,24 @@ void GLRenderer::setUp(int32_t w, int32_t h) {
     glMatrixMode(GL_MODELVIEW);
 }
 
+void GLRenderer::placePicture(int32_t left, int32_t bottom, int32_t pw, int32_t ph, int32_t dw, int32_t dh) {
+    place_ = Placement{left, bottom, pw, ph, dw, dh};
+    const bool whole = width > 0 && height > 0 && static_cast<int32_t>(pw / width) * width == pw &&
+                       static_cast<int32_t>(ph / height) * height == ph;
+    if (whole != wholeScale_) boundTexture = -1;  // the next bind applies the filter anew
+    wholeScale_ = whole;
+}
+
 void GLRenderer::beginFrame2D() {
     counters_ = Counters{};
     if (recording_) return;
+    // The whole drawable is cleared (the bars stay black), then drawing is held to the picture.
+    glViewport(0, 0, place_.drawableWidth, place_.drawableHeight);
+    glScissor(0, 0, place_.drawableWidth, place_.drawableHeight);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
-    glViewport(0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
+    glViewport(place_.left, place_.bottom, place_.width, place_.height);
+    glScissor(place_.left, place_.bottom, place_.width, place_.height);
 
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -146,7 +160,7 @@ void GLRenderer::bindTexture(CCTexture* texture) {
     if (recording_) return;
     glBindTexture(GL_TEXTURE_2D, texture->glName);
     if (!texture->pendingPicture.empty()) uploadPending(*texture);
-    const GLint filter = linearFilter ? GL_LINEAR : GL_NEAREST;
+    const GLint filter = linearFilter || !wholeScale_ ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }

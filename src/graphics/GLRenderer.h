@@ -35,7 +35,15 @@ public:
     void setRecording(bool on);
     bool recording() const { return recording_; }
 
-    // Clears the screen and sets the pixel-exact projection and the drawing state.
+    // Where the game's picture lies in the window: a rectangle of the drawable (pixels from
+    // its bottom-left corner) that the drawing space of width x height is scaled into. The
+    // rest of the drawable is cleared black. Until it is called (and after create) the
+    // picture fills a drawable of its own size. At a scale that is not whole, textures are
+    // filtered linearly even where nearest filtering is asked for, so art does not break
+    // into uneven pixels.
+    void placePicture(int32_t left, int32_t bottom, int32_t pictureWidth, int32_t pictureHeight,
+                      int32_t drawableWidth, int32_t drawableHeight);
+    // Clears the screen and sets the projection (the picture's place) and the drawing state.
     void beginFrame2D();
     // 0: additive (src alpha, one); 1: normal (src alpha, 1 - src alpha);
     // 2: (src alpha, dst alpha); any other: as 1. Flushes first.
@@ -95,4 +103,9 @@ private:
     Counters counters_;
     bool recording_ = false;
     uint32_t nextRecordedName_ = 1;  // texture names handed out while recording
+    struct Placement {
+        int32_t left = 0, bottom = 0, width = 0, height = 0, drawableWidth = 0, drawableHeight = 0;
+    };
+    Placement place_;
+    bool wholeScale_ = true;  // the picture is scaled by a whole number (nearest filtering keeps)
 };

@@ -181,6 +181,21 @@ void AudioMixer::setVolume(int voice, int32_t hundredthsOfDb) {
     if (valid(voice)) voices_[voice].gain = gain;
 }
 
+void AudioMixer::setGroup(int voice, Group group) {
+    Guard g(*this);
+    if (valid(voice)) voices_[voice].group = group;
+}
+
+void AudioMixer::setGroupLevel(Group group, float level) {
+    Guard g(*this);
+    groupLevels_[static_cast<int>(group)] = std::clamp(level, 0.0f, 1.0f);
+}
+
+float AudioMixer::groupLevel(Group group) {
+    Guard g(*this);
+    return groupLevels_[static_cast<int>(group)];
+}
+
 uint32_t AudioMixer::playPosition(int voice) {
     Guard g(*this);
     if (!valid(voice) || voices_[voice].samples == nullptr) return 0;
@@ -227,11 +242,12 @@ void AudioMixer::mix(int16_t* out, uint32_t frames) {
         std::fill(acc, acc + n * kMixerChannels, 0.0f);
         for (Voice& v : voices_) {
             uint32_t done = 0;
+            const float gain = v.gain * groupLevels_[static_cast<int>(v.group)];
             while (v.playing && done < n) {
                 const uint32_t take = std::min(n - done, v.frames - v.position);
                 const int16_t* src = v.samples + static_cast<size_t>(v.position) * kMixerChannels;
                 float* dst = acc + static_cast<size_t>(done) * kMixerChannels;
-                for (uint32_t i = 0; i < take * kMixerChannels; ++i) dst[i] += src[i] * v.gain;
+                for (uint32_t i = 0; i < take * kMixerChannels; ++i) dst[i] += src[i] * gain;
                 done += take;
                 advance(v, take);
             }

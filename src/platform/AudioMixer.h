@@ -73,6 +73,14 @@ public:
     // Moves the play position (0 rewinds). An offset past the end of the sound is ignored.
     void setPlayPosition(int voice, uint32_t bytes);
 
+    // Two groups of voices, each with a level the player sets (the volume settings): an
+    // amplitude factor 0..1 over every voice of the group, on top of the voice's own volume,
+    // heard from the next block mixed. A voice starts in the effects group.
+    enum class Group { Effects = 0, Music = 1 };
+    void setGroup(int voice, Group group);
+    void setGroupLevel(Group group, float level);
+    float groupLevel(Group group);
+
     // Mixes frames stereo frames of every playing voice into out (16-bit interleaved),
     // advancing them. out may be null to advance without output.
     void mix(int16_t* out, uint32_t frames);
@@ -88,6 +96,7 @@ private:
         uint64_t startedNs = 0; // when it was last started or moved while playing
         Source source;
         float gain = 1.0f;
+        Group group = Group::Effects;
         bool inUse = false;
         bool playing = false;
         bool looping = false;
@@ -102,6 +111,7 @@ private:
     static void deviceCallback(void* self, uint8_t* stream, int bytes);
 
     std::array<Voice, kVoices> voices_{};
+    float groupLevels_[2] = {1.0f, 1.0f};
     Output output_;
     uint32_t device_ = 0;
     uint32_t deviceBlock_ = 0;  // frames the device asks for at a time

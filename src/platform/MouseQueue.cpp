@@ -17,6 +17,11 @@ void MouseQueue::pushMotion(int dx, int dy) {
     if (dy != 0) push({MOUSE_Y, dy});
 }
 
+void MouseQueue::pushPosition(int x, int y) {
+    push({MOUSE_AT_X, x});
+    push({MOUSE_AT_Y, y});
+}
+
 void MouseQueue::pushButton(bool pressed) { push({MOUSE_BUTTON0, pressed ? 0x80 : 0}); }
 
 bool MouseQueue::pop(MouseRecord& out) {

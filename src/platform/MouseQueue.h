@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// The buffered mouse: relative motion and button records in arrival order, like the records
+// The buffered mouse: relative motion, absolute position and button records in arrival order, like the records
 // of a buffered input device. The window fills it from real mouse events; scripted runs
 // fill it themselves. Readers take records one at a time.
 namespace platform {
@@ -11,6 +11,8 @@ enum MouseOffset : uint32_t {
     MOUSE_X = 0,        // data: signed relative motion along x (right positive)
     MOUSE_Y = 4,        // data: signed relative motion along y (down positive)
     MOUSE_BUTTON0 = 12, // data: 0x80 when pressed, 0 when released
+    MOUSE_AT_X = 16,    // data: the pointer's x in the game's pixels (an absolute position)
+    MOUSE_AT_Y = 20,    // data: the pointer's y in the game's pixels, down positive
 };
 
 struct MouseRecord {
@@ -25,6 +27,7 @@ public:
     // Appends a record while acquired; when the queue is full the oldest record is dropped.
     void push(MouseRecord r);
     void pushMotion(int dx, int dy);  // an x record and/or a y record, none for zero
+    void pushPosition(int x, int y);  // the pointer stands at (x, y): both records
     void pushButton(bool pressed);
     bool pop(MouseRecord& out);
     size_t size() const { return count_; }

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/Headless.h"
 #include "platform/Keys.h"
 #include "platform/MouseQueue.h"
+#include "platform/WindowManager.h"
 
 namespace platform {
 
@@ -72,6 +75,17 @@ bool desktopSize(int& width, int& height) {
     return true;
 }
 
+bool usableDesktopSize(int& width, int& height) {
+    if (!desktopSize(width, height)) return false;
+    if (headless()) return true;
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(0, &r) == 0 && r.w > 0 && r.h > 0) {
+        width = r.w;
+        height = r.h;
+    }
+    return true;
+}
+
 bool displayModeAvailable(int width, int height, int bitsPerPixel) {
     if (headless()) return false;
     if (!initVideo()) return false;
@@ -93,6 +107,7 @@ bool Window::create(const char* title, int x, int y, int width, int height, bool
         headless_ = true;
         headlessWidth_ = width;
         headlessHeight_ = height;
+        refreshView();
         mouseQueue().clear();
         return true;
     }
@@ -108,23 +123,13 @@ bool Window::create(const char* title, int x, int y, int width, int height, bool
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
 
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
-    int px = x < 0 ? SDL_WINDOWPOS_CENTERED : x;
-    int py = y < 0 ? SDL_WINDOWPOS_CENTERED : y;
-    if (fullscreen) {
-        flags |= SDL_WINDOW_FULLSCREEN;
-        px = py = 0;
-    }
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    const int px = x < 0 ? SDL_WINDOWPOS_CENTERED : x;
+    const int py = y < 0 ? SDL_WINDOWPOS_CENTERED : y;
     window_ = SDL_CreateWindow(title, px, py, width, height, flags);
     if (!window_) return false;
-    if (fullscreen) {
-        SDL_DisplayMode want{};
-        want.w = width;
-        want.h = height;
-        SDL_DisplayMode got;
-        if (SDL_GetClosestDisplayMode(0, &want, &got)) SDL_SetWindowDisplayMode(window_, &got);
-    }
-    fullscreen_ = fullscreen;
+    // a window too small to show anything is not useful
+    SDL_SetWindowMinimumSize(window_, std::max(1, gameWidth_ / 4), std::max(1, gameHeight_ / 4));
     context_ = SDL_GL_CreateContext(window_);
     if (!context_ || SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)) != 0) {
         destroy();
@@ -132,13 +137,77 @@ bool Window::create(const char* title, int x, int y, int width, int height, bool
     }
     // Frames are paced by sleeping, not by the display's refresh.
     SDL_GL_SetSwapInterval(0);
+    fullscreen_ = false;
+    if (fullscreen && !setFullscreen(true)) {
+        destroy();
+        return false;
+    }
+    refreshView();
     mouseQueue().clear();
     return true;
+}
+
+void Window::setGameSize(int width, int height) {
+    gameWidth_ = std::max(width, 1);
+    gameHeight_ = std::max(height, 1);
+    refreshView();
+}
+
+void Window::gameSize(int& width, int& height) const {
+    width = gameWidth_;
+    height = gameHeight_;
+}
+
+bool Window::setFullscreen(bool on) {
+    if (headless_) return !on;
+    if (!window_) return false;
+    if (on == fullscreen_) return true;
+    if (on) {
+        SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    }
+    if (!windowManagerPresent(window_)) {
+        // Nobody to ask: the window covers its display itself, without a border.
+        SDL_Rect b;
+        if (on && SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &b) != 0) return false;
+        SDL_SetWindowBordered(window_, on ? SDL_FALSE : SDL_TRUE);
+        if (on) {
+            SDL_SetWindowPosition(window_, b.x, b.y);
+            SDL_SetWindowSize(window_, b.w, b.h);
+        }
+    } else if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        return false;
+    }
+    if (!on && windowedWidth_ > 0) {
+        // The window goes back to where and how large it was, also on a desktop without a
+        // window manager to restore it.
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+        SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+    }
+    fullscreen_ = on;
+    refreshView();
+    return true;
+}
+
+void Window::refreshView() {
+    int ww = gameWidth_, wh = gameHeight_, dw = gameWidth_, dh = gameHeight_;
+    if (window_) {
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    } else if (headless_) {
+        ww = dw = headlessWidth_;
+        wh = dh = headlessHeight_;
+    }
+    view_ = ViewTransform::fit(gameWidth_, gameHeight_, ww, wh, dw, dh);
+    if (focused_) captureMouse(true);
 }
 
 void Window::show() {
     if (!window_) return;
     SDL_ShowWindow(window_);
+    // the game draws its own pointer over the window
+    if (g_realMouse) SDL_ShowCursor(SDL_DISABLE);
+    refreshView();
 }
 
 void Window::raise() {
@@ -146,6 +215,8 @@ void Window::raise() {
 }
 
 void Window::destroy() {
+    focused_ = false;
+    pointerMoved_ = false;
     if (headless_) {
         headless_ = false;
         mouseQueue().unacquire();
@@ -168,6 +239,15 @@ void Window::swapBuffers() {
     if (window_) SDL_GL_SwapWindow(window_);
 }
 
+void Window::drawableSize(int& width, int& height) const {
+    width = height = 0;
+    if (headless_) {
+        width = headlessWidth_;
+        height = headlessHeight_;
+    }
+    if (window_) SDL_GL_GetDrawableSize(window_, &width, &height);
+}
+
 void Window::clientSize(int& width, int& height) const {
     width = height = 0;
     if (headless_) {
@@ -178,9 +258,17 @@ void Window::clientSize(int& width, int& height) const {
 }
 
 void Window::captureMouse(bool on) {
-    if (!g_realMouse) return;
-    SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+    if (!g_realMouse || !window_) return;
+    // The game draws its own pointer over the window; while the window has the focus the
+    // desktop's pointer is held inside the picture, so it never rests on a black bar.
     SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
+    if (on) {
+        SDL_Rect r;
+        view_.pictureInWindow(r.x, r.y, r.w, r.h);
+        SDL_SetWindowMouseRect(window_, &r);
+    } else {
+        SDL_SetWindowMouseRect(window_, nullptr);
+    }
 }
 
 void Window::setRealMouse(bool on) {
@@ -209,19 +297,25 @@ bool Window::pollEvent(Event& out) {
                 out.a = keyCodeFromScancode(e.key.keysym.scancode);
                 return true;
             case SDL_MOUSEMOTION:
-                // Motion between two frames is gathered into one movement, so a mouse that
-                // reports hundreds of times a second does not fill the 16 records a frame reads
-                // and drag the cursor behind the hand.
+                // Only the last position between two frames counts, so a mouse that reports
+                // hundreds of times a second does not fill the 16 records a frame reads and
+                // drag the cursor behind the hand.
                 if (g_realMouse && mouseQueue().acquired()) {
-                    pendingDx_ += e.motion.xrel;
-                    pendingDy_ += e.motion.yrel;
+                    pointerMoved_ = true;
+                    pointerX_ = e.motion.x;
+                    pointerY_ = e.motion.y;
                 }
                 continue;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                flushMotion();
-                if (g_realMouse && mouseQueue().acquired() && e.button.button == SDL_BUTTON_LEFT)
+                if (g_realMouse && mouseQueue().acquired() && e.button.button == SDL_BUTTON_LEFT) {
+                    // the press lands where the button was, even without a motion before it
+                    pointerMoved_ = true;
+                    pointerX_ = e.button.x;
+                    pointerY_ = e.button.y;
+                    flushMotion();
                     mouseQueue().pushButton(e.type == SDL_MOUSEBUTTONDOWN);
+                }
                 continue;
             case SDL_WINDOWEVENT:
                 if (!window_ || e.window.windowID != SDL_GetWindowID(window_)) continue;
@@ -245,21 +339,30 @@ bool Window::pollEvent(Event& out) {
                         out.type = EventType::Minimized;
                         return true;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        refreshView();
                         out.type = EventType::Resized;
                         out.a = e.window.data1;
                         out.b = e.window.data2;
                         return true;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        focused_ = true;
                         if (g_realMouse) {
                             mouseQueue().setInputAvailable(true);
                             captureMouse(true);
+                            // the game's pointer starts where the desktop's stands
+                            int mx = 0, my = 0;
+                            SDL_GetMouseState(&mx, &my);
+                            pointerMoved_ = true;
+                            pointerX_ = mx;
+                            pointerY_ = my;
                         }
                         out.type = EventType::FocusGained;
                         return true;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
+                        focused_ = false;
                         if (g_realMouse) {
                             captureMouse(false);
-                            pendingDx_ = pendingDy_ = 0;
+                            pointerMoved_ = false;
                             mouseQueue().unacquire();
                             mouseQueue().setInputAvailable(false);
                         }
@@ -282,8 +385,11 @@ bool Window::pollEvent(Event& out) {
 }
 
 void Window::flushMotion() {
-    if (pendingDx_ != 0 || pendingDy_ != 0) mouseQueue().pushMotion(pendingDx_, pendingDy_);
-    pendingDx_ = pendingDy_ = 0;
+    if (!pointerMoved_) return;
+    pointerMoved_ = false;
+    int gx = 0, gy = 0;
+    view_.windowToGame(pointerX_, pointerY_, gx, gy);
+    mouseQueue().pushPosition(gx, gy);
 }
 
 void Window::waitEvent() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/Events.h"
+#include "platform/ViewTransform.h"
 
 struct SDL_Window;
 
@@ -10,11 +11,17 @@ namespace platform {
 
 // In a headless run (platform/Headless.h) no video system is started: the desktop is
 // 1024 x 768, no full-screen mode exists and a window is only its size and its event queue.
+//
+// Full screen is the desktop's own mode (no mode switch): the window covers the display and
+// the game's picture is scaled into it like into any window.
 
 // Starts the video system once; false when there is no display.
 bool initVideo();
 // Size of the desktop in pixels; false when there is no display.
 bool desktopSize(int& width, int& height);
+// The part of the desktop a window may use (without panels and docks); the whole desktop
+// when the system does not say.
+bool usableDesktopSize(int& width, int& height);
 // Whether the display offers a full-screen mode of this size.
 bool displayModeAvailable(int width, int height, int bitsPerPixel);
 
@@ -25,16 +32,26 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Creates the window with a client area of width x height: full screen in that display
-    // mode, or windowed at (x, y) (centred on the desktop when x or y is negative).
-    // Makes its GL context current on the calling thread. A quit or switch posted before
-    // (for an earlier window) is dropped.
+    // Creates a resizable window with a client area of width x height at (x, y) (centred on
+    // the desktop when x or y is negative), or covering the desktop when full screen (it
+    // keeps width x height for when it leaves full screen). Makes its GL context current on
+    // the calling thread. A quit or switch posted before (for an earlier window) is dropped.
     bool create(const char* title, int x, int y, int width, int height, bool fullscreen);
+    // The game's picture size, scaled into the window (1024 x 768 unless set).
+    void setGameSize(int width, int height);
+    void gameSize(int& width, int& height) const;
+    // Enters or leaves desktop full screen in place; false when the system refused.
+    bool setFullscreen(bool on);
+    bool fullscreen() const { return fullscreen_; }
+    // Where the game's picture lies in the window now.
+    const ViewTransform& view() const { return view_; }
     // Destroys the context and the window; leaving full screen restores the desktop mode.
     void destroy();
     bool exists() const { return window_ != nullptr || headless_; }
     void swapBuffers();
     void clientSize(int& width, int& height) const;
+    // The client area in pixels (larger than clientSize on a HiDPI screen).
+    void drawableSize(int& width, int& height) const;
     void show();
     void raise();
 
@@ -48,20 +65,31 @@ public:
     static void postQuit();
     static void postToggleFullscreen();
 
-    // Real mouse input: when on (the default), the window captures the mouse in relative mode
-    // while it has the focus and the system cursor is hidden. Scripted runs turn it off.
+    // Real mouse input: when on (the default), the pointer's positions over the window go
+    // to the mouse queue mapped into the game's picture, the system cursor is hidden over
+    // the window (the game draws its own) and, while the window has the focus, the pointer
+    // is held inside the picture. Scripted runs turn it off.
     static void setRealMouse(bool on);
 
 private:
     void captureMouse(bool on);
-    // Hands the motion gathered since the last frame to the mouse queue.
+    // Recomputes the picture's placement after a change of size or mode.
+    void refreshView();
+    // Hands the pointer position gathered since the last frame to the mouse queue.
     void flushMotion();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool fullscreen_ = false;
-    int pendingDx_ = 0;
-    int pendingDy_ = 0;
+    bool focused_ = false;
+    int windowedX_ = 0, windowedY_ = 0;  // the window before it entered full screen
+    int windowedWidth_ = 0, windowedHeight_ = 0;
+    int gameWidth_ = 1024;
+    int gameHeight_ = 768;
+    ViewTransform view_;
+    bool pointerMoved_ = false;  // a position waits in pointerX_, pointerY_ (window units)
+    int pointerX_ = 0;
+    int pointerY_ = 0;
     // A headless run's window: only a size, and the quit and switch events posted to it.
     bool headless_ = false;
     int headlessWidth_ = 0;

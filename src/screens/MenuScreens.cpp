@@ -2,12 +2,15 @@
 #include <algorithm>
 
 #include "game/CCGameWorld.h"
+#include "graphics/CCImageManager.h"
 #include "graphics/CCImageSprite.h"
 #include "screens/PlayCalls.h"
 #include "screens/ScreenDraw.h"
+#include "screens/SettingsLayout.h"
 
 using screens::clickIn;
 using screens::drawAt;
+using settingslayout::kGear;
 
 void CCGameApp::updateLoading(float) {
     if (loadingFrames < 2) ++loadingFrames;
@@ -114,6 +117,9 @@ void CCGameApp::updateMainMenu(float) {
     } else if (clickIn(*this, kLeft, kRight, -359.0f, -230.0f)) {
         world->uiClickSound = 1;
         screenState = SCREEN_QUIT;
+    } else if (clickIn(*this, kGear.x1, kGear.x2, kGear.y1, kGear.y2)) {
+        world->uiClickSound = 1;
+        screenState = SCREEN_SETTINGS;
     }
     buttonReleased = 0;
 }
@@ -129,6 +135,7 @@ void CCGameApp::drawMainMenu() {
     if (!continueOffered_)
         drawDimmed(world->mainMenuImage, kMenuLeft + kFaceInsetX, kMenuRight - kFaceInsetX,
                    kContinueBottom + kFaceInsetY, kContinueTop - kFaceInsetY);
+    drawAt(CCImageManager::instance().findImage("icon_gear"), settingslayout::kGearX, settingslayout::kGearY);
     drawAt(world->cursorImage, mouseX, mouseY);
     r->flush();
 }

@@ -164,14 +164,13 @@ TEST(MessageHandler, WindowEventsUpdateTheFramework) {
 
     app.messageHandler(Event{EventType::Minimized, 0, 0});
     EXPECT_FALSE(app.active);
+    const int32_t pictureWidth = app.window.windowedWidth;
     app.messageHandler(Event{EventType::Restored, 1280, 768});
     EXPECT_TRUE(app.active);
-    EXPECT_EQ(app.window.windowedWidth, 1280);
+    EXPECT_EQ(app.window.windowedWidth, pictureWidth) << "the picture keeps its size in any window";
 
-    const bool before = app.fullscreenRequested;
     app.messageHandler(Event{EventType::ToggleFullscreen, 0, 0});
-    EXPECT_NE(app.fullscreenRequested, before);
-    EXPECT_TRUE(app.running) << "a toggle ends the window, not the program";
+    EXPECT_TRUE(app.running) << "a toggle never ends the program";
     app.messageHandler(Event{EventType::Close, 0, 0});
     EXPECT_FALSE(app.running);
 }
@@ -201,19 +200,60 @@ TEST(RealWindow, RunsTogglesAndQuitsInOrder) {
     app.framesBeforeToggle = 3;
     app.framesBeforeQuit = 6;
     ASSERT_EQ(app.run(), 0);
-    ASSERT_GE(app.calls.size(), 6u);
-    // first window: init, reshape ... toggle: uninit, second window: init, reshape ... quit: uninit
+    // full screen is the desktop's own mode, entered in place: one window, one init
+    ASSERT_EQ(app.calls.size(), 3u);
     EXPECT_EQ(app.calls[0], "init");
     EXPECT_EQ(app.calls[1].rfind("reshape ", 0), 0u);
     EXPECT_EQ(app.calls[2], "uninit");
-    EXPECT_EQ(app.calls[3], "init");
-    EXPECT_EQ(app.calls[4].rfind("reshape ", 0), 0u);
-    EXPECT_EQ(app.calls[5], "uninit");
-    EXPECT_EQ(app.calls.size(), 6u);
     EXPECT_GE(app.frames, 6);
-    // the second window asked for full screen; a display that refuses it says so once
-    EXPECT_LE(boxes.boxes().size(), 1u);
-    for (const auto& b : boxes.boxes()) EXPECT_EQ(b.text, "模式转换失败.\n在窗口模式下运行.");
+    EXPECT_TRUE(app.fullscreenRequested);
+    EXPECT_TRUE(boxes.boxes().empty()) << "every display has its desktop mode";
+}
+
+// F11 and Alt+Enter switch full screen at any time; the window then covers the desktop and
+// the picture is scaled into it, and the game's own keys never see the switch.
+struct ToggleKeysApp : RecordingApp {
+    std::vector<bool> fullscreen;
+    std::vector<int> drawableWidth, drawableHeight;
+    std::vector<int32_t> gameKeys;
+    void update(uint32_t ms) override {
+        RecordingApp::update(ms);
+        fullscreen.push_back(window.fullscreen);
+        const platform::ViewTransform& v = window.hWnd->view();
+        drawableWidth.push_back(v.drawableWidth);
+        drawableHeight.push_back(v.drawableHeight);
+        using platform::Event;
+        using platform::EventType;
+        if (frames == 3) messageHandler(Event{EventType::KeyDown, kKeyF11, 0});
+        if (frames == 4) messageHandler(Event{EventType::KeyUp, kKeyF11, 0});
+        if (frames == 40) {
+            messageHandler(Event{EventType::KeyDown, kKeyAlt, 0});
+            messageHandler(Event{EventType::KeyDown, kKeyReturn, 0});
+        }
+        if (frames == 80) requestQuit();
+    }
+    void keyDown(int32_t code) override { gameKeys.push_back(code); }
+};
+
+TEST(RealWindow, F11AndAltEnterSwitchFullScreenInPlace) {
+    platform::MessageBoxCapture boxes;
+    ToggleKeysApp app;
+    FixedStepFrameClock clock;
+    app.setFrameClock(&clock);
+    app.setScreenOverride(0);
+    ASSERT_EQ(app.run(), 0);
+    ASSERT_EQ(app.fullscreen.size(), 80u);
+    int dw = 0, dh = 0;
+    ASSERT_TRUE(platform::desktopSize(dw, dh));
+    EXPECT_FALSE(app.fullscreen[1]);
+    EXPECT_TRUE(app.fullscreen[30]);
+    EXPECT_EQ(app.drawableWidth[38], dw) << "full screen covers the desktop";
+    EXPECT_EQ(app.drawableHeight[38], dh);
+    EXPECT_FALSE(app.fullscreen[79]);
+    EXPECT_EQ(app.drawableWidth[79], app.window.windowedWidth) << "back to the window it left";
+    EXPECT_EQ(app.calls.size(), 3u) << "init, reshape, uninit: no second window";
+    EXPECT_EQ(app.gameKeys, std::vector<int32_t>{GLApplication::kKeyAlt}) << "F11 and Enter went to the switch";
+    EXPECT_TRUE(boxes.boxes().empty());
 }
 
 TEST(RealWindow, AQuitLeftOverFromAnEarlierWindowDoesNotEndTheNext) {

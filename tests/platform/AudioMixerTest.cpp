@@ -128,6 +128,34 @@ TEST_F(MixerTest, VoicesAreScaledByTheirVolumeSummedAndClipped) {
     EXPECT_EQ(out[1], -32768);
 }
 
+TEST_F(MixerTest, EachGroupHasALevelOverItsVoicesHeardAtOnce) {
+    // the clip (an effect) and a looping music voice, each with a volume of its own
+    std::vector<int16_t> tune{1000, 1000};
+    const int music = mixer.acquireVoice();
+    mixer.attach(music, tune.data(), 1, AudioMixer::Source{44100, 4, 1});
+    mixer.setGroup(music, AudioMixer::Group::Music);
+    mixer.setVolume(voice, -2000);  // 100, 200, 300 -> 10, 20, 30
+    mixer.play(voice, true);
+    mixer.play(music, true);
+    EXPECT_EQ(mixLeft(1), std::vector<int16_t>{1010});
+
+    mixer.setGroupLevel(AudioMixer::Group::Music, 0.25f);
+    EXPECT_EQ(mixLeft(1), std::vector<int16_t>{270}) << "250 of the music, 20 of the effect";
+    mixer.setGroupLevel(AudioMixer::Group::Effects, 0.0f);
+    EXPECT_EQ(mixLeft(1), std::vector<int16_t>{250});
+    mixer.setGroupLevel(AudioMixer::Group::Effects, 7.0f);  // held to 1
+    EXPECT_FLOAT_EQ(mixer.groupLevel(AudioMixer::Group::Effects), 1.0f);
+    EXPECT_EQ(mixLeft(1), std::vector<int16_t>{260});
+
+    // a voice taken anew is an effect again
+    mixer.releaseVoice(music);
+    const int again = mixer.acquireVoice();
+    mixer.attach(again, tune.data(), 1, AudioMixer::Source{44100, 4, 1});
+    mixer.play(again, true);
+    mixer.stop(voice);
+    EXPECT_EQ(mixLeft(1), std::vector<int16_t>{1000});
+}
+
 TEST(MixerVoices, AFixedSetIsHandedOutAndTakenBack) {
     AudioMixer mixer(AudioMixer::Output::Manual);
     std::vector<int> voices;

@@ -104,6 +104,48 @@ ArtFrame arrow(const std::string& name, bool left) {
     return c.take(name);
 }
 
+// The small gear of the main menu that leads to the settings: a bronze wheel of eight teeth
+// around a dark hub.
+ArtFrame gear() {
+    Canvas c(56, 56);
+    cairo_t* cr = c.cr();
+    const double cx = 27, cy = 27;
+    auto shape = [&](cairo_t* k) {
+        const int teeth = 8;
+        for (int i = 0; i < teeth * 4; ++i) {
+            // each tooth: two points on the rim, two on the tip
+            const double a = (i + 0.5) * 2 * M_PI / (teeth * 4);
+            const double r = (i % 4 == 1 || i % 4 == 2) ? 24.0 : 18.0;
+            const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
+            if (i == 0) cairo_move_to(k, x, y);
+            else cairo_line_to(k, x, y);
+        }
+        cairo_close_path(k);
+        cairo_new_sub_path(k);
+        cairo_arc_negative(k, cx, cy, 7.5, 2 * M_PI, 0);
+        cairo_close_path(k);
+    };
+    softShadow(c, shape, 2, 2, 2, 0.6);
+    shape(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 3, 0, 51);
+    cairo_pattern_add_color_stop_rgb(g, 0, kGoldTop.r, kGoldTop.g, kGoldTop.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, kGoldBottom.r, kGoldBottom.g, kGoldBottom.b);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    setColor(cr, kInk);
+    cairo_set_line_width(cr, 2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    // an engraved ring between the teeth and the hub
+    cairo_arc(cr, cx, cy, 13, 0, 2 * M_PI);
+    setColor(cr, kInk, 0.45);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    return c.take("icon_gear");
+}
+
 // The card frame around a mission thumbnail (600 x 450 inside).
 ArtFrame cardFrame() {
     const int w = 640, h = 490, b = 20;
@@ -269,5 +311,6 @@ std::vector<ArtFrame> drawMenuParts() {
     out.push_back(arrow("pic_arrowheadleft", true));
     out.push_back(arrow("pic_arrowheadright", false));
     out.push_back(pauseWindow());
+    out.push_back(gear());
     return out;
 }

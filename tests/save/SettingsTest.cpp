@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "save/Settings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SettingsFile : ::testing::Test {
+    fs::path dir, file;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("bh_settings_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        file = dir / savefiles::kSettingsFile;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void write(const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+    std::string text() const {
+        std::ifstream f(file, std::ios::binary);
+        std::ostringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_F(SettingsFile, WhatIsWrittenIsReadBackAndAMissingFileGivesTheDefaults) {
+    std::string problems;
+    EXPECT_EQ(Settings::read(file.c_str(), &problems), Settings{});
+    EXPECT_EQ(problems, "") << "no file is not a problem";
+
+    Settings s;
+    s.musicVolume = 30;
+    s.effectsVolume = 0;
+    s.fullscreen = true;
+    s.fastSpeed = 8;
+    s.showHints = false;
+    ASSERT_TRUE(s.write(file.c_str()));
+    EXPECT_EQ(text(), "music 30\neffects 0\nfullscreen 1\nfast-speed 8\nhints 0\n");
+    EXPECT_EQ(Settings::read(file.c_str(), &problems), s);
+    EXPECT_EQ(problems, "");
+    EXPECT_FALSE(fs::exists(dir / "settings.tmp"));
+}
+
+TEST_F(SettingsFile, ABadLineGivesThatSettingItsDefaultAndNamesIt) {
+    struct Case {
+        const char* text;
+        Settings want;
+        const char* message;  // part of the report; empty: no report
+    };
+    auto with = [](auto change) {
+        Settings s;
+        s.musicVolume = 40;
+        change(s);
+        return s;
+    };
+    const Case cases[] = {
+        {"music 40\neffects 150\n", with([](Settings&) {}), "bad effects volume '150' on line 2; using 100"},
+        {"music 40\nfullscreen yes\n", with([](Settings&) {}), "bad full screen 'yes' on line 2; using 0"},
+        {"music 40\nfast-speed 3\nhints 0\n", with([](Settings& s) { s.showHints = false; }),
+         "bad fast speed '3' on line 2; using 2"},
+        {"music 40\nhints\n", with([](Settings&) {}), "bad show hints '' on line 2; using 1"},
+        {"music 40\neffects 20 30\n", with([](Settings&) {}), "bad effects volume '20 30' on line 2"},
+        {"music 40\r\n\r\ncolour blue\neffects 70\r\n", with([](Settings& s) { s.effectsVolume = 70; }),
+         "unknown setting 'colour' on line 3 ignored"},
+        // a damaged line after a good one of the same setting still gives the default
+        {"effects 10\nmusic 40\neffects -1\n", with([](Settings&) {}), "bad effects volume '-1' on line 3"},
+        {"music 40\neffects 99999999999999999999\n", with([](Settings&) {}), "bad effects volume"},
+        {"music 40\n\n   \nfast-speed 4\n", with([](Settings& s) { s.fastSpeed = 4; }), ""},
+    };
+    for (const Case& c : cases) {
+        write(c.text);
+        std::string problems;
+        EXPECT_EQ(Settings::read(file.c_str(), &problems), c.want) << c.text;
+        if (*c.message) {
+            EXPECT_NE(problems.find(c.message), std::string::npos) << problems;
+            EXPECT_NE(problems.find(file.string()), std::string::npos) << "the file is named";
+        } else {
+            EXPECT_EQ(problems, "");
+        }
+    }
+}
+
+TEST_F(SettingsFile, AFolderInItsPlaceGivesTheDefaultsAndAFailedWriteKeepsTheOldFile) {
+    fs::create_directories(file);
+    EXPECT_EQ(Settings::read(file.c_str()), Settings{});
+    fs::remove(file);
+
+    Settings s;
+    s.musicVolume = 10;
+    ASSERT_TRUE(s.write(file.c_str()));
+    fs::create_directories(dir / "settings.tmp" / "x");  // the temporary file cannot be made
+    Settings t;
+    t.musicVolume = 90;
+    EXPECT_FALSE(t.write(file.c_str()));
+    EXPECT_EQ(Settings::read(file.c_str()).musicVolume, 10);
+}
+
+TEST(FastSpeed, StepsCycleThroughTwoFourEight) {
+    EXPECT_EQ(Settings::nextFastSpeed(2, +1), 4);
+    EXPECT_EQ(Settings::nextFastSpeed(4, +1), 8);
+    EXPECT_EQ(Settings::nextFastSpeed(8, +1), 2);
+    EXPECT_EQ(Settings::nextFastSpeed(2, -1), 8);
+    EXPECT_EQ(Settings::nextFastSpeed(8, -1), 4);
+}
+
+}  // namespace
