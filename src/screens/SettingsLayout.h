@@ -28,7 +28,7 @@ constexpr float kLabelX = -330.0f;
 constexpr float kValueCentreX = 150.0f;
 constexpr float kValueCharWidth = 9.5f;  // about one character of the value's font
 constexpr float kHalfHeight = 29.0f;
-constexpr float kButtonWidth = 150.0f;  // the plain button's picture
+constexpr float kButtonWidth = 180.0f;  // the plain button's picture
 
 constexpr RowLayout kRows[] = {
     {Row::Music, "Music volume", 170.0f, false},
@@ -39,13 +39,13 @@ constexpr RowLayout kRows[] = {
 };
 
 constexpr Control kStepControls[] = {{20.0f, 78.0f, -1}, {222.0f, 280.0f, +1}};
-constexpr Control kSwitchControls[] = {{75.0f, 225.0f, 0}};
+constexpr Control kSwitchControls[] = {{60.0f, 240.0f, 0}};
 
 constexpr std::span<const Control> controlsOf(const RowLayout& r) {
     return r.switched ? std::span<const Control>(kSwitchControls) : std::span<const Control>(kStepControls);
 }
 
-constexpr Zone kBack = {-75.0f, 75.0f, -329.0f, -271.0f};
+constexpr Zone kBack = {-90.0f, 90.0f, -329.0f, -271.0f};
 
 // The main menu's gear, in its top-right corner, away from the four buttons.
 constexpr Zone kGear = {420.0f, 476.0f, 300.0f, 356.0f};
