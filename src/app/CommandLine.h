@@ -20,6 +20,10 @@ struct CommandLine {
     bool untilEnd = false;  // --until-end: stop when the mission is won or lost
     std::string dumpAtExit; // --dump-at-exit FILE: the state dump as the program ends
     int soak = 0;           // --soak N: N missions in a row through the menus, autoplayed
+    bool hints = false;     // --hints: the first mission's hints also in scripted, headless, autoplayed runs
+
+    // Whether the first mission's hints are shown: in a player's own runs, or when asked.
+    bool showsHints() const { return hints || (scriptPath.empty() && !headless && !autoplay && soak == 0); }
 
     // The mission ids that have content: 0..19 and 50..59.
     static bool missionHasContent(long id) { return (id >= 0 && id <= 19) || (id >= 50 && id <= 59); }

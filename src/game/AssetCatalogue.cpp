@@ -226,6 +226,8 @@ void loadInterfaceArt(CCGameWorld& w) {
         w.slowImages[i] = need(format("speeddown%d", i));
         w.fireImages[i] = need(format("pic_fire%d", i + 1));
         w.arrowImages[i] = need(format("pic_arrow_%d", i + 1));
+        w.boardGateImages[i] = need(format("board_gate%d", i + 1));
+        centre(w.boardGateImages[i]);
     }
 
     static const char* const kRewards[8] = {"bi2",       "bi5",        "pic_add_3",  "pic_add_5",
