@@ -229,6 +229,7 @@ void loadInterfaceArt(CCGameWorld& w) {
         w.boardGateImages[i] = need(format("board_gate%d", i + 1));
         centre(w.boardGateImages[i]);
     }
+    w.panelImage = need("panel_white");
 
     static const char* const kRewards[8] = {"bi2",       "bi5",        "pic_add_3",  "pic_add_5",
                                             "pic_add_10", "pic_add_20", "pic_add_50", "pic_add_80"};

@@ -164,6 +164,7 @@ public:
     CCImage* fireImages[3] = {};
     CCImage* arrowImages[3] = {};
     CCImage* boardGateImages[3] = {};  // entry and exit of the raised board (missions 50..59)
+    CCImage* panelImage = nullptr;     // a plain white square, tinted where drawn (cards, previews)
     CCImage* slowImages[3] = {};
     CCImage* enemyShadowImage = nullptr;
     CCImage* frameImage = nullptr;

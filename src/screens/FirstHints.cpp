@@ -16,7 +16,6 @@ namespace firsthints {
 namespace {
 
 constexpr int32_t kFirstMission = 0;
-constexpr int kPanelFrame = 20;  // the world's plain white flash frame, tinted per use
 constexpr float kCharWidth = 8.0f;
 constexpr float kBoxBottom = -376.0f, kBoxTop = -346.0f;
 constexpr float kCloseWidth = 28.0f;
@@ -103,7 +102,7 @@ void observe(const CCGameWorld& w, bool pressed, const CCEnemy_0* pickedBefore) 
 
 void draw(CCGameWorld& w) {
     const int32_t hint = current(w);
-    CCImage* white = w.flashImages[kPanelFrame];
+    CCImage* white = w.panelImage;
     CCFont* font = w.fonts[0];
     if (hint == kNone || !white || !font) return;
     float left = 0.0f, right = 0.0f;

@@ -9,7 +9,6 @@
 namespace lossfeedback {
 
 namespace {
-constexpr int kPanelFrame = 20;    // the world's plain white flash frame, tinted per use
 constexpr float kBlink = 0.3f;     // one blink: lit for half of it
 constexpr float kPulses = 3.0f;    // swells of the exit marker during one showing
 constexpr float kPi = 3.1415927f;
@@ -41,7 +40,7 @@ float exitScale(const State& s) {
 
 void drawLivesFlash(CCGameWorld& w, const State& s) {
     if (livesFlash(s) <= 0.0f) return;
-    CCImage* white = w.flashImages[kPanelFrame];
+    CCImage* white = w.panelImage;
     if (!white) return;
     // over the Lives text of the top bar, red enough to tint it
     white->setColor(1.0f, 0.1f, 0.05f, 0.55f);

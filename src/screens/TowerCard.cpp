@@ -20,7 +20,7 @@ namespace towercard {
 namespace {
 
 constexpr float kFramesPerSecond = 60.0f;
-constexpr int kPanelFrame = 20;  // the world's plain white flash frame, tinted per use
+constexpr int kRangeFrame = 20;  // the range circle's frame: a faint fill with a bright rim
 constexpr float kScreenHalfW = 512.0f, kScreenHalfH = 384.0f;
 constexpr float kTopBarBottom = 326.0f;  // the HUD's top bar starts here
 constexpr float kMargin = 4.0f;
@@ -269,13 +269,13 @@ bool hoveredChoice(const CCGameWorld& w, float px, float py, Hover& out) {
 void drawRangePreview(CCGameWorld& w, float px, float py) {
     Hover h;
     if (!hoveredChoice(w, px, py, h) || h.mode == Mode::Sell) return;
-    CCImage* white = w.flashImages[kPanelFrame];
+    CCImage* white = w.flashImages[kRangeFrame];
     if (!white) return;
     const int32_t level = h.mode == Mode::Upgrade ? h.level + 1 : 0;
     const float r = w.towerStats.range[h.cls][clampLevel(level)];
     const float cx = h.site->centreX, cy = h.site->centreY;
     // 36 wedges, like the built tower's circle, lighter: the tower is not there yet
-    white->setColor(0.55f, 0.85f, 0.6f, 0.28f);
+    white->setColor(0.55f, 0.95f, 0.6f, 0.9f);
     GLRenderer* g = GLRenderer::instance();
     for (int i = 0; i < 36; ++i) {
         const float a0 = static_cast<float>(10 * i) * CCSprite::kDegToRad;
@@ -288,7 +288,7 @@ void drawRangePreview(CCGameWorld& w, float px, float py) {
 void drawCard(CCGameWorld& w, float px, float py) {
     Hover h;
     if (!hoveredChoice(w, px, py, h)) return;
-    CCImage* white = w.flashImages[kPanelFrame];
+    CCImage* white = w.panelImage;
     CCFont* font = w.fonts[0];
     if (!white || !font) return;
     Text t;

@@ -15,7 +15,6 @@ namespace wavepreview {
 
 namespace {
 
-constexpr int kPanelFrame = 20;  // the world's plain white flash frame, tinted per use
 constexpr float kFastSpeed = 80.0f;    // pixels a second and more
 constexpr float kArmouredHp = 700.0f;  // hit points of the tough walkers and up
 
@@ -182,7 +181,7 @@ void describe(const Entry& e, char* out, int32_t size) {
 }
 
 void draw(CCGameWorld& w, float px, float py) {
-    CCImage* white = w.flashImages[kPanelFrame];
+    CCImage* white = w.panelImage;
     CCFont* font = w.fonts[0];
     if (!white || !font) return;
     char label[32];
