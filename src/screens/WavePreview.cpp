@@ -74,10 +74,10 @@ int32_t distinctKinds(int32_t groupClass, int32_t fixedKind, int32_t kinds[30]) 
 
 // Layout of the strip under the top bar, right-aligned.
 constexpr float kStripRight = 506.0f;
-constexpr float kStripTop = 326.0f;
-constexpr float kStripHeight = 30.0f;
+constexpr float kStripTop = 324.0f;
+constexpr float kStripHeight = 36.0f;
 constexpr float kEntryWidth = 58.0f;
-constexpr float kIconSize = 26.0f;
+constexpr float kIconSize = 30.0f;
 constexpr float kCharWidth = 8.0f;
 
 void drawPanel(CCImage* white, float l, float t, float r, float b, float red, float green, float blue, float a) {
@@ -198,7 +198,7 @@ void draw(CCGameWorld& w, float px, float py) {
     const float left = kStripRight - labelWidth - kEntryWidth * static_cast<float>(p.count);
     const float bottom = kStripTop - kStripHeight;
     drawPanel(white, left - 4.0f, kStripTop, kStripRight + 2.0f, bottom, 0.08f, 0.07f, 0.1f, 0.7f);
-    font->drawText(label, left + 2.0f, kStripTop - 8.0f);
+    font->drawText(label, left + 2.0f, kStripTop - 11.0f);
 
     GLRenderer* g = GLRenderer::instance();
     int32_t hovered = -1;
@@ -207,11 +207,12 @@ void draw(CCGameWorld& w, float px, float py) {
         const Entry& e = p.entries[i];
         const float cx = x + kIconSize * 0.5f, cy = kStripTop - kStripHeight * 0.5f;
         if (e.boss)  // a boss stands on a red square
-            drawPanel(white, cx - 13.0f, cy + 13.0f, cx + 13.0f, cy - 13.0f, 0.85f, 0.1f, 0.1f, 0.8f);
-        if (CCImage* icon = iconOf(w, e.kind)) g->drawImage(icon, cx, cy, 0.0f, e.boss ? 0.5f : 0.42f, e.boss ? 0.5f : 0.42f);
+            drawPanel(white, cx - 16.0f, cy + 16.0f, cx + 16.0f, cy - 16.0f, 0.85f, 0.1f, 0.1f, 0.85f);
+        const float scale = e.boss ? 0.36f : 0.3f;
+        if (CCImage* icon = iconOf(w, e.kind)) g->drawImage(icon, cx, cy, 0.0f, scale, scale);
         char count[16];
         std::snprintf(count, sizeof count, e.mixed ? "x%d?" : "x%d", static_cast<int>(e.count));
-        font->drawText(count, x + kIconSize + 1.0f, kStripTop - 8.0f);
+        font->drawText(count, x + kIconSize + 1.0f, kStripTop - 11.0f);
         if (px > x && px < x + kEntryWidth && py < kStripTop && py > bottom) hovered = i;
     }
     if (hovered < 0) return;
