@@ -34,6 +34,8 @@ std::string CommandLine::usage() {
            "  --headless        no window, no sound device; fixed-step frames\n"
            "  --until-end       stop when the mission is won or lost\n"
            "  --dump-at-exit F  write the state dump to F as the program ends\n"
+           "  --hints           show the first mission's hints also in scripted, headless\n"
+           "                    and autoplayed runs\n"
            "  --soak N          play N missions in a row through the menus, autoplayed,\n"
            "                    and report the memory in use\n"
            "  --help            show this help\n"
@@ -81,6 +83,8 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
             c.headless = true;
         } else if (a == "--until-end") {
             c.untilEnd = true;
+        } else if (a == "--hints") {
+            c.hints = true;
         } else if (a == "--dump-at-exit") {
             if (!value(c.dumpAtExit) || c.dumpAtExit.empty()) return fail("--dump-at-exit needs a file");
         } else if (a == "--soak") {

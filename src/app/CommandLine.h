@@ -22,6 +22,10 @@ struct CommandLine {
     int soak = 0;           // --soak N: N missions in a row through the menus, autoplayed
     int windowWidth = 0;    // --window-size WxH: the window's client size (0: the game chooses)
     int windowHeight = 0;
+    bool hints = false;     // --hints: the first mission's hints also in scripted, headless, autoplayed runs
+
+    // Whether the first mission's hints are shown: in a player's own runs, or when asked.
+    bool showsHints() const { return hints || (scriptPath.empty() && !headless && !autoplay && soak == 0); }
 
     // The mission ids that have content: 0..19 and 50..59.
     static bool missionHasContent(long id) { return (id >= 0 && id <= 19) || (id >= 50 && id <= 59); }

@@ -12,6 +12,7 @@
 #include "platform/Headless.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
+#include "screens/FirstHints.h"
 
 int main(int argc, char** argv) {
     const CommandLine cmd = CommandLine::parse(argc, argv);
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
         platform::setDialogsToStderr(true);
         platform::Window::setRealMouse(false);
     }
+
+    firsthints::setShown(cmd.showsHints());
 
     GLApplication* base = createApplication();
     if (!base) {

@@ -226,7 +226,10 @@ void loadInterfaceArt(CCGameWorld& w) {
         w.slowImages[i] = need(format("speeddown%d", i));
         w.fireImages[i] = need(format("pic_fire%d", i + 1));
         w.arrowImages[i] = need(format("pic_arrow_%d", i + 1));
+        w.boardGateImages[i] = need(format("board_gate%d", i + 1));
+        centre(w.boardGateImages[i]);
     }
+    w.panelImage = need("panel_white");
 
     static const char* const kRewards[8] = {"bi2",       "bi5",        "pic_add_3",  "pic_add_5",
                                             "pic_add_10", "pic_add_20", "pic_add_50", "pic_add_80"};

@@ -163,6 +163,8 @@ public:
     CCFont* fonts[5] = {};  // sizes 16, 20, 20, 30, 30
     CCImage* fireImages[3] = {};
     CCImage* arrowImages[3] = {};
+    CCImage* boardGateImages[3] = {};  // entry and exit of the raised board (missions 50..59)
+    CCImage* panelImage = nullptr;     // a plain white square, tinted where drawn (cards, previews)
     CCImage* slowImages[3] = {};
     CCImage* enemyShadowImage = nullptr;
     CCImage* frameImage = nullptr;

@@ -3,9 +3,14 @@
 #include "game/CCGameWorld.h"
 #include "graphics/CCImageSprite.h"
 #include "levels/PathTable.h"
+#include "screens/BoardMarkers.h"
+#include "screens/FirstHints.h"
+#include "screens/LossFeedback.h"
 #include "screens/PlayCalls.h"
 #include "screens/PlayHud.h"
 #include "screens/ScreenDraw.h"
+#include "screens/TowerCard.h"
+#include "screens/WavePreview.h"
 
 using screens::drawAt;
 using screens::text;
@@ -19,12 +24,24 @@ enum HudImage { kContinue, kDouble, kDoubleNow, kStop, kSound, kNoSound, kOption
 
 void drawMarkers(const CCGameWorld& w, const CCGameApp::Cycler (&anim)[4]) {
     const int32_t m = w.currentMission;
-    if (!w.pathTable || !PathTable::hasMarkers(m)) return;
-    const PathTable& p = *w.pathTable;
-    drawAt(w.fireImages[anim[0].frame], p.entryX[m], p.entryY[m]);
-    drawAt(w.arrowImages[anim[2].frame], p.entryArrowX[m], p.entryArrowY[m], 0.4f, 0.8f, p.entryArrowAngle[m]);
-    drawAt(w.fireImages[anim[1].frame], p.exitX[m], p.exitY[m]);
-    drawAt(w.arrowImages[anim[3].frame], p.exitArrowX[m], p.exitArrowY[m], 0.4f, 0.8f, p.exitArrowAngle[m]);
+    if (!w.pathTable) return;
+    // the exit marker swells for a moment when an enemy gets out
+    const float exit = lossfeedback::exitScale(lossfeedback::playState());
+    if (PathTable::hasMarkers(m)) {
+        const PathTable& p = *w.pathTable;
+        drawAt(w.fireImages[anim[0].frame], p.entryX[m], p.entryY[m]);
+        drawAt(w.arrowImages[anim[2].frame], p.entryArrowX[m], p.entryArrowY[m], 0.4f, 0.8f, p.entryArrowAngle[m]);
+        drawAt(w.fireImages[anim[1].frame], p.exitX[m], p.exitY[m], exit, exit);
+        drawAt(w.arrowImages[anim[3].frame], p.exitArrowX[m], p.exitArrowY[m], 0.4f, 0.8f, p.exitArrowAngle[m]);
+        return;
+    }
+    // the raised board's gates, with the same arrows
+    boardmarkers::Markers b{};
+    if (!boardmarkers::markersOf(*w.pathTable, m, b)) return;
+    drawAt(w.boardGateImages[anim[0].frame], b.entryX, b.entryY);
+    drawAt(w.arrowImages[anim[2].frame], b.entryArrowX, b.entryArrowY, 0.4f, 0.8f, b.entryArrowAngle);
+    drawAt(w.boardGateImages[anim[1].frame], b.exitX, b.exitY, exit, exit);
+    drawAt(w.arrowImages[anim[3].frame], b.exitArrowX, b.exitArrowY, 0.4f, 0.8f, b.exitArrowAngle);
 }
 
 void drawHud(const CCGameWorld& w) {
@@ -87,6 +104,7 @@ void CCGameApp::drawPlaying() {
     playcalls::drawSites(w);
     playcalls::drawProjectiles(w, 2);
     if (playcalls::haveEnemies(w)) playcalls::drawEnemies(w);
+    towercard::drawRangePreview(w, mouseX, mouseY);
     playcalls::drawSiteMenus(w);
     playcalls::drawLevelBadges(w);
     // projectile list 8 is not drawn
@@ -94,6 +112,10 @@ void CCGameApp::drawPlaying() {
     playcalls::drawMoneyPopups(w);
     playcalls::drawExplosions(w);
     drawHud(w);
+    lossfeedback::drawLivesFlash(w, lossfeedback::playState());
+    wavepreview::draw(w, mouseX, mouseY);
+    towercard::drawCard(w, mouseX, mouseY);
+    firsthints::draw(w);
     if (w.pauseMenuOpen == 1) drawPauseMenu(w);
     if (w.gameOver == 1) drawEndBox(w, {w.fonts[3], -12.0f, -47.0f, "Game Over", -72.0f});
     if (w.levelWon == 1) drawEndBox(w, {w.fonts[2], -15.0f, -50.0f, "Congratulations!", -125.0f});

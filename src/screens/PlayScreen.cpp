@@ -1,6 +1,9 @@
 // The play screen's update: the cyclers, the end checks, the HUD buttons, the speed switch,
 // one step of the game, the pause menu and the end boxes.
 #include "game/CCGameWorld.h"
+#include "game/enemies/CCEnemy_0_List.h"
+#include "screens/FirstHints.h"
+#include "screens/LossFeedback.h"
 #include "screens/PlayCalls.h"
 #include "screens/ScreenDraw.h"
 #include "screens/Shortcuts.h"
@@ -36,8 +39,17 @@ void CCGameApp::updatePlaying(float dt) {
     // 5. The speed switch, served on every list.
     serveSpeedRequests();
     // 6. One step of the game.
-    if (world->paused == 0 && world->pauseMenuOpen == 0 && world->gameOver == 0 && world->levelWon == 0)
+    if (world->paused == 0 && world->pauseMenuOpen == 0 && world->gameOver == 0 && world->levelWon == 0) {
+        // the first mission's hints: a press on the hint closes it; what the step does may
+        // fulfil one
+        const bool pressed = buttonDown == 1;
+        const CCEnemy_0* pickedBefore = world->enemyList ? world->enemyList->selected : nullptr;
+        if (pressed && firsthints::takePress(*world, mouseX, mouseY)) buttonDown = 0;
         gameplayStep(dt);
+        firsthints::observe(*world, pressed, pickedBefore);
+    }
+    // a life lost is shown on the HUD
+    lossfeedback::update(lossfeedback::playState(), world->lives, dt);
     // 7. The pause menu.
     if (world->pauseMenuOpen == 1) pauseMenu();
     // 8-9. The Game Over and win boxes.

@@ -5,6 +5,7 @@
 
 #include "game/CCGameWorld.h"
 #include "game/enemies/EnemyAnimationSet.h"
+#include "game/enemies/EnemyKinds.h"
 #include "graphics/CCImage.h"
 #include "graphics/GLRenderer.h"
 #include "objects/CCSpriteImagePro.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr float kPi = 3.1415927f;
 constexpr float kTwoPi = 6.2831855f;
-constexpr float kSlowSeconds = 6.0f;
+using enemykinds::kSlowSeconds;
 
 // How each kind range is drawn: rotation from the heading or the stone's spin, and scale.
 struct BodyStyle {

@@ -23,6 +23,8 @@ struct StoneRow {
 };
 
 constexpr float kStoneSpeed = 20.0f;
+// How long a slowed enemy keeps its slow.
+constexpr float kSlowSeconds = 6.0f;
 constexpr int32_t kFirstStone = 250;
 constexpr int32_t kLastStone = 257;
 

@@ -80,6 +80,8 @@ std::vector<ArtFrame> drawFlashes() {
     out.push_back(profileFrame("white2", false, 64, 8, [](double t) {
         return 0.12 + 0.88 * std::pow(t, 2.2) * (1.0 - gauss(t, 1.05, 0.05));
     }));
+    // A plain white square: panels behind cards, previews and hints, tinted where drawn.
+    out.push_back(profileFrame("panel_white", true, 8, 8, [](double) { return 1.0; }));
     // Range circle: wedges from the centre to the rim; a faint fill with a bright rim.
     out.push_back(profileFrame("white3", false, 64, 8, [](double t) {
         return 0.10 + 0.12 * t + 0.75 * gauss(t, 0.97, 0.05);

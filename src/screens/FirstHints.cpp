@@ -1,0 +1,120 @@
+#include "screens/FirstHints.h"
+
+#include <cstring>
+
+#include "game/CCGameWorld.h"
+#include "game/enemies/CCEnemy_0.h"
+#include "game/enemies/CCEnemy_0_List.h"
+#include "game/towers/CCActiveTowerList.h"
+#include "game/towers/CCActiveTower_2_List.h"
+#include "graphics/CCFont.h"
+#include "graphics/GLRenderer.h"
+#include "save/HintFile.h"
+
+namespace firsthints {
+
+namespace {
+
+constexpr int32_t kFirstMission = 0;
+constexpr float kCharWidth = 8.0f;
+constexpr float kBoxBottom = -376.0f, kBoxTop = -346.0f;
+constexpr float kCloseWidth = 28.0f;
+constexpr int32_t kStoneKinds = 250;
+
+constexpr const char* kTexts[hintfile::kCount] = {
+    "Click a free site to build",
+    "Click a stone: towers in range shoot it, the site is then free and pays",
+    "Click an enemy to focus your towers on it",
+};
+
+struct Hints {
+    bool on = false;
+    hintfile::Done done;
+};
+Hints& hints() {
+    static Hints h;
+    return h;
+}
+
+void markDone(int32_t hint) {
+    Hints& h = hints();
+    if (hint < 0 || hint >= hintfile::kCount || h.done.done[hint]) return;
+    h.done.done[hint] = true;
+    hintfile::write(h.done);
+}
+
+template <class List>
+bool anyBuilt(const List* list) {
+    if (!list) return false;
+    for (const auto* s : list->sites())
+        if (s->built == 1) return true;
+    return false;
+}
+
+// The hint's box: centred at the foot of the screen, as wide as its text and close mark.
+void boxOf(int32_t hint, float& left, float& right) {
+    const float width = static_cast<float>(std::strlen(textOf(hint))) * kCharWidth + 16.0f + kCloseWidth;
+    left = -width * 0.5f;
+    right = width * 0.5f;
+}
+
+}  // namespace
+
+void setShown(bool on) {
+    Hints& h = hints();
+    h.on = on;
+    if (on) h.done = hintfile::read();
+}
+
+bool shown() { return hints().on; }
+
+int32_t current(const CCGameWorld& w) {
+    const Hints& h = hints();
+    if (!h.on || w.currentMission != kFirstMission) return kNone;
+    for (int32_t i = 0; i < hintfile::kCount; ++i)
+        if (!h.done.done[i]) return i;
+    return kNone;
+}
+
+const char* textOf(int32_t hint) { return hint >= 0 && hint < hintfile::kCount ? kTexts[hint] : ""; }
+
+bool isDone(int32_t hint) { return hint >= 0 && hint < hintfile::kCount && hints().done.done[hint]; }
+
+bool takePress(const CCGameWorld& w, float x, float y) {
+    const int32_t hint = current(w);
+    if (hint == kNone) return false;
+    float left = 0.0f, right = 0.0f;
+    boxOf(hint, left, right);
+    if (x <= left || x >= right || y <= kBoxBottom || y >= kBoxTop) return false;
+    markDone(hint);
+    return true;
+}
+
+void observe(const CCGameWorld& w, bool pressed, const CCEnemy_0* pickedBefore) {
+    if (!hints().on || w.currentMission != kFirstMission) return;
+    const int32_t m = w.currentMission;
+    if (!isDone(hintfile::kBuild) && (anyBuilt(w.towerLists[m]) || anyBuilt(w.tower2Lists[m]))) markDone(hintfile::kBuild);
+    if (!pressed || !w.enemyList) return;
+    const CCEnemy_0* picked = w.enemyList->selected;
+    if (!picked || picked == pickedBefore) return;
+    markDone(picked->kind >= kStoneKinds ? hintfile::kStone : hintfile::kFocus);
+}
+
+void draw(CCGameWorld& w) {
+    const int32_t hint = current(w);
+    CCImage* white = w.panelImage;
+    CCFont* font = w.fonts[0];
+    if (hint == kNone || !white || !font) return;
+    float left = 0.0f, right = 0.0f;
+    boxOf(hint, left, right);
+    GLRenderer* g = GLRenderer::instance();
+    white->setColor(0.95f, 0.8f, 0.35f, 0.95f);
+    g->drawImageQuad(white, left - 1.0f, kBoxTop + 1.0f, right + 1.0f, kBoxTop + 1.0f, left - 1.0f, kBoxBottom - 1.0f,
+                     right + 1.0f, kBoxBottom - 1.0f);
+    white->setColor(0.1f, 0.08f, 0.05f, 0.9f);
+    g->drawImageQuad(white, left, kBoxTop, right, kBoxTop, left, kBoxBottom, right, kBoxBottom);
+    font->drawText(textOf(hint), left + 8.0f, kBoxTop - 7.0f);
+    font->drawText("X", right - kCloseWidth * 0.5f - 4.0f, kBoxTop - 7.0f);
+}
+
+}  // namespace firsthints

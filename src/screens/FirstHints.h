@@ -1,0 +1,35 @@
+#pragma once
+// The first mission's hints: one line at the foot of the screen telling the next thing a
+// new player needs (build on a free site, shoot a stone away, focus the towers on an enemy),
+// until the player has done it once or closed the hint. What was done is remembered between
+// runs in the hint file (save/HintFile.h).
+#include <cstdint>
+
+class CCGameWorld;
+class CCEnemy_0;
+
+namespace firsthints {
+
+// The plain switch a setting can wire. Off unless the program turns it on: interactive runs
+// do, scripted, headless and autoplayed runs only when asked (--hints). Turning it on reads
+// the hint file (call it before play: reading takes memory).
+void setShown(bool on);
+bool shown();
+
+constexpr int32_t kNone = -1;
+// The hint to show now: the first not yet done, on the first mission only; kNone otherwise.
+int32_t current(const CCGameWorld& w);
+const char* textOf(int32_t hint);
+bool isDone(int32_t hint);
+
+// A press at (x, y) on the shown hint closes it for good; true when the press was taken.
+bool takePress(const CCGameWorld& w, float x, float y);
+
+// After a step of play: a tower standing on a site, or a stone or an enemy newly picked by a
+// press (the enemy list's pick before the step is `pickedBefore`), marks its hint done.
+void observe(const CCGameWorld& w, bool pressed, const CCEnemy_0* pickedBefore);
+
+// The shown hint at the foot of the screen, with its close mark.
+void draw(CCGameWorld& w);
+
+}  // namespace firsthints

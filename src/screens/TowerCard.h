@@ -1,0 +1,73 @@
+#pragma once
+// The tower card: what a build, upgrade or sell choice of the site menu buys, told before
+// the player clicks it. The card and the range the tower would have are drawn while the
+// pointer rests on a choice; nothing here changes the game.
+#include <cstdint>
+
+class BuildSite;
+class CCGameWorld;
+
+namespace towercard {
+
+enum class Mode : int32_t { Build, Upgrade, Sell };
+
+// The numbers of one tower class at one level, read from the world's tables. Quantities a
+// class does not have are 0.
+struct Numbers {
+    float price = 0.0f;         // build: Cost at level 0; upgrade: Cost of this level; sell: Sell
+    float range = 0.0f;         // pixels
+    float shotsPerSecond = 0.0f;
+    float damage = 0.0f;        // a shot, a bolt tick, a beam or ring frame
+    int32_t shotsPerVolley = 0; // shooting towers: missiles a volley (4 for the quad launcher)
+    float damagePerSecond = 0.0f;  // shooting towers: the steady rate; bolts, beams and rings: while on
+    float activeSeconds = 0.0f; // bolts, beams, rings: how long one burst lasts
+    float slowFactor = 0.0f;    // the slowing tower: speed multiplier on a hit enemy
+    float slowSeconds = 0.0f;
+    float stunSeconds = 0.0f;   // the frost tower: how long a hit walker stands frozen
+};
+
+// The numbers of class `cls` (0..11) at `level` (0..4); the price as the mode says.
+Numbers numbersOf(const CCGameWorld& w, int32_t cls, int32_t level, Mode mode);
+
+// The card's name for a class (no two classes share one), and its line of what it does.
+const char* nameOf(int32_t cls);
+const char* roleOf(int32_t cls);
+
+constexpr int32_t kMaxLines = 9;
+constexpr int32_t kLineChars = 40;
+
+// The card's text: the title, then a line each for what it does, damage, range and rate,
+// the special effect, and the price. Upgrade cards give "this level to next" pairs.
+struct Text {
+    int32_t lineCount = 0;
+    char lines[kMaxLines][kLineChars] = {};
+};
+void describe(const CCGameWorld& w, int32_t cls, int32_t level, Mode mode, Text& out);
+
+// A rectangle in screen-centred coordinates: left, top, right, bottom (top > bottom).
+struct Rect {
+    float left, top, right, bottom;
+};
+
+// Where a card of this size goes for a menu around (cx, cy): beside the menu on the side
+// with room, never over the menu's choices, and wholly on the screen below the top bar.
+Rect placeCard(float cx, float cy, float width, float height);
+// The card's size for its text.
+float cardWidth(const Text& t);
+float cardHeight(const Text& t);
+
+// The choice under the pointer in the open menu of the current mission, if any.
+struct Hover {
+    const BuildSite* site = nullptr;
+    int32_t cls = -1;
+    int32_t level = 0;  // the level the card describes first (the built level for upgrade and sell)
+    Mode mode = Mode::Build;
+};
+bool hoveredChoice(const CCGameWorld& w, float px, float py, Hover& out);
+
+// Drawing, in the play screen's layers: the range the hovered choice would give (under the
+// menu), then the card (above the field, under the HUD).
+void drawRangePreview(CCGameWorld& w, float px, float py);
+void drawCard(CCGameWorld& w, float px, float py);
+
+}  // namespace towercard

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "game/towers/TowerWorld.h"
+#include "graphics/CCFont.h"
+#include "screens/TowerCard.h"
+
+namespace {
+
+using towercard::Mode;
+
+std::string cardText(const CCGameWorld& w, int cls, int level, Mode mode) {
+    towercard::Text t;
+    towercard::describe(w, cls, level, mode, t);
+    std::string all;
+    for (int i = 0; i < t.lineCount; ++i) all += std::string(t.lines[i]) + "\n";
+    return all;
+}
+
+// Every class at every level: the card's numbers are the tower tables', and the card says them.
+TEST(TowerCard, NumbersAreTheTablesForEveryClassAndLevel) {
+    towerstest::TowerWorld fx;
+    const CCGameWorld& w = *fx.world;
+    for (int c = 0; c < 12; ++c) {
+        for (int L = 0; L < 5; ++L) {
+            SCOPED_TRACE("class " + std::to_string(c) + " level " + std::to_string(L));
+            const towercard::Numbers n = towercard::numbersOf(w, c, L, Mode::Upgrade);
+            EXPECT_EQ(n.range, w.towerStats.range[c][L]);
+            EXPECT_FLOAT_EQ(n.shotsPerSecond, 1.0f / w.towerStats.interval[c][L]);
+            EXPECT_EQ(n.price, w.towerCost[c][L]);
+            EXPECT_EQ(towercard::numbersOf(w, c, L, Mode::Sell).price, w.towerStats.sell[c][L]);
+            EXPECT_EQ(towercard::numbersOf(w, c, L, Mode::Build).price, w.towerCost[c][0]);
+            const std::string build = cardText(w, c, L, Mode::Build);
+            EXPECT_NE(build.find("Range " + std::to_string(static_cast<int>(w.towerStats.range[c][L])) + " px"),
+                      std::string::npos) << build;
+            EXPECT_NE(build.find("Price $" + std::to_string(static_cast<int>(w.towerCost[c][0]))), std::string::npos);
+            EXPECT_NE(cardText(w, c, L, Mode::Sell).find("returns $" +
+                                                          std::to_string(static_cast<int>(w.towerStats.sell[c][L]))),
+                      std::string::npos);
+            if (L < 4) {  // the upgrade card names this level's range, the next one's and the next price
+                const std::string up = cardText(w, c, L, Mode::Upgrade);
+                const std::string range = "Range " + std::to_string(static_cast<int>(w.towerStats.range[c][L])) + " to " +
+                                          std::to_string(static_cast<int>(w.towerStats.range[c][L + 1]));
+                EXPECT_NE(up.find(range), std::string::npos) << up;
+                EXPECT_NE(up.find("Upgrade $" + std::to_string(static_cast<int>(w.towerCost[c][L + 1]))),
+                          std::string::npos) << up;
+            }
+        }
+    }
+}
+
+// What each kind of tower does, worked out by hand from the tables: damage a second of the
+// shooting towers (four missiles a volley on the quad launcher), the slow and the freeze,
+// the burning rings, bolts and beams.
+TEST(TowerCard, SpecialNumbersOfEachKind) {
+    towerstest::TowerWorld fx;
+    const CCGameWorld& w = *fx.world;
+    struct Row {
+        int cls, level;
+        float damage, perSecond, active, slow, stun;
+    };
+    const Row rows[] = {
+        {0, 0, 6, 12, 0, 0, 0},        // 6 a shot, 2 shots a second
+        {6, 4, 14, 14 / 0.3f, 0, 0, 0},
+        {3, 3, 80, 80 / 2.8f, 0, 0, 0},
+        {9, 1, 20, 4 * 20 / 3.3f, 0, 0, 0},
+        {1, 3, 0, 0, 0, 0.5f, 0},      // slowed to half speed for 6 s
+        {7, 2, 0, 0, 0, 0, 3},         // frozen 3 s
+        {2, 0, 0.05f, 3, 2.5f, 0, 0},  // 0.05 a frame for the 2.5 s of the ring
+        {8, 4, 0.24f, 14.4f, 3, 0, 0},
+        {4, 0, 3, 90, 0.8f, 0, 0},     // a tick every second frame for 0.8 s
+        {11, 2, 1.5f, 90, 0.8f, 0, 0},
+        {5, 0, 0.5f, 30, 0.4f, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE("class " + std::to_string(r.cls));
+        const towercard::Numbers n = towercard::numbersOf(w, r.cls, r.level, Mode::Build);
+        EXPECT_FLOAT_EQ(n.damage, r.damage);
+        EXPECT_NEAR(n.damagePerSecond, r.perSecond, 1e-3);
+        EXPECT_FLOAT_EQ(n.activeSeconds, r.active);
+        EXPECT_FLOAT_EQ(n.slowFactor, r.slow);
+        EXPECT_FLOAT_EQ(n.stunSeconds, r.stun);
+    }
+    // fast mode halves the rings' phases; the card still tells the normal pace
+    fx.world->doubleSpeed = 1;
+    for (float& p : fx.world->towerStats.ringPhaseA) p *= 0.5f;
+    EXPECT_FLOAT_EQ(towercard::numbersOf(w, 2, 0, Mode::Build).activeSeconds, 2.5f);
+}
+
+TEST(TowerCard, TwelveDistinctNamesThatTheFontCanDraw) {
+    towerstest::TowerWorld fx;
+    for (int a = 0; a < 12; ++a) {
+        for (int b = a + 1; b < 12; ++b) EXPECT_STRNE(towercard::nameOf(a), towercard::nameOf(b));
+        for (Mode m : {Mode::Build, Mode::Upgrade, Mode::Sell})
+            for (char ch : cardText(*fx.world, a, 2, m)) {
+                if (ch == '\n') continue;
+                EXPECT_TRUE(CCFont::supported(static_cast<unsigned char>(ch))) << "'" << ch << "'";
+            }
+    }
+}
+
+// A card goes beside the menu, never over its choices, and stays wholly on the screen and
+// below the top bar, for menus at every edge and corner.
+TEST(TowerCard, CardStaysOnScreenBesideTheMenu) {
+    towerstest::TowerWorld fx;
+    towercard::Text t;
+    towercard::describe(*fx.world, 9, 1, Mode::Upgrade, t);  // a wide card
+    const float width = towercard::cardWidth(t), height = towercard::cardHeight(t);
+    const float xs[] = {-490, -300, 0, 300, 490};
+    const float ys[] = {-365, -200, 0, 200, 310};
+    for (float x : xs) {
+        for (float y : ys) {
+            SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+            const towercard::Rect r = towercard::placeCard(x, y, width, height);
+            EXPECT_FLOAT_EQ(r.right - r.left, width);
+            EXPECT_FLOAT_EQ(r.top - r.bottom, height);
+            EXPECT_GE(r.left, -512.0f);
+            EXPECT_LE(r.right, 512.0f);
+            EXPECT_GE(r.bottom, -384.0f);
+            EXPECT_LE(r.top, 326.0f);
+            // the choices reach 65 px to each side of the site
+            EXPECT_TRUE(r.right <= x - 65.0f || r.left >= x + 65.0f);
+        }
+    }
+}
+
+// The card and range follow the choice under the pointer of the open menu, and only then.
+TEST(TowerCard, HoverFindsTheChoiceUnderThePointer) {
+    towerstest::TowerWorld fx;
+    CCGameWorld& w = *fx.world;
+    w.currentMission = 0;
+    CCActiveTowerList* list = w.towerLists[0];
+    ASSERT_TRUE(list && !list->sites().empty());
+    CCActiveTower* site = list->sites().front();
+    for (int c = 0; c < 12; ++c) w.towerAvailable[0][c] = 1;
+    towercard::Hover h;
+    EXPECT_FALSE(towercard::hoveredChoice(w, site->centreX - 45, site->centreY + 30, h));  // no menu open
+    site->built = 0;
+    list->selectedSite = site;
+    list->menuState = 1;
+    ASSERT_TRUE(towercard::hoveredChoice(w, site->centreX + 45, site->centreY - 30, h));
+    EXPECT_EQ(h.cls, 5);
+    EXPECT_EQ(h.mode, Mode::Build);
+    w.towerAvailable[0][5] = 0;  // a choice not offered shows nothing
+    EXPECT_FALSE(towercard::hoveredChoice(w, site->centreX + 45, site->centreY - 30, h));
+    EXPECT_FALSE(towercard::hoveredChoice(w, site->centreX, site->centreY, h));
+
+    site->built = 1;
+    site->kind = 3;
+    site->towerOfClass(3)->level = 2;
+    list->menuState = 2;
+    ASSERT_TRUE(towercard::hoveredChoice(w, site->centreX, site->centreY + 40, h));
+    EXPECT_EQ(h.mode, Mode::Upgrade);
+    EXPECT_EQ(h.level, 2);
+    ASSERT_TRUE(towercard::hoveredChoice(w, site->centreX, site->centreY - 40, h));
+    EXPECT_EQ(h.mode, Mode::Sell);
+    site->towerOfClass(3)->level = 4;  // nothing above the top level
+    EXPECT_FALSE(towercard::hoveredChoice(w, site->centreX, site->centreY + 40, h));
+    list->menuState = 0;
+    list->selectedSite = nullptr;
+}
+
+}  // namespace
