@@ -17,6 +17,7 @@
 #include "platform/AudioMixer.h"
 #include "platform/Headless.h"
 #include "platform/Window.h"
+#include "screens/FirstHints.h"
 
 namespace {
 
@@ -126,7 +127,9 @@ void CCGameApp::applyVolumes() {
 
 void CCGameApp::changeSettings(const Settings& s) {
     const bool fullscreenChanged = s.fullscreen != settings_.fullscreen;
+    const bool hintsChanged = s.showHints != settings_.showHints;
     settings_ = s;
+    if (hintsChanged) firsthints::setShown(hintsAllowed_ && s.showHints);
     applyVolumes();
     if (fullscreenChanged) setFullscreen(s.fullscreen);
     if (!settingsPath_.empty() && !settings_.write(settingsPath_.c_str()))

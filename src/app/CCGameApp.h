@@ -105,6 +105,8 @@ public:
     // and the hints flag are kept here for the play screen to read.
     const Settings& settings() const { return settings_; }
     void setSettings(const Settings& s) { settings_ = s; }
+    // Whether this run may show the first mission's hints at all (the settings may still hide them).
+    void setHintsAllowed(bool allowed) { hintsAllowed_ = allowed; }
     // Where the settings screen stores them (empty: nowhere, e.g. a test).
     void setSettingsPath(const std::string& path) { settingsPath_ = path; }
     // Puts the volume settings into the mixer, at once.
@@ -193,6 +195,7 @@ private:
     bool continueOffered_ = false;
     bool gamePictureFrame_ = false;
     Settings settings_;
+    bool hintsAllowed_ = false;
     std::string settingsPath_;
     bool drewGamePicture_ = false;
 };

@@ -69,8 +69,6 @@ int main(int argc, char** argv) {
         platform::Window::setRealMouse(false);
     }
 
-    firsthints::setShown(cmd.showsHints());
-
     GLApplication* base = createApplication();
     if (!base) {
         platform::messageBox("Create Window Error", "Error", platform::BoxIcon::Warning);
@@ -81,6 +79,9 @@ int main(int argc, char** argv) {
     // it is there
     const Settings settings = Settings::read(savefiles::kSettingsFile);
     app->setSettings(settings);
+    // the first mission's hints: a player's own runs (or --hints), unless the settings turn them off
+    app->setHintsAllowed(cmd.showsHints());
+    firsthints::setShown(cmd.showsHints() && settings.showHints);
     app->setSettingsPath(savefiles::kSettingsFile);
     app->setScreenDefault(settings.fullscreen);
     FixedStepFrameClock fixedClock;
