@@ -110,6 +110,8 @@ void CCGameApp::update(uint32_t elapsedMs) {
 
 void CCGameApp::resetLevel() {
     if (world) world->resetLevel();
+    missionSeconds = 0.0;
+    winRecorded_ = false;
 }
 
 bool CCGameApp::keyHit(int32_t code) const {

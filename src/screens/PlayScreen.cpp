@@ -38,6 +38,7 @@ void CCGameApp::updatePlaying(float dt) {
     // 6. One step of the game.
     if (world->paused == 0 && world->pauseMenuOpen == 0 && world->gameOver == 0 && world->levelWon == 0)
         gameplayStep(dt);
+    if (world->levelWon == 1) recordWin();
     // 7. The pause menu.
     if (world->pauseMenuOpen == 1) pauseMenu();
     // 8-9. The Game Over and win boxes.
@@ -123,6 +124,8 @@ void CCGameApp::serveSpeedRequests() {
 }
 
 void CCGameApp::gameplayStep(float dt) {
+    // the mission's game time at normal speed: double speed runs the game twice as fast
+    missionSeconds += world->doubleSpeed == 1 ? 2.0 * dt : dt;
     playcalls::updateCombat(*world, dt);
     playcalls::updateSites(*world, dt);
     if (buttonDown == 1) {
