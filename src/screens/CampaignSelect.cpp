@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "game/CCGameWorld.h"
 #include "graphics/CCImageSprite.h"
 #include "save/Campaigns.h"
 #include "screens/ScreenDraw.h"
-#include "game/CCGameWorld.h"
 
 using screens::clickIn;
 using screens::drawAt;
