@@ -138,6 +138,8 @@ void CCGameApp::changeSettings(const Settings& s) {
 
 void CCGameApp::resetLevel() {
     if (world) world->resetLevel();
+    missionSeconds = 0.0;
+    winRecorded_ = false;
 }
 
 bool CCGameApp::keyHit(int32_t code) const {

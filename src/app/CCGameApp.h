@@ -6,6 +6,7 @@
 #include "app/GLApplication.h"
 #include "audio/CMP3.h"
 #include "save/Settings.h"
+#include "save/Progress.h"
 
 class CCGameWorld;
 class CWaveSound;
@@ -54,6 +55,10 @@ public:
     int32_t helpAnimFrame = 0;
     InputDevices* input = nullptr;
     CWaveSound* sounds[kSoundCount] = {};
+    // The player's best results (the progress file), read with the unlock file; and the game
+    // time of the mission in play at normal speed, for its result.
+    Progress progress;
+    double missionSeconds = 0.0;
 
     explicit CCGameApp(const char* className);
     ~CCGameApp() override;
@@ -88,6 +93,19 @@ public:
     void drawPlaying();
     // The start of a mission and every restart: the world's level start.
     void resetLevel();
+
+    // The campaigns of mission select (src/screens/CampaignSelect.cpp).
+    // Whether the mission may be started: missions 0..4 by the unlock value, as ever; the
+    // others by the wins of the progress.
+    bool missionOpen(int32_t mission) const;
+    // The first campaign is won: mission select shows the campaign tabs, medals and totals.
+    bool campaignsShown() const;
+    // A campaign's tab: its card becomes the one shown (its furthest open mission).
+    void pressCampaignTab(int campaign);
+    // The progress, read again from its file (with the unlock value, by the main menu).
+    void readProgress();
+    // A won mission's result goes into the progress file (once per win).
+    void recordWin();
 
     // What the buttons do; the keyboard shortcuts call the same operations.
     void startMission(int32_t difficulty);   // a difficulty button of mission select
@@ -180,6 +198,7 @@ private:
     int32_t startDifficulty_ = 0;
     bool escapeTaken_ = false;  // this frame's Escape already opened the pause menu
     bool listsFast_ = false;    // the world's lists are in fast mode
+    bool winRecorded_ = false;  // the win on the screen is in the progress
     ScriptPlayer* script_ = nullptr;
     autoplay::Autoplayer* autoplay_ = nullptr;
     autoplay::MenuPilot* pilot_ = nullptr;

@@ -29,8 +29,9 @@ std::string CommandLine::usage() {
            "  --frames N        stop after N frames\n"
            "  --mission N       skip the menus and start mission N (0-19, 50-59)\n"
            "  --difficulty D    with --mission: 0 Easy (default), 1 Normal, 2 Hard\n"
-           "  --autoplay        with --mission: the computer plays, clicking like a player\n"
-           "  --record FILE     with --autoplay: write its clicks to FILE as a script\n"
+           "  --autoplay        with --mission (or a --script through the menus): the\n"
+           "                    computer plays, clicking like a player\n"
+           "  --record FILE     with --autoplay and --mission: write its clicks to FILE\n"
            "  --headless        no window, no sound device; fixed-step frames\n"
            "  --until-end       stop when the mission is won or lost\n"
            "  --dump-at-exit F  write the state dump to F as the program ends\n"
@@ -140,8 +141,11 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
         if (c.untilEnd) return fail("--soak cannot take --until-end");
         c.autoplay = false;
     }
-    if (c.autoplay && c.mission < 0) return fail("--autoplay needs --mission");
+    // without --mission the script leads through the menus and the autoplayer plays what it starts
+    if (c.autoplay && c.mission < 0 && c.scriptPath.empty())
+        return fail("--autoplay needs --mission, or a --script that starts a mission from the menus");
     if (!c.recordPath.empty() && !c.autoplay) return fail("--record needs --autoplay");
+    if (!c.recordPath.empty() && c.mission < 0) return fail("--record needs --mission (its replay starts there)");
     // a headless run has no screen: --fullscreen and --windowed are accepted and ignored
     if (c.headless) c.fixedStep = true;
     return c;

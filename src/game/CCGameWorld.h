@@ -124,6 +124,10 @@ public:
 
     CCImage* missionThumbImages[20] = {};
     CCImageSprite* missionThumbs[20] = {};
+    CCImage* boardThumbImages[10] = {};      // bk50_small .. bk59_small
+    CCImageSprite* boardThumbs[10] = {};
+    CCImage* campaignTabImages[3][2] = {};   // tab_campaign_N, then tab_campaign_N_on (chosen)
+    CCImage* medalImages[3] = {};            // medal_1 .. medal_3: bronze, silver, gold
     CCImageSprite* levelBackground = nullptr;
     CCImage* levelBackgroundImage = nullptr;
 

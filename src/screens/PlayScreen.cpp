@@ -48,6 +48,7 @@ void CCGameApp::updatePlaying(float dt) {
         gameplayStep(dt);
         firsthints::observe(*world, pressed, pickedBefore);
     }
+    if (world->levelWon == 1) recordWin();
     // a life lost is shown on the HUD
     lossfeedback::update(lossfeedback::playState(), world->lives, dt);
     // 7. The pause menu.
@@ -135,6 +136,8 @@ void CCGameApp::serveSpeedRequests() {
 }
 
 void CCGameApp::gameplayStep(float dt) {
+    // the mission's game time at normal speed: double speed runs the game twice as fast
+    missionSeconds += world->doubleSpeed == 1 ? 2.0 * dt : dt;
     playcalls::updateCombat(*world, dt);
     playcalls::updateSites(*world, dt);
     if (buttonDown == 1) {

@@ -29,7 +29,7 @@ std::vector<int> mapNumbers() {
 // Atlases in the order the game loads them, then the thirty level atlases.
 std::vector<std::string> atlasFiles() {
     std::vector<std::string> files{"z4.xml", "568_menubackimage.xml", "smallmap_1.xml", "smallmap_2.xml",
-                                   "568_menu_1_1_image.xml", "z.xml", "z2.xml"};
+                                   "smallmap_3.xml", "568_menu_1_1_image.xml", "z.xml", "z2.xml"};
     for (int n : mapNumbers()) files.push_back("568_bk" + std::to_string(n) + "_image.xml");
     return files;
 }
@@ -51,7 +51,12 @@ std::vector<std::string> expectedNames() {
         add(tw + "_di_disable");
     }
     for (int e = 1; e <= 10; ++e) add("explosion_" + std::to_string(e));
-    for (int m = 0; m < 20; ++m) add("bk" + std::to_string(m) + "_small");
+    for (int m : mapNumbers()) add("bk" + std::to_string(m) + "_small");
+    for (int c = 0; c < 3; ++c) {
+        add("tab_campaign_" + std::to_string(c));
+        add("tab_campaign_" + std::to_string(c) + "_on");
+    }
+    for (int medal = 1; medal <= 3; ++medal) add("medal_" + std::to_string(medal));
     for (int m : mapNumbers()) add("bk" + std::to_string(m));
     for (int v : {3, 5, 10, 20, 50, 80}) add("pic_add_" + std::to_string(v));
     for (int l = 1; l <= 5; ++l) add("pic_towerlevel_" + std::to_string(l));
@@ -137,7 +142,7 @@ TEST_F(GeneratedCatalogue, EveryNameIsDefinedExactlyOnce) {
         expected.insert(name);
         EXPECT_TRUE(where.count(name)) << "no atlas defines \"" << name << "\"";
     }
-    EXPECT_EQ(expected.size(), 90u + 24 + 120 + 12 + 24 + 10 + 50 + 6 + 5 + 225 + 86);
+    EXPECT_EQ(expected.size(), 90u + 24 + 120 + 12 + 24 + 10 + 60 + 6 + 5 + 225 + 86 + 6 + 3);
     for (const auto& [name, file] : where) EXPECT_TRUE(expected.count(name)) << "unexpected frame " << name << " in " << file;
 }
 
