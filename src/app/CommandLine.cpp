@@ -30,7 +30,10 @@ std::string CommandLine::usage() {
            "  --mission N       skip the menus and start mission N (0-19, 50-59)\n"
            "  --difficulty D    with --mission: 0 Easy (default), 1 Normal, 2 Hard\n"
            "  --autoplay        with --mission: the computer plays, clicking like a player\n"
+           "  --autoplay-pace   as --autoplay, also calling waves early, choosing target\n"
+           "                    priorities and playing fast (at 8x unless --fast-speed says)\n"
            "  --record FILE     with --autoplay: write its clicks to FILE as a script\n"
+           "  --fast-speed S    the speed of the fast mode: 2 (default), 4 or 8\n"
            "  --headless        no window, no sound device; fixed-step frames\n"
            "  --until-end       stop when the mission is won or lost\n"
            "  --dump-at-exit F  write the state dump to F as the program ends\n"
@@ -92,6 +95,16 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
             c.soak = static_cast<int>(v);
         } else if (a == "--autoplay") {
             c.autoplay = true;
+        } else if (a == "--autoplay-pace") {
+            c.autoplay = true;
+            c.autoplayPace = true;
+        } else if (a == "--fast-speed") {
+            std::string n;
+            if (!value(n)) return fail("--fast-speed needs 2, 4 or 8");
+            long v = 0;
+            if (!wholeNumber(n, v) || (v != 2 && v != 4 && v != 8))
+                return fail("--fast-speed: not a fast speed: '" + n + "' (2, 4 or 8)");
+            c.fastSpeed = static_cast<int>(v);
         } else if (a == "--record") {
             if (!value(c.recordPath) || c.recordPath.empty()) return fail("--record needs a file");
         } else if (a == "--fixed-step") {
@@ -135,8 +148,9 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
         if (!c.recordPath.empty()) return fail("--soak cannot take --record");
         if (c.untilEnd) return fail("--soak cannot take --until-end");
         c.autoplay = false;
+        c.autoplayPace = false;
     }
-    if (c.autoplay && c.mission < 0) return fail("--autoplay needs --mission");
+    if (c.autoplay && c.mission < 0) return fail(c.autoplayPace ? "--autoplay-pace needs --mission" : "--autoplay needs --mission");
     if (!c.recordPath.empty() && !c.autoplay) return fail("--record needs --autoplay");
     // a headless run has no screen: --fullscreen and --windowed are accepted and ignored
     if (c.headless) c.fixedStep = true;
