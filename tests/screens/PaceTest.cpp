@@ -15,7 +15,6 @@
 #include "game/towers/CCModel2DTower.h"
 #include "game/towers/TargetPriority.h"
 #include "game/waves/WaveDirector.h"
-#include "graphics/CCImageManager.h"
 #include "save/PriorityFile.h"
 #include "save/SaveFiles.h"
 #include "screens/PlayHud.h"
@@ -50,7 +49,6 @@ protected:
     // The world made anew, as a new program run would make it.
     void freshWorld() {
         delete app->world;
-        CCImageManager::instance().clear();
         rng::reset();
         app->world = new CCGameWorld();
         app->world->loadAll();
@@ -134,6 +132,7 @@ TEST_F(Pace, FourTimesForSixHundredFramesIsTwiceForTwelveHundred) {
         for (int i = 0; i < WaveDirector::kSlots; ++i)
             t.director.insert(t.director.end(), {d.pauseTimer[i], d.spawnTimer[i], float(d.groupCount[i])});
         t.state = {d.state, w().currentWave, w().lives, w().money, static_cast<int32_t>(rng::state())};
+        key(shortcuts::kSpeed);  // back to normal speed before the next world
         return t;
     };
     const Trace twice = play(2, 1200);
