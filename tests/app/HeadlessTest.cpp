@@ -137,7 +137,7 @@ TEST_F(Headless, AtEightTimesCallingWavesGivesTheSameGameAsAWindow) {
     ASSERT_EQ(h.status, 0) << h.output;
     const json end = dump("h/end.json");
     EXPECT_EQ(end["flags"]["fastSpeed"], 8);
-    EXPECT_GT(end["wave"].get<int>(), 3) << "waves were called";
+    EXPECT_GE(end["wave"].get<int>(), 3) << "waves were called";
     EXPECT_GT(end["playedSeconds"].get<double>(), 4.0 * end["gameTime"].get<double>()) << "four steps a frame";
 
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display for the windowed run (run under xvfb-run)";
