@@ -113,6 +113,9 @@ public:
     void pressSpeedButton();
     void pressMenuButton();
     void pressSoundButton();
+    // The next-wave button and N: calls the next wave early while the mission is in play (not
+    // paused, no pause menu, no end box) and the wave director allows it.
+    void pressCallWaveButton();
     void pressResume();
     void pressRestart();
     void pressQuit();
@@ -141,6 +144,16 @@ public:
         startMission_ = mission;
         startDifficulty_ = difficulty;
     }
+
+    // The speed of the fast mode: 2 (the default), 4 or 8; the fast mode then runs one, two
+    // or four game steps a frame. False (nothing changed) for any other value.
+    bool setFastSpeed(int32_t speed);
+    int32_t fastSpeed() const { return fastSpeed_; }
+    // Game steps run per frame of play now: 1, or fastSpeed / 2 while the lists run fast.
+    int32_t stepsPerFrame() const;
+    // Seconds of play since the level started, counted at normal speed (a fast step counts
+    // twice its time): what the mission would have taken without the fast mode.
+    double playedSeconds() const { return playedSeconds_; }
 
     // Scripted runs: the script's input replaces the mouse; after `frameLimit` frames
     // (when not negative) the program ends.
@@ -194,6 +207,8 @@ private:
     // The screens that take no clicks forget a press made on them.
     void dropPointer();
 
+    int32_t fastSpeed_ = 2;
+    double playedSeconds_ = 0.0;
     int32_t startMission_ = -1;
     int32_t startDifficulty_ = 0;
     bool escapeTaken_ = false;  // this frame's Escape already opened the pause menu

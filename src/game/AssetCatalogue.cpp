@@ -226,6 +226,11 @@ void loadInterfaceArt(CCGameWorld& w) {
     static const char* const kHud[7] = {"pic_continue", "pic_doublecontinue", "pic_doublecontinuenow", "pic_stop",
                                         "pic_sound",    "pic_notsound",       "pic_option"};
     for (int i = 0; i < 7; ++i) w.hudButtonImages[i] = need(kHud[i]);
+    w.fastSpeedImages[0] = need("pic_fast4now");
+    w.fastSpeedImages[1] = need("pic_fast8now");
+    w.callWaveImages[0] = need("pic_nextwave");
+    w.callWaveImages[1] = need("pic_nextwave_disable");
+    w.priorityImage = need("pic_priority");
     w.arrowLeftImage = need("pic_arrowheadleft");
     w.arrowRightImage = need("pic_arrowheadright");
 

@@ -147,6 +147,9 @@ public:
     CCImage* boxImage = nullptr;
     CCImage* buildMenuImages[4] = {};    // upgrade, upgrade disabled, sell, sell disabled
     CCImage* hudButtonImages[7] = {};    // continue, double, double now, stop, sound, no sound, option
+    CCImage* fastSpeedImages[2] = {};    // the speed button lit at 4x and at 8x
+    CCImage* callWaveImages[2] = {};     // the next-wave button: ready, not now
+    CCImage* priorityImage = nullptr;    // the plate of a tower's target priority
     CCImage* pauseWindowImage = nullptr;
     CCImage* pauseButtonImages[3] = {};  // button_1, button_2, button_disable
     CCImage* loadingImage = nullptr;
@@ -179,6 +182,7 @@ public:
     // ---- Switches ----
     int32_t paused = 0;
     int32_t doubleSpeed = 0;
+    int32_t fastSpeed = 2;  // the speed of the fast mode: 2, 4 or 8 (1 or 2 more game steps a frame)
     int32_t levelWon = 0;
     int32_t soundMuted = 0;
     int32_t muteRequest = 0;

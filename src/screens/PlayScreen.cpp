@@ -4,7 +4,9 @@
 #include "game/enemies/CCEnemy_0_List.h"
 #include "screens/FirstHints.h"
 #include "screens/LossFeedback.h"
+#include "game/waves/WaveDirector.h"
 #include "screens/PlayCalls.h"
+#include "screens/PlayHud.h"
 #include "screens/ScreenDraw.h"
 #include "screens/Shortcuts.h"
 
@@ -38,8 +40,12 @@ void CCGameApp::updatePlaying(float dt) {
     playButtons();
     // 5. The speed switch, served on every list.
     serveSpeedRequests();
-    // 6. One step of the game.
-    if (world->paused == 0 && world->pauseMenuOpen == 0 && world->gameOver == 0 && world->levelWon == 0) {
+    // 6. One step of the game; at 4x and 8x two or four, the same step each time, so a run
+    // stays the same whatever draws it. A step that ends the mission ends the frame's play.
+    const int32_t steps = stepsPerFrame();
+    for (int32_t i = 0; i < steps; ++i) {
+        if (world->paused != 0 || world->pauseMenuOpen != 0 || world->gameOver != 0 || world->levelWon != 0) break;
+        if (i > 0 && world->lives < 1) break;
         // the first mission's hints: a press on the hint closes it; what the step does may
         // fulfil one
         const bool pressed = buttonDown == 1;
@@ -47,6 +53,7 @@ void CCGameApp::updatePlaying(float dt) {
         if (pressed && firsthints::takePress(*world, mouseX, mouseY)) buttonDown = 0;
         gameplayStep(dt);
         firsthints::observe(*world, pressed, pickedBefore);
+        playedSeconds_ += static_cast<double>(dt) * (listsFast_ ? 2.0 : 1.0);
     }
     if (world->levelWon == 1) recordWin();
     // a life lost is shown on the HUD
@@ -79,6 +86,11 @@ void CCGameApp::playButtons() {
         buttonReleased = 0;
         pressSoundButton();
     }
+    if (clickIn(*this, screens::kCallWaveLeft, screens::kCallWaveRight, screens::kCallWaveBottom,
+                screens::kCallWaveTop)) {
+        buttonReleased = 0;
+        pressCallWaveButton();
+    }
     if (keyHit(shortcuts::kPause) || keyHit(shortcuts::kPauseAlt)) pressPauseButton();
     if (keyHit(shortcuts::kSpeed)) pressSpeedButton();
     if (keyHit(shortcuts::kEscape) && world->pauseMenuOpen == 0 && !endBoxShown) {
@@ -86,6 +98,7 @@ void CCGameApp::playButtons() {
         escapeTaken_ = true;  // the same Escape does not resume at once
     }
     if (keyHit(shortcuts::kMute)) pressSoundButton();
+    if (keyHit(shortcuts::kNextWave)) pressCallWaveButton();
 }
 
 void CCGameApp::pressPauseButton() {
@@ -112,6 +125,12 @@ void CCGameApp::pressMenuButton() {
         world->doubleSpeed = 0;
         world->normalSpeedRequest = 1;
     }
+}
+
+void CCGameApp::pressCallWaveButton() {
+    if (world->paused != 0 || world->pauseMenuOpen != 0 || world->gameOver != 0 || world->levelWon != 0) return;
+    if (!world->waveDirector || world->waveDirector->callNextWave() < 0) return;
+    world->uiClickSound = 1;
 }
 
 void CCGameApp::pressSoundButton() {

@@ -74,6 +74,7 @@ std::vector<std::string> expectedNames() {
          {"loading_png", "menubackimage_m7", "menu_1_1", "button_1", "button_2", "button_3", "button_disable", "mouse",
           "menu_window", "biankuang", "moneybar", "displaybar", "displaybar_2", "adbar", "box", "pic_continue",
           "pic_doublecontinue", "pic_doublecontinuenow", "pic_stop", "pic_sound", "pic_notsound", "pic_option",
+          "pic_fast4now", "pic_fast8now", "pic_nextwave", "pic_nextwave_disable", "pic_priority",
           "pic_arrowheadleft", "pic_arrowheadright", "menu_upgrade", "menu_upgrade_disable", "menu_sell",
           "menu_sell_disable", "tower_dizuo", "towergroup_di_back_1", "towergroup_di_back_2", "bloodbar_1", "bloodbar_2",
           "bloodbar_1_e", "bloodbar_2_e", "enemy_shadow", "clickenemybian", "speeddown0", "speeddown1", "speeddown2",
