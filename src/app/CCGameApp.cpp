@@ -129,7 +129,9 @@ void CCGameApp::applyVolumes() {
 void CCGameApp::changeSettings(const Settings& s) {
     const bool fullscreenChanged = s.fullscreen != settings_.fullscreen;
     const bool hintsChanged = s.showHints != settings_.showHints;
+    const bool speedChanged = s.fastSpeed != settings_.fastSpeed;
     settings_ = s;
+    if (speedChanged) setFastSpeed(s.fastSpeed);
     if (hintsChanged) firsthints::setShown(hintsAllowed_ && s.showHints);
     applyVolumes();
     if (fullscreenChanged) setFullscreen(s.fullscreen);

@@ -94,6 +94,8 @@ int main(int argc, char** argv) {
         app->setFastSpeed(cmd.fastSpeed);
     else if (cmd.autoplayPace)
         app->setFastSpeed(8);
+    else if (cmd.scriptPath.empty() && !cmd.headless && !cmd.autoplay && cmd.soak == 0)
+        app->setFastSpeed(settings.fastSpeed);  // a player's own run: the settings' fast speed
     app->setFrameLimit(cmd.frames);
     app->setStartMission(cmd.mission, cmd.difficulty);
     app->setUntilEnd(cmd.untilEnd);
