@@ -1,6 +1,6 @@
 // The wave save survives a kill at any moment: the real game plays headless, saving at every
 // new wave, and is killed with SIGKILL at random moments. After each kill the save is absent
-// (nothing saved yet), the last whole save seen, or a newer one that the game's loader takes;
+// (nothing saved yet, or the game was won, which removes it), the last whole save seen, or a newer one that the game's loader takes;
 // never empty or cut. Each run goes on in the same folder: it continues the surviving save
 // through the main menu, temporary files of a killed write included, or starts a new game
 // over it.
@@ -134,8 +134,11 @@ private:
         const bool tempLeft = watch.count(Event::Created, kTemp) > 0 && fs::exists(play_ / kTemp);
         t_.duringWrite += tempLeft;
         if (!after.exists) {
-            if (lastSeen_.exists) return "the save is gone; it was " + show(lastSeen_);
+            // a won game removes its save: the only way a save may go
+            const bool won = watch.count(Event::Deleted, kSave) > 0;
+            if (lastSeen_.exists && !won) return "the save is gone; it was " + show(lastSeen_);
             ++t_.absent;
+            lastSeen_ = after;
             return "";
         }
         if (after == lastSeen_) {

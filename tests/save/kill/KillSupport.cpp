@@ -129,7 +129,7 @@ std::string GameRun::describe(int status) const {
 
 FolderWatch::FolderWatch(const fs::path& folder) {
     fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (fd_ < 0 || ::inotify_add_watch(fd_, folder.c_str(), IN_CREATE | IN_MOVED_TO) < 0)
+    if (fd_ < 0 || ::inotify_add_watch(fd_, folder.c_str(), IN_CREATE | IN_MOVED_TO | IN_DELETE) < 0)
         throw std::runtime_error("cannot watch " + folder.string());
 }
 
@@ -147,7 +147,8 @@ void FolderWatch::read(int timeoutMs) {
         const Clock::time_point now = Clock::now();
         for (ssize_t at = 0; at < n;) {
             const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
-            const Event kind = (e->mask & IN_MOVED_TO) ? Event::RenamedInto : Event::Created;
+            const Event kind = (e->mask & IN_MOVED_TO) ? Event::RenamedInto
+                             : (e->mask & IN_DELETE) ? Event::Deleted : Event::Created;
             if (e->len > 0) seen_[{kind, std::string(e->name)}].push_back(now);
             at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
         }

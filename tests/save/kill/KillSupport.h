@@ -82,7 +82,7 @@ public:
     FolderWatch(const FolderWatch&) = delete;
     FolderWatch& operator=(const FolderWatch&) = delete;
 
-    enum class Event { Created, RenamedInto };
+    enum class Event { Created, RenamedInto, Deleted };
     // Waits until `name` has seen `event` `count` times, until `deadline` or until `run` ends;
     // true when it has.
     bool waitFor(Event event, const std::string& name, int count, Clock::time_point deadline, GameRun& run);

@@ -63,6 +63,8 @@ private:
     std::string killOnce(int index) {
         const double modePick = unit(), shift = unit(), fine = unit();
         if (readFile(play_ / kUnlock).bytes != kOld) writeFile(play_ / kUnlock, kOld);
+        // the win removes the saved game: every run continues the same one
+        if (readFile(play_ / savefiles::kGameFile).bytes != save_) writeFile(play_ / savefiles::kGameFile, save_);
         const bool leftover = fs::exists(play_ / kTemp);
         t_.metLeftover += leftover;
 
@@ -99,7 +101,8 @@ private:
             (tempLeft ? t_.during : t_.before)++;
         }
         const FileState saved = readFile(play_ / savefiles::kGameFile);
-        if (saved.bytes != save_) return "the game save changed: " + show(saved);
+        // the saved game is as it was, or gone with the win
+        if (saved.exists && saved.bytes != save_) return "the game save changed: " + show(saved);
         return "";
     }
 
