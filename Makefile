@@ -109,7 +109,8 @@ balance: deps $(BUILD)/CMakeCache.txt
 # The soak: SOAK_MISSIONS missions in a row in one process of an optimised build with the
 # sanitizers (leaks checked at exit), the autoplayer playing each mission and a pilot going
 # through the menus between them, double speed on. It runs in a fresh temporary folder whose
-# unlock file opens every mission, so a player's saves are never touched. The resident memory
+# unlock file has the first campaign won (missions 0-4, 5 and 50 open; each win opens the next),
+# so a player's saves are never touched. The resident memory
 # is printed after the first mission and every tenth; the last line says whether it stayed
 # flat after missions 1 and 10, and the exit status is 1 if it grew after mission 10. The sanitizer holds back at most 1 MB of freed
 # blocks (256 MB by default) so that the figures measure the game rather than that store.

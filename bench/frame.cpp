@@ -9,6 +9,8 @@
 //   BM_FrameSubmission           the play screen's draw of one frame with the renderer
 //                                recording: every quad built and batched, no GL call made
 //   BM_FrameUpdateAndSubmission  both: the game's own share of a frame (goal: 1.7 ms)
+//   BM_FrameAt8x                 the same at the top fast speed: the fast mode with four game
+//                                steps and one submission a frame (goal: 4 ms)
 //   BM_WholeFrame                update, draw, glFinish and the buffer swap: the frame as the
 //                                player gets it, rasterised by Mesa's software renderer
 //   BM_WholeFrameFullScreen      the same with the window in full screen, the picture scaled
@@ -156,7 +158,7 @@ struct Scene {
         double enemies = 0, particles = 0, shots = 0, bolts = 0, beams = 0, rings = 0, quads = 0, flushes = 0;
         int frames = 0;
         double worstSeconds = 0, quadsOfWorst = 0, mostQuads = 0;
-        int overGoal = 0;  // frames above 1.7 ms
+        int overGoal = 0;  // frames above the goal
     };
     void count(Tally& t) const {
         const CCGameWorld& w = *app->world;
@@ -196,7 +198,7 @@ struct Scene {
         state.counters["most_quads"] = t.mostQuads;
         state.counters["worst_us"] = t.worstSeconds * 1e6;
         state.counters["quads_of_worst"] = t.quadsOfWorst;
-        state.counters["over_1.7ms"] = t.overGoal / n;
+        state.counters["over_goal"] = t.overGoal / n;
     }
 };
 
@@ -205,7 +207,7 @@ Scene& scene() {
     return s;
 }
 
-enum class Part { Update, Submission, UpdateAndSubmission, Whole, WholeFullScreen };
+enum class Part { Update, Submission, UpdateAndSubmission, Whole, WholeFullScreen, At8x };
 
 // Puts the window in or out of full screen and the picture where the window shows it.
 bool placeInWindow(Scene& s, bool fullscreen) {
@@ -220,6 +222,20 @@ bool placeInWindow(Scene& s, bool fullscreen) {
     const platform::ViewTransform& v = s.window.view();
     GLRenderer::instance()->placePicture(v.left, v.bottom(), v.width, v.height, v.drawableWidth, v.drawableHeight);
     return true;
+}
+
+// The fast mode at `speed` (2 or 8) switched on or off through the play screen's own request,
+// served by one frame that is not measured.
+void setSpeed(Scene& s, bool fast, int32_t speed) {
+    CCGameWorld& w = *s.app->world;
+    w.fastSpeed = speed;
+    if ((w.doubleSpeed == 1) == fast) return;
+    w.doubleSpeed = fast ? 1 : 0;
+    (fast ? w.speedUpRequest : w.normalSpeedRequest) = 1;
+    GLRenderer::instance()->setRecording(true);
+    s.app->update(kFrameMs);
+    s.app->draw();
+    GLRenderer::instance()->setRecording(false);
 }
 
 // The game thread's own processor time: the machine is shared, and a frame's cost is the
@@ -243,6 +259,8 @@ void run(benchmark::State& state, Part part) {
         state.SkipWithError("no full screen");
         return;
     }
+    const double goal = part == Part::At8x ? 4.0e-3 : 1.7e-3;
+    if (part == Part::At8x) setSpeed(s, true, 8);
     for (auto _ : state) {
         s.topUp(CCEnemy_0_List::kCapacity);
         double seconds = 0.0;
@@ -271,7 +289,7 @@ void run(benchmark::State& state, Part part) {
         }
         state.SetIterationTime(seconds);
         s.count(tally);
-        if (seconds > 1.7e-3) ++tally.overGoal;
+        if (seconds > goal) ++tally.overGoal;
         if (seconds > tally.worstSeconds) {
             tally.worstSeconds = seconds;
             tally.quadsOfWorst = GLRenderer::instance()->counters().quads;
@@ -285,6 +303,7 @@ void run(benchmark::State& state, Part part) {
         state.counters["scale"] = v.scale;
         placeInWindow(s, false);
     }
+    if (part == Part::At8x) setSpeed(s, false, 2);
 }
 
 void BM_FrameUpdate(benchmark::State& state) { run(state, Part::Update); }
@@ -292,12 +311,14 @@ void BM_FrameSubmission(benchmark::State& state) { run(state, Part::Submission);
 void BM_FrameUpdateAndSubmission(benchmark::State& state) { run(state, Part::UpdateAndSubmission); }
 void BM_WholeFrame(benchmark::State& state) { run(state, Part::Whole); }
 void BM_WholeFrameFullScreen(benchmark::State& state) { run(state, Part::WholeFullScreen); }
+void BM_FrameAt8x(benchmark::State& state) { run(state, Part::At8x); }
 
 }  // namespace
 
 BENCHMARK(BM_FrameUpdate)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameSubmission)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameUpdateAndSubmission)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameAt8x)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // Frames come in waves of fire (from about 1 200 quads to 17 000): a few hundred frames
 // take in several of them.
 BENCHMARK(BM_WholeFrame)->UseManualTime()->Iterations(150)->Unit(benchmark::kMillisecond);

@@ -22,6 +22,8 @@
 #include "platform/AudioMixer.h"
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
+#include "save/Campaigns.h"
+#include "save/Progress.h"
 #include "save/SaveFiles.h"
 
 namespace fuzzing {
@@ -158,6 +160,30 @@ void feedUnlock(const uint8_t* data, std::size_t size) {
     if (readCompleted() < 0) std::abort();  // never below the first mission
 }
 
+// The progress file: whatever it holds, every result kept is a win within range, nothing
+// opens that its wins do not lead to, and what is written of it reads back the same.
+void feedProgress(const uint8_t* data, std::size_t size) {
+    writeInput(savefiles::kProgressFile, data, size);
+    InScratch here;
+    Progress p;
+    if (!p.load()) return;
+    for (int slot = 0; slot < Progress::kMissions; ++slot)
+        for (int d = 0; d < Progress::kDifficulties; ++d) {
+            const MissionResult& r = p.best(Progress::missionOfSlot(slot), d);
+            if (r.won() && (r.lives > Progress::kMaxLives || !(r.seconds > 0.0f) || r.seconds > Progress::kMaxSeconds))
+                std::abort();
+        }
+    for (int32_t m = 6; m <= 19; ++m)
+        if (campaigns::open(m, 5, p) && !p.won(m - 1)) std::abort();  // opened without the win before it
+    if (!p.save()) return;
+    Progress back;
+    if (!back.load() || !(back == p)) {
+        // a second round trip must be exact (the first may round the seconds)
+        Progress again;
+        if (!back.save() || !again.load() || !(again == back)) std::abort();
+    }
+}
+
 // The command line: the input split at its zero bytes into the words after the program name.
 void feedArgs(const uint8_t* data, std::size_t size) {
     std::vector<std::string> words;
@@ -193,7 +219,7 @@ const std::vector<Reader>& readers() {
     static const std::vector<Reader> all = {
         {"atlas", feedAtlas}, {"png", feedPng},       {"wav", feedWav},   {"mp3", feedMp3},
         {"screen", feedScreen}, {"script", feedScript}, {"save", feedSave}, {"unlock", feedUnlock},
-        {"args", feedArgs},
+        {"progress", feedProgress}, {"args", feedArgs},
     };
     return all;
 }

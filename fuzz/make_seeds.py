@@ -109,6 +109,14 @@ def main():
                        ("text.txt", "mission\n"), ("spaces.txt", "  +7  \r\n")]:
         put("unlock", name, text)
 
+    # The progress file
+    for name, text in [("results.txt", "# Brinkhold progress: best MISSION DIFFICULTY LIVES SECONDS\n"
+                                       "best 0 0 20 812.5\nbest 5 1 3 990.0\nbest 50 2 30 12000.0\n"),
+                       ("crlf.txt", "best 4 2 7 100\r\nbest 5 0 1 0.1\r\n"),
+                       ("damaged.txt", "best 20 0 5 10\nbest 5 3 1 1\nbest 6 1 0 5\nbest 7 1 5 nan\nwon 8\nbest 9 1\n"),
+                       ("duplicates.txt", "best 12 1 5 100\nbest 12 1 5 90\nbest 12 1 19 5000\nbest 12 1 2 1\n")]:
+        put("progress", name, text)
+
     # Command lines: the words after the program name, each ended by a zero byte.
     for name, words in [("mission.bin", ["--mission", "12", "--difficulty", "2"]),
                         ("script.bin", ["--windowed", "--script", "run.txt", "--fixed-step", "--frames", "600"]),

@@ -62,6 +62,7 @@ bool CCGameApp::init() {
     world = new CCGameWorld();
     mp3Player.setMuted(false);  // a new world starts with the sound on
     listsFast_ = false;         // a new world's lists run at normal speed
+    world->fastSpeed = fastSpeed_;
     reshape(window.fullscreenWidth, window.fullscreenHeight);
     world->hWnd = window.handle();
     input = new InputDevices();
@@ -128,7 +129,9 @@ void CCGameApp::applyVolumes() {
 void CCGameApp::changeSettings(const Settings& s) {
     const bool fullscreenChanged = s.fullscreen != settings_.fullscreen;
     const bool hintsChanged = s.showHints != settings_.showHints;
+    const bool speedChanged = s.fastSpeed != settings_.fastSpeed;
     settings_ = s;
+    if (speedChanged) setFastSpeed(s.fastSpeed);
     if (hintsChanged) firsthints::setShown(hintsAllowed_ && s.showHints);
     applyVolumes();
     if (fullscreenChanged) setFullscreen(s.fullscreen);
@@ -137,7 +140,23 @@ void CCGameApp::changeSettings(const Settings& s) {
 }
 
 void CCGameApp::resetLevel() {
+    playedSeconds_ = 0.0;
     if (world) world->resetLevel();
+    missionSeconds = 0.0;
+    winRecorded_ = false;
+}
+
+bool CCGameApp::setFastSpeed(int32_t speed) {
+    if (speed != 2 && speed != 4 && speed != 8) return false;
+    fastSpeed_ = speed;
+    if (world) world->fastSpeed = speed;
+    return true;
+}
+
+int32_t CCGameApp::stepsPerFrame() const {
+    // the speed the lists run at, as served this frame
+    if (!world || !listsFast_) return 1;
+    return world->fastSpeed == 8 ? 4 : (world->fastSpeed == 4 ? 2 : 1);
 }
 
 bool CCGameApp::keyHit(int32_t code) const {

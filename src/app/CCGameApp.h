@@ -6,6 +6,7 @@
 #include "app/GLApplication.h"
 #include "audio/CMP3.h"
 #include "save/Settings.h"
+#include "save/Progress.h"
 
 class CCGameWorld;
 class CWaveSound;
@@ -54,6 +55,10 @@ public:
     int32_t helpAnimFrame = 0;
     InputDevices* input = nullptr;
     CWaveSound* sounds[kSoundCount] = {};
+    // The player's best results (the progress file), read with the unlock file; and the game
+    // time of the mission in play at normal speed, for its result.
+    Progress progress;
+    double missionSeconds = 0.0;
 
     explicit CCGameApp(const char* className);
     ~CCGameApp() override;
@@ -89,12 +94,28 @@ public:
     // The start of a mission and every restart: the world's level start.
     void resetLevel();
 
+    // The campaigns of mission select (src/screens/CampaignSelect.cpp).
+    // Whether the mission may be started: missions 0..4 by the unlock value, as ever; the
+    // others by the wins of the progress.
+    bool missionOpen(int32_t mission) const;
+    // The first campaign is won: mission select shows the campaign tabs, medals and totals.
+    bool campaignsShown() const;
+    // A campaign's tab: its card becomes the one shown (its furthest open mission).
+    void pressCampaignTab(int campaign);
+    // The progress, read again from its file (with the unlock value, by the main menu).
+    void readProgress();
+    // A won mission's result goes into the progress file (once per win).
+    void recordWin();
+
     // What the buttons do; the keyboard shortcuts call the same operations.
     void startMission(int32_t difficulty);   // a difficulty button of mission select
     void pressPauseButton();
     void pressSpeedButton();
     void pressMenuButton();
     void pressSoundButton();
+    // The next-wave button and N: calls the next wave early while the mission is in play (not
+    // paused, no pause menu, no end box) and the wave director allows it.
+    void pressCallWaveButton();
     void pressResume();
     void pressRestart();
     void pressQuit();
@@ -123,6 +144,16 @@ public:
         startMission_ = mission;
         startDifficulty_ = difficulty;
     }
+
+    // The speed of the fast mode: 2 (the default), 4 or 8; the fast mode then runs one, two
+    // or four game steps a frame. False (nothing changed) for any other value.
+    bool setFastSpeed(int32_t speed);
+    int32_t fastSpeed() const { return fastSpeed_; }
+    // Game steps run per frame of play now: 1, or fastSpeed / 2 while the lists run fast.
+    int32_t stepsPerFrame() const;
+    // Seconds of play since the level started, counted at normal speed (a fast step counts
+    // twice its time): what the mission would have taken without the fast mode.
+    double playedSeconds() const { return playedSeconds_; }
 
     // Scripted runs: the script's input replaces the mouse; after `frameLimit` frames
     // (when not negative) the program ends.
@@ -176,10 +207,13 @@ private:
     // The screens that take no clicks forget a press made on them.
     void dropPointer();
 
+    int32_t fastSpeed_ = 2;
+    double playedSeconds_ = 0.0;
     int32_t startMission_ = -1;
     int32_t startDifficulty_ = 0;
     bool escapeTaken_ = false;  // this frame's Escape already opened the pause menu
     bool listsFast_ = false;    // the world's lists are in fast mode
+    bool winRecorded_ = false;  // the win on the screen is in the progress
     ScriptPlayer* script_ = nullptr;
     autoplay::Autoplayer* autoplay_ = nullptr;
     autoplay::MenuPilot* pilot_ = nullptr;

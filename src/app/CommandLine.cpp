@@ -29,8 +29,12 @@ std::string CommandLine::usage() {
            "  --frames N        stop after N frames\n"
            "  --mission N       skip the menus and start mission N (0-19, 50-59)\n"
            "  --difficulty D    with --mission: 0 Easy (default), 1 Normal, 2 Hard\n"
-           "  --autoplay        with --mission: the computer plays, clicking like a player\n"
-           "  --record FILE     with --autoplay: write its clicks to FILE as a script\n"
+           "  --autoplay        with --mission (or a --script through the menus): the\n"
+           "                    computer plays, clicking like a player\n"
+           "  --record FILE     with --autoplay and --mission: write its clicks to FILE\n"
+           "  --autoplay-pace   as --autoplay, also calling waves early, choosing target\n"
+           "                    priorities and playing fast (at 8x unless --fast-speed says)\n"
+           "  --fast-speed S    the speed of the fast mode: 2 (default), 4 or 8\n"
            "  --headless        no window, no sound device; fixed-step frames\n"
            "  --until-end       stop when the mission is won or lost\n"
            "  --dump-at-exit F  write the state dump to F as the program ends\n"
@@ -96,6 +100,16 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
             c.soak = static_cast<int>(v);
         } else if (a == "--autoplay") {
             c.autoplay = true;
+        } else if (a == "--autoplay-pace") {
+            c.autoplay = true;
+            c.autoplayPace = true;
+        } else if (a == "--fast-speed") {
+            std::string n;
+            if (!value(n)) return fail("--fast-speed needs 2, 4 or 8");
+            long v = 0;
+            if (!wholeNumber(n, v) || (v != 2 && v != 4 && v != 8))
+                return fail("--fast-speed: not a fast speed: '" + n + "' (2, 4 or 8)");
+            c.fastSpeed = static_cast<int>(v);
         } else if (a == "--record") {
             if (!value(c.recordPath) || c.recordPath.empty()) return fail("--record needs a file");
         } else if (a == "--fixed-step") {
@@ -139,9 +153,14 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
         if (!c.recordPath.empty()) return fail("--soak cannot take --record");
         if (c.untilEnd) return fail("--soak cannot take --until-end");
         c.autoplay = false;
+        c.autoplayPace = false;
     }
-    if (c.autoplay && c.mission < 0) return fail("--autoplay needs --mission");
+    // without --mission the script leads through the menus and the autoplayer plays what it starts
+    if (c.autoplay && c.mission < 0 && c.scriptPath.empty())
+        return fail(c.autoplayPace ? "--autoplay-pace needs --mission, or a --script that starts a mission from the menus"
+                                     : "--autoplay needs --mission, or a --script that starts a mission from the menus");
     if (!c.recordPath.empty() && !c.autoplay) return fail("--record needs --autoplay");
+    if (!c.recordPath.empty() && c.mission < 0) return fail("--record needs --mission (its replay starts there)");
     // a headless run has no screen: --fullscreen and --windowed are accepted and ignored
     if (c.headless) c.fixedStep = true;
     return c;

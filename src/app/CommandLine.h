@@ -15,6 +15,9 @@ struct CommandLine {
     int mission = -1;       // --mission N: start straight into this mission's intro (-1: the menus)
     int difficulty = 0;     // --difficulty 0|1|2 with --mission: Easy, Normal, Hard
     bool autoplay = false;  // --autoplay: the computer plays the mission, through the pointer
+    bool autoplayPace = false;  // --autoplay-pace: the autoplayer also calls waves early, sets
+                                // priorities and plays in the fast mode
+    int fastSpeed = 0;      // --fast-speed 2|4|8 (0: not given, the default 2x)
     std::string recordPath; // --record FILE: the autoplayer's clicks as a script
     bool headless = false;  // --headless: no window, no GL context, no audio device; fixed steps
     bool untilEnd = false;  // --until-end: stop when the mission is won or lost

@@ -14,6 +14,7 @@ std::string dumpState(const CCGameApp& app) {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     j["frame"] = app.lastFrame();
     j["gameTime"] = dumpReal(app.gameTime());
+    j["playedSeconds"] = dumpReal(app.playedSeconds());
     j["random"] = rng::state();
     j["screenState"] = app.screenState;
     j["mouseX"] = dumpReal(app.mouseX);
@@ -33,6 +34,7 @@ std::string dumpState(const CCGameApp& app) {
     j["unlockedMission"] = w->unlockedMission;
     j["flags"] = {{"paused", w->paused},
                   {"doubleSpeed", w->doubleSpeed},
+                  {"fastSpeed", w->fastSpeed},
                   {"levelWon", w->levelWon},
                   {"gameOver", w->gameOver},
                   {"pauseMenuOpen", w->pauseMenuOpen},

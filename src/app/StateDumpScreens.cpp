@@ -3,6 +3,7 @@
 #include "app/CCGameApp.h"
 #include "app/StateDumpParts.h"
 #include "game/CCGameWorld.h"
+#include "save/Campaigns.h"
 #include "save/SaveFiles.h"
 
 namespace {
@@ -51,7 +52,18 @@ void dumpScreens(nlohmann::ordered_json& out, const CCGameApp& app) {
     }
     if (app.screenState == CCGameApp::SCREEN_MISSION_SELECT && w) {
         s["selectedMission"] = w->currentMission;
-        s["missionLocked"] = w->unlockedMission < w->currentMission;
+        s["missionLocked"] = !app.missionOpen(w->currentMission);
+        if (app.campaignsShown()) {
+            // the campaigns, from the first campaign won on
+            s["campaign"] = campaigns::of(w->currentMission);
+            nlohmann::ordered_json medals = nlohmann::ordered_json::array();
+            const int32_t m = w->currentMission;
+            const int32_t start = m >= 0 && m < CCGameWorld::kMissionRows ? w->startLives[m] : 0;
+            for (int d = 0; d < Progress::kDifficulties; ++d)
+                medals.push_back(static_cast<int>(medalFor(app.progress.best(m, d).lives, start)));
+            s["medals"] = std::move(medals);
+            s["medalsWon"] = app.progress.medalsWon();
+        }
     }
     out["screen"] = std::move(s);
 }

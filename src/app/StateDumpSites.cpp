@@ -35,7 +35,8 @@ void addSites(nlohmann::ordered_json& sites, nlohmann::ordered_json& lists, cons
                                     {"built", site->built},
                                     {"kind", site->kind},
                                     {"level", site->builtLevel()},
-                                    {"targetLocked", site->targetLocked}};
+                                    {"targetLocked", site->targetLocked},
+                                    {"priority", site->targetPriority}};
         if (const CCModel2DTower* t = site->builtTower()) {
             s["angle"] = dumpReal(t->angle);
             s["range"] = dumpReal(t->rangeCircle->radius);

@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<autoplay::Autoplayer> autoplayer;
     if (cmd.autoplay) {
         autoplayer = std::make_unique<autoplay::Autoplayer>(autoplay::Autoplayer::kClickGap,
-                                                            std::getenv("BRINKHOLD_AUTOPLAY_TRACE") != nullptr);
+                                                            std::getenv("BRINKHOLD_AUTOPLAY_TRACE") != nullptr,
+                                                            cmd.autoplayPace);
         // the autoplayer's clicks stand in for the mouse, as a script's do
         platform::setDialogsToStderr(true);
         platform::Window::setRealMouse(false);
@@ -88,6 +89,13 @@ int main(int argc, char** argv) {
     if (cmd.fixedStep) app->setFrameClock(&fixedClock);
     app->setScreenOverride(cmd.screenMode);
     if (cmd.windowWidth > 0) app->setWindowSize(cmd.windowWidth, cmd.windowHeight);
+    // the paced autoplayer plays at the top speed unless told otherwise
+    if (cmd.fastSpeed != 0)
+        app->setFastSpeed(cmd.fastSpeed);
+    else if (cmd.autoplayPace)
+        app->setFastSpeed(8);
+    else if (cmd.scriptPath.empty() && !cmd.headless && !cmd.autoplay && cmd.soak == 0)
+        app->setFastSpeed(settings.fastSpeed);  // a player's own run: the settings' fast speed
     app->setFrameLimit(cmd.frames);
     app->setStartMission(cmd.mission, cmd.difficulty);
     app->setUntilEnd(cmd.untilEnd);

@@ -16,8 +16,8 @@
 namespace catalogue {
 
 const char* const kStartupAtlases[2] = {"z4.xml", "568_menubackimage.xml"};
-const char* const kBulkAtlases[5] = {"smallmap_1.xml", "smallmap_2.xml", "568_menu_1_1_image.xml",
-                                     "z.xml", "z2.xml"};
+const char* const kBulkAtlases[6] = {"smallmap_1.xml", "smallmap_2.xml", "smallmap_3.xml",
+                                     "568_menu_1_1_image.xml", "z.xml", "z2.xml"};
 
 namespace {
 
@@ -78,13 +78,13 @@ void loadAtlases(const char* const* names, int count, const PixelLoad* when) {
     for (int i = 0; i < count; ++i) registry.loadAtlas(names[i], when[i]);
 }
 
-// The two thumbnail atlases are drawn by mission select alone: their pictures are decoded
-// when it first shows them, so the main menu comes up sooner (and the thumbnails of missions
-// no screen offers are never decoded). Every other picture is decoded as it loads, so none is
-// decoded during play.
+// The three thumbnail atlases are drawn by mission select alone: their pictures are decoded
+// when it first shows them, so the main menu comes up sooner (and the thumbnails of a
+// campaign not yet open are never decoded). Every other picture is decoded as it loads, so
+// none is decoded during play.
 const PixelLoad kStartupPixels[2] = {PixelLoad::Now, PixelLoad::Now};
-const PixelLoad kBulkPixels[5] = {PixelLoad::OnFirstDraw, PixelLoad::OnFirstDraw, PixelLoad::Now, PixelLoad::Now,
-                                  PixelLoad::Now};
+const PixelLoad kBulkPixels[6] = {PixelLoad::OnFirstDraw, PixelLoad::OnFirstDraw, PixelLoad::OnFirstDraw,
+                                  PixelLoad::Now,         PixelLoad::Now,         PixelLoad::Now};
 
 // The tints and anchors of the interface frames; frames are shared, so they hold for every
 // slot that holds the frame, including those filled before this runs.
@@ -146,7 +146,7 @@ void loadStartupArt(CCGameWorld& w) {
 }
 
 void loadInterfaceArt(CCGameWorld& w) {
-    loadAtlases(kBulkAtlases, 5, kBulkPixels);
+    loadAtlases(kBulkAtlases, 6, kBulkPixels);
 
     w.buttonImages[0] = need("button_1");
     w.buttonImages[1] = need("button_2");
@@ -204,6 +204,17 @@ void loadInterfaceArt(CCGameWorld& w) {
         if (w.missionThumbImages[m] && !w.missionThumbs[m])
             w.missionThumbs[m] = new CCImageSprite(w.missionThumbImages[m], name);
     }
+    for (int b = 0; b < 10; ++b) {
+        const std::string name = format("bk%d_small", 50 + b);
+        w.boardThumbImages[b] = need(name);
+        if (w.boardThumbImages[b] && !w.boardThumbs[b])
+            w.boardThumbs[b] = new CCImageSprite(w.boardThumbImages[b], name);
+    }
+    for (int c = 0; c < 3; ++c) {
+        w.campaignTabImages[c][0] = need(format("tab_campaign_%d", c));
+        w.campaignTabImages[c][1] = need(format("tab_campaign_%d_on", c));
+    }
+    for (int m = 0; m < 3; ++m) w.medalImages[m] = need(format("medal_%d", m + 1));
 
     w.mainMenuImage = need("menu_1_1");
     w.pauseWindowImage = need("menu_window");
@@ -215,6 +226,11 @@ void loadInterfaceArt(CCGameWorld& w) {
     static const char* const kHud[7] = {"pic_continue", "pic_doublecontinue", "pic_doublecontinuenow", "pic_stop",
                                         "pic_sound",    "pic_notsound",       "pic_option"};
     for (int i = 0; i < 7; ++i) w.hudButtonImages[i] = need(kHud[i]);
+    w.fastSpeedImages[0] = need("pic_fast4now");
+    w.fastSpeedImages[1] = need("pic_fast8now");
+    w.callWaveImages[0] = need("pic_nextwave");
+    w.callWaveImages[1] = need("pic_nextwave_disable");
+    w.priorityImage = need("pic_priority");
     w.arrowLeftImage = need("pic_arrowheadleft");
     w.arrowRightImage = need("pic_arrowheadright");
 

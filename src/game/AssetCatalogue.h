@@ -15,7 +15,7 @@ namespace catalogue {
 
 // The atlases of the world's construction, then those of the bulk load.
 extern const char* const kStartupAtlases[2];
-extern const char* const kBulkAtlases[5];
+extern const char* const kBulkAtlases[6];
 
 // Called after the message box of a missing frame. The default exits the process with
 // status 1; tests install one that records the name and returns, leaving the slot empty.
@@ -28,9 +28,9 @@ CCImage* need(const char* name);
 // World construction: "z4.xml", "568_menubackimage.xml"; the loading picture and the menu
 // background, both centred.
 void loadStartupArt(CCGameWorld& world);
-// The bulk load: its five atlases, every interface and unit frame in catalogue order (thirty
-// enemy looks), the twenty mission thumbnails with their sprites, then the load-time tints
-// and anchors.
+// The bulk load: its six atlases, every interface and unit frame in catalogue order (thirty
+// enemy looks), the thirty mission thumbnails with their sprites, the campaign tabs and the
+// medals, then the load-time tints and anchors.
 void loadInterfaceArt(CCGameWorld& world);
 // The 23 flash and beam frames with their tints and anchors.
 void loadFlashImages(CCGameWorld& world);

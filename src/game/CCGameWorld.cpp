@@ -156,6 +156,10 @@ void CCGameWorld::releaseContent() {
         delete s;
         s = nullptr;
     }
+    for (CCImageSprite*& s : boardThumbs) {
+        delete s;
+        s = nullptr;
+    }
     delete menuBackSprite;
     menuBackSprite = nullptr;
     delete pathTable;

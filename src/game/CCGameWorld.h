@@ -124,6 +124,10 @@ public:
 
     CCImage* missionThumbImages[20] = {};
     CCImageSprite* missionThumbs[20] = {};
+    CCImage* boardThumbImages[10] = {};      // bk50_small .. bk59_small
+    CCImageSprite* boardThumbs[10] = {};
+    CCImage* campaignTabImages[3][2] = {};   // tab_campaign_N, then tab_campaign_N_on (chosen)
+    CCImage* medalImages[3] = {};            // medal_1 .. medal_3: bronze, silver, gold
     CCImageSprite* levelBackground = nullptr;
     CCImage* levelBackgroundImage = nullptr;
 
@@ -143,6 +147,9 @@ public:
     CCImage* boxImage = nullptr;
     CCImage* buildMenuImages[4] = {};    // upgrade, upgrade disabled, sell, sell disabled
     CCImage* hudButtonImages[7] = {};    // continue, double, double now, stop, sound, no sound, option
+    CCImage* fastSpeedImages[2] = {};    // the speed button lit at 4x and at 8x
+    CCImage* callWaveImages[2] = {};     // the next-wave button: ready, not now
+    CCImage* priorityImage = nullptr;    // the plate of a tower's target priority
     CCImage* pauseWindowImage = nullptr;
     CCImage* pauseButtonImages[3] = {};  // button_1, button_2, button_disable
     CCImage* loadingImage = nullptr;
@@ -175,6 +182,7 @@ public:
     // ---- Switches ----
     int32_t paused = 0;
     int32_t doubleSpeed = 0;
+    int32_t fastSpeed = 2;  // the speed of the fast mode: 2, 4 or 8 (1 or 2 more game steps a frame)
     int32_t levelWon = 0;
     int32_t soundMuted = 0;
     int32_t muteRequest = 0;

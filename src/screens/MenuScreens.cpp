@@ -17,6 +17,7 @@ void CCGameApp::updateLoading(float) {
     if (loadingFrames == 2) {
         // the first frame has shown the loading picture; the whole load runs behind it
         world->loadAll();
+        readProgress();
         screenState = SCREEN_MAIN_MENU;
         world->gameMode = 1;
         loadingFrames = 3;
@@ -96,6 +97,7 @@ void CCGameApp::updateMainMenu(float) {
         world->resumeSavedGame = 0;
         resetLevel();
         world->unlockedMission = playcalls::readCompleted();
+        readProgress();
     } else if (clickIn(*this, kLeft, kRight, kContinueBottom, kContinueTop)) {
         // continue: only with a save file
         if (playcalls::hasSavedGame()) {
@@ -110,6 +112,7 @@ void CCGameApp::updateMainMenu(float) {
                 world->resumeSavedGame = 0;
             }
             world->unlockedMission = playcalls::readCompleted();
+            readProgress();
         }
     } else if (clickIn(*this, kLeft, kRight, -225.0f, -98.0f)) {
         world->uiClickSound = 1;

@@ -1,7 +1,10 @@
-// The mission select screen: one mission's card, arrows through missions 1 to 5, the three
-// difficulty buttons (only for missions the player has opened) and Back.
+// The mission select screen: one mission's card, arrows through its campaign (missions 1 to 5
+// until the first campaign is won), the three difficulty buttons (only for missions the
+// player has opened) and Back; the campaigns' tabs, medals and totals once they show.
 #include "game/CCGameWorld.h"
 #include "graphics/CCImageSprite.h"
+#include "save/Campaigns.h"
+#include "screens/CampaignSelect.h"
 #include "screens/ScreenDraw.h"
 #include "screens/Shortcuts.h"
 
@@ -33,24 +36,25 @@ void CCGameApp::updateMissionSelect(float) {
         world->uiClickSound = 1;
         screenState = SCREEN_MAIN_MENU;
     }
-    if (world->unlockedMission >= world->currentMission) {
+    if (missionOpen(world->currentMission)) {
         for (int d = 0; d < 3; ++d) {
             const DifficultyButton& b = kDifficulties[d];
             if (clickIn(*this, b.x1, b.x2, kButtonRowBottom, kButtonRowTop)) startMission(d);
         }
     }
-    // The arrows cycle through the missions offered; a mission beyond them (one started from
-    // the command line) steps back into them rather than onto ids without content.
+    // The arrows cycle through the missions of the card's campaign; a mission beyond the
+    // campaigns that show (one started from the command line) steps back into the first.
     const int32_t m = world->currentMission;
-    const bool offered = m >= world->firstMission && m <= world->lastMission;
+    const int32_t inView = campaigns::of(m) == 0 || campaignsShown() ? m : -1;
     if (clickIn(*this, -424.0f, -364.0f, -40.0f, 40.0f)) {
         world->uiClickSound = 1;
-        world->currentMission = !offered || m == world->firstMission ? world->lastMission : m - 1;
+        world->currentMission = campaigns::previous(inView);
     }
     if (clickIn(*this, 362.0f, 425.0f, -40.0f, 40.0f)) {
         world->uiClickSound = 1;
-        world->currentMission = !offered || m == world->lastMission ? world->firstMission : m + 1;
+        world->currentMission = campaigns::next(inView);
     }
+    campaignselect::updateTabs(*this);
     buttonReleased = 0;
 }
 
@@ -70,11 +74,11 @@ void CCGameApp::drawMissionSelect() {
     GLRenderer::instance()->setTextureFilter(false);
     CCGameWorld& w = *world;
     const int32_t m = w.currentMission;
-    const bool unlocked = w.unlockedMission >= m;
+    const bool unlocked = missionOpen(m);
     if (w.menuBackSprite) w.menuBackSprite->draw();
-    if (m >= 0 && m < 20 && w.missionThumbs[m]) {
-        w.missionThumbs[m]->set(0.0f, 0.0f, 1.0f, 1.0f);
-        w.missionThumbs[m]->draw();
+    if (CCImageSprite* thumb = campaignselect::thumbnail(w, m)) {
+        thumb->set(0.0f, 0.0f, 1.0f, 1.0f);
+        thumb->draw();
     }
     if (!unlocked) text(w.fonts[4], "Locked", -38.0f, 0.0f);
     drawAt(w.frameImage, 0.0f, 0.0f);
@@ -94,6 +98,7 @@ void CCGameApp::drawMissionSelect() {
     char title[32];
     std::snprintf(title, sizeof title, "Mission %d", static_cast<int>(m + 1));
     text(w.fonts[3], title, -65.0f, 300.0f);
+    campaignselect::drawExtras(*this);
     drawAt(w.cursorImage, mouseX, mouseY);
     GLRenderer::instance()->flush();
 }

@@ -1,5 +1,6 @@
 #include "screens/PlayCalls.h"
 
+#include "game/CCGameWorld.h"
 #include "game/effects/CCAddMoneyList.h"
 #include "game/effects/CCExplosionManager.h"
 #include "game/effects/CCRewardList.h"
@@ -9,8 +10,9 @@
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
 #include "game/waves/WaveDirector.h"
+#include "save/PriorityFile.h"
 #include "save/SaveFiles.h"
-#include "game/CCGameWorld.h"
+#include "screens/PriorityControl.h"
 
 namespace playcalls {
 
@@ -76,6 +78,9 @@ void routePress(CCGameWorld& w, float dt) {
     CCActiveTowerList* a = firstSites(w);
     CCActiveTower_2_List* b = secondSites(w);
     if (!a || !b) return;
+    // the priority plate of an open upgrade menu keeps the menu open
+    if (a->menuState == 2 && a->selectedSite && prioritycontrol::press(w, *a->selectedSite, a->clickX, a->clickY)) return;
+    if (b->menuState == 2 && b->selectedSite && prioritycontrol::press(w, *b->selectedSite, b->clickX, b->clickY)) return;
     if (a->menuState != 0) {
         a->handleClick();
     } else if (b->menuState != 0) {
@@ -118,8 +123,14 @@ void drawProjectiles(CCGameWorld& w, int list) {
 void drawEnemies(CCGameWorld& w) { w.enemyList->draw(); }
 
 void drawSiteMenus(CCGameWorld& w) {
-    if (CCActiveTowerList* a = firstSites(w)) a->draw();
-    if (CCActiveTower_2_List* b = secondSites(w)) b->draw();
+    if (CCActiveTowerList* a = firstSites(w)) {
+        a->draw();
+        if (a->menuState == 2 && a->selectedSite) prioritycontrol::draw(w, *a->selectedSite);
+    }
+    if (CCActiveTower_2_List* b = secondSites(w)) {
+        b->draw();
+        if (b->menuState == 2 && b->selectedSite) prioritycontrol::draw(w, *b->selectedSite);
+    }
 }
 
 void drawLevelBadges(CCGameWorld& w) {
@@ -138,7 +149,11 @@ void drawExplosions(CCGameWorld& w) {
 bool hasSavedGame() { return ::hasSavedGame(); }
 
 bool savedGameLoads(const CCGameWorld& w) { return ::savedGameLoads(w); }
-bool loadGame(CCGameWorld& w) { return ::loadGame(w); }
+bool loadGame(CCGameWorld& w) {
+    if (!::loadGame(w)) return false;
+    loadPriorities(w);
+    return true;
+}
 int32_t readCompleted() { return ::readCompleted(); }
 void unlockAfterWin(CCGameWorld& w) { ::unlockAfterWin(w); }
 

@@ -1,6 +1,7 @@
 // The play screen's picture: the map and its markers, the objects in painter's order, the
 // HUD, the pause menu, the end boxes and the pointer.
 #include "game/CCGameWorld.h"
+#include "game/waves/WaveDirector.h"
 #include "graphics/CCImageSprite.h"
 #include "levels/PathTable.h"
 #include "screens/BoardMarkers.h"
@@ -62,6 +63,8 @@ void drawHud(const CCGameWorld& w) {
     drawAt(b.pause, -300.0f, kBarY, s, s);
     drawAt(b.speed, -250.0f, kBarY, s, s);
     drawAt(b.sound, -200.0f, kBarY, s, s);
+    drawAt(screens::callWaveButton(w), screens::kCallWaveX, screens::kCallWaveY, screens::kCallWaveScale,
+           screens::kCallWaveScale);
 }
 
 void drawPauseMenu(const CCGameWorld& w) {
@@ -90,9 +93,18 @@ void drawEndBox(const CCGameWorld& w, const EndBox& box) {
 }  // namespace
 
 screens::HudButtons screens::hudButtons(const CCGameWorld& w) {
-    return {w.hudButtonImages[kOption], w.hudButtonImages[w.paused == 1 ? kContinue : kStop],
-            w.hudButtonImages[w.doubleSpeed == 1 ? kDoubleNow : kDouble],
+    // the lit speed button names the fast speed above the default 2x
+    CCImage* speed = w.hudButtonImages[w.doubleSpeed == 1 ? kDoubleNow : kDouble];
+    if (w.doubleSpeed == 1 && w.fastSpeed == 4) speed = w.fastSpeedImages[0];
+    if (w.doubleSpeed == 1 && w.fastSpeed == 8) speed = w.fastSpeedImages[1];
+    return {w.hudButtonImages[kOption], w.hudButtonImages[w.paused == 1 ? kContinue : kStop], speed,
             w.hudButtonImages[w.soundMuted == 1 ? kNoSound : kSound]};
+}
+
+CCImage* screens::callWaveButton(const CCGameWorld& w) {
+    const bool ready = w.waveDirector && w.waveDirector->canCallNextWave() && w.paused == 0 &&
+                       w.pauseMenuOpen == 0 && w.gameOver == 0 && w.levelWon == 0;
+    return w.callWaveImages[ready ? 0 : 1];
 }
 
 void CCGameApp::drawPlaying() {

@@ -14,4 +14,11 @@ struct HudButtons {
 };
 HudButtons hudButtons(const CCGameWorld& w);
 
+// The next-wave button right of the wave counter, between it and the lives: its centre,
+// scale and click zone.
+constexpr float kCallWaveX = 187.0f, kCallWaveY = 350.0f, kCallWaveScale = 0.6f;
+constexpr float kCallWaveLeft = 170.0f, kCallWaveRight = 204.0f, kCallWaveBottom = 333.0f, kCallWaveTop = 367.0f;
+// The next-wave button as drawn now: lit while the next wave may be called.
+CCImage* callWaveButton(const CCGameWorld& w);
+
 }  // namespace screens

@@ -4,7 +4,9 @@
 #include "game/enemies/CCEnemy_0_List.h"
 #include "screens/FirstHints.h"
 #include "screens/LossFeedback.h"
+#include "game/waves/WaveDirector.h"
 #include "screens/PlayCalls.h"
+#include "screens/PlayHud.h"
 #include "screens/ScreenDraw.h"
 #include "screens/Shortcuts.h"
 
@@ -38,8 +40,12 @@ void CCGameApp::updatePlaying(float dt) {
     playButtons();
     // 5. The speed switch, served on every list.
     serveSpeedRequests();
-    // 6. One step of the game.
-    if (world->paused == 0 && world->pauseMenuOpen == 0 && world->gameOver == 0 && world->levelWon == 0) {
+    // 6. One step of the game; at 4x and 8x two or four, the same step each time, so a run
+    // stays the same whatever draws it. A step that ends the mission ends the frame's play.
+    const int32_t steps = stepsPerFrame();
+    for (int32_t i = 0; i < steps; ++i) {
+        if (world->paused != 0 || world->pauseMenuOpen != 0 || world->gameOver != 0 || world->levelWon != 0) break;
+        if (i > 0 && world->lives < 1) break;
         // the first mission's hints: a press on the hint closes it; what the step does may
         // fulfil one
         const bool pressed = buttonDown == 1;
@@ -47,7 +53,9 @@ void CCGameApp::updatePlaying(float dt) {
         if (pressed && firsthints::takePress(*world, mouseX, mouseY)) buttonDown = 0;
         gameplayStep(dt);
         firsthints::observe(*world, pressed, pickedBefore);
+        playedSeconds_ += static_cast<double>(dt) * (listsFast_ ? 2.0 : 1.0);
     }
+    if (world->levelWon == 1) recordWin();
     // a life lost is shown on the HUD
     lossfeedback::update(lossfeedback::playState(), world->lives, dt);
     // 7. The pause menu.
@@ -78,6 +86,11 @@ void CCGameApp::playButtons() {
         buttonReleased = 0;
         pressSoundButton();
     }
+    if (clickIn(*this, screens::kCallWaveLeft, screens::kCallWaveRight, screens::kCallWaveBottom,
+                screens::kCallWaveTop)) {
+        buttonReleased = 0;
+        pressCallWaveButton();
+    }
     if (keyHit(shortcuts::kPause) || keyHit(shortcuts::kPauseAlt)) pressPauseButton();
     if (keyHit(shortcuts::kSpeed)) pressSpeedButton();
     if (keyHit(shortcuts::kEscape) && world->pauseMenuOpen == 0 && !endBoxShown) {
@@ -85,6 +98,7 @@ void CCGameApp::playButtons() {
         escapeTaken_ = true;  // the same Escape does not resume at once
     }
     if (keyHit(shortcuts::kMute)) pressSoundButton();
+    if (keyHit(shortcuts::kNextWave)) pressCallWaveButton();
 }
 
 void CCGameApp::pressPauseButton() {
@@ -113,6 +127,12 @@ void CCGameApp::pressMenuButton() {
     }
 }
 
+void CCGameApp::pressCallWaveButton() {
+    if (world->paused != 0 || world->pauseMenuOpen != 0 || world->gameOver != 0 || world->levelWon != 0) return;
+    if (!world->waveDirector || world->waveDirector->callNextWave() < 0) return;
+    world->uiClickSound = 1;
+}
+
 void CCGameApp::pressSoundButton() {
     // no click sound: the button switches the sound itself
     if (world->soundMuted == 0)
@@ -135,6 +155,8 @@ void CCGameApp::serveSpeedRequests() {
 }
 
 void CCGameApp::gameplayStep(float dt) {
+    // the mission's game time at normal speed: double speed runs the game twice as fast
+    missionSeconds += world->doubleSpeed == 1 ? 2.0 * dt : dt;
     playcalls::updateCombat(*world, dt);
     playcalls::updateSites(*world, dt);
     if (buttonDown == 1) {

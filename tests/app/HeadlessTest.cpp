@@ -127,6 +127,29 @@ TEST_F(Headless, GivesTheSameGameAsAWindowByteForByte) {
     }
 }
 
+TEST_F(Headless, AtEightTimesCallingWavesGivesTheSameGameAsAWindow) {
+    // the same towers, the fast mode at 8x, and N pressed now and then
+    std::string script = everyTowerScript();
+    for (int t = 320; t < 960; t += 40) script += "at " + std::to_string(t) + " key n\n";
+    write("s.txt", script);
+    const std::string args = "--fast-speed 8 --mission 18 --script ../s.txt --frames 981 --dump-at-exit end.json";
+    const ProgramRun h = run("--headless " + args, "h");
+    ASSERT_EQ(h.status, 0) << h.output;
+    const json end = dump("h/end.json");
+    EXPECT_EQ(end["flags"]["fastSpeed"], 8);
+    EXPECT_GE(end["wave"].get<int>(), 3) << "waves were called";
+    EXPECT_GT(end["playedSeconds"].get<double>(), 4.0 * end["gameTime"].get<double>()) << "four steps a frame";
+
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display for the windowed run (run under xvfb-run)";
+    const ProgramRun w = run("--fixed-step --windowed " + args, "w");
+    ASSERT_EQ(w.status, 0) << w.output;
+    for (const char* name : {"fire400.json", "fire740.json", "final.json", "end.json"}) {
+        const std::string headless = readWholeFile(dir / "h" / name);
+        ASSERT_FALSE(headless.empty()) << name;
+        EXPECT_TRUE(headless == readWholeFile(dir / "w" / name)) << name << " differs between headless and windowed";
+    }
+}
+
 TEST_F(Headless, UntilEndStopsWhenTheMissionIsLost) {
     // Mission 0 on Easy with no tower: the twentieth enemy through ends it (about 12 700 frames,
     // under a second headless).
@@ -176,6 +199,11 @@ TEST_F(Headless, ContradictoryOrIncompleteOptionsAreRefusedByName) {
         {"--headless --dump-at-exit", 2, "--dump-at-exit needs a file"},
         {"--headless --fullscreen --frames 2", 0, ""},  // nothing to fill: accepted and ignored
         {"--headless --windowed --frames 2", 0, ""},
+        {"--headless --fast-speed 3 --frames 2", 2, "--fast-speed: not a fast speed: '3' (2, 4 or 8)"},
+        {"--headless --fast-speed 8x --frames 2", 2, "--fast-speed: not a fast speed: '8x'"},
+        {"--headless --fast-speed", 2, "--fast-speed needs 2, 4 or 8"},
+        {"--headless --autoplay-pace", 2, "--autoplay-pace needs --mission"},
+        {"--headless --fast-speed 4 --frames 2", 0, ""},
     };
     for (const auto& c : cases) {
         const ProgramRun r = run(c.args);

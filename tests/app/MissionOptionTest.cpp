@@ -57,6 +57,8 @@ TEST(MissionOption, BadValuesAreRefusedByName) {
         {{"--mission", "1", "--difficulty", "hard"}, "'hard'"},
         {{"--mission", "1", "--difficulty"}, "--difficulty"},
         {{"--difficulty", "1"}, "--difficulty needs --mission"},
+        {{"--autoplay"}, "--autoplay needs --mission"},
+        {{"--autoplay", "--script", "s.txt", "--record", "r.txt"}, "--record needs --mission"},
         {{"--soak", "0"}, "'0'"},
         {{"--soak", "many"}, "'many'"},
         {{"--soak"}, "--soak"},

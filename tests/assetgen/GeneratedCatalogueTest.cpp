@@ -29,7 +29,7 @@ std::vector<int> mapNumbers() {
 // Atlases in the order the game loads them, then the thirty level atlases.
 std::vector<std::string> atlasFiles() {
     std::vector<std::string> files{"z4.xml", "568_menubackimage.xml", "smallmap_1.xml", "smallmap_2.xml",
-                                   "568_menu_1_1_image.xml", "z.xml", "z2.xml"};
+                                   "smallmap_3.xml", "568_menu_1_1_image.xml", "z.xml", "z2.xml"};
     for (int n : mapNumbers()) files.push_back("568_bk" + std::to_string(n) + "_image.xml");
     return files;
 }
@@ -51,7 +51,12 @@ std::vector<std::string> expectedNames() {
         add(tw + "_di_disable");
     }
     for (int e = 1; e <= 10; ++e) add("explosion_" + std::to_string(e));
-    for (int m = 0; m < 20; ++m) add("bk" + std::to_string(m) + "_small");
+    for (int m : mapNumbers()) add("bk" + std::to_string(m) + "_small");
+    for (int c = 0; c < 3; ++c) {
+        add("tab_campaign_" + std::to_string(c));
+        add("tab_campaign_" + std::to_string(c) + "_on");
+    }
+    for (int medal = 1; medal <= 3; ++medal) add("medal_" + std::to_string(medal));
     for (int m : mapNumbers()) add("bk" + std::to_string(m));
     for (int v : {3, 5, 10, 20, 50, 80}) add("pic_add_" + std::to_string(v));
     for (int l = 1; l <= 5; ++l) add("pic_towerlevel_" + std::to_string(l));
@@ -69,6 +74,7 @@ std::vector<std::string> expectedNames() {
          {"loading_png", "menubackimage_m7", "menu_1_1", "button_1", "button_2", "button_3", "button_disable", "mouse",
           "menu_window", "biankuang", "moneybar", "displaybar", "displaybar_2", "adbar", "box", "pic_continue",
           "pic_doublecontinue", "pic_doublecontinuenow", "pic_stop", "pic_sound", "pic_notsound", "pic_option",
+          "pic_fast4now", "pic_fast8now", "pic_nextwave", "pic_nextwave_disable", "pic_priority",
           "pic_arrowheadleft", "pic_arrowheadright", "menu_upgrade", "menu_upgrade_disable", "menu_sell",
           "menu_sell_disable", "tower_dizuo", "towergroup_di_back_1", "towergroup_di_back_2", "bloodbar_1", "bloodbar_2",
           "bloodbar_1_e", "bloodbar_2_e", "enemy_shadow", "clickenemybian", "speeddown0", "speeddown1", "speeddown2",
@@ -137,7 +143,7 @@ TEST_F(GeneratedCatalogue, EveryNameIsDefinedExactlyOnce) {
         expected.insert(name);
         EXPECT_TRUE(where.count(name)) << "no atlas defines \"" << name << "\"";
     }
-    EXPECT_EQ(expected.size(), 90u + 24 + 120 + 12 + 24 + 10 + 50 + 6 + 5 + 225 + 86);
+    EXPECT_EQ(expected.size(), 90u + 24 + 120 + 12 + 24 + 10 + 60 + 6 + 5 + 225 + 91 + 6 + 3);
     for (const auto& [name, file] : where) EXPECT_TRUE(expected.count(name)) << "unexpected frame " << name << " in " << file;
 }
 

@@ -78,7 +78,9 @@ TEST(MapPlacement, NoRuinStandsUnderTheTopBar) {
         const MapLayout l = layoutForMap(map);
         const uint32_t seed = 1000u + static_cast<uint32_t>(map) * 7919u;
         for (const Placed& p : placeDecorations(l, themeForMap(map), seed)) {
-            if (p.kind == Placed::Ruin) EXPECT_GE(p.y - p.radius, 384.0 - 326.0) << "map " << map;
+            if (p.kind == Placed::Ruin) {
+                EXPECT_GE(p.y - p.radius, 384.0 - 326.0) << "map " << map;
+            }
         }
     }
 }

@@ -22,6 +22,7 @@
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
 #include "platform/PlainFile.h"
+#include "save/Progress.h"
 #include "save/SaveFiles.h"
 
 namespace {
@@ -108,6 +109,13 @@ const Reader kReaders[] = {
      [](const std::string&) {
          testing::internal::CaptureStderr();
          const bool ok = readCompleted() != 0;
+         return Outcome{ok, testing::internal::GetCapturedStderr()};
+     }},
+    {"progress file", savefiles::kProgressFile,
+     [](const std::string&) {
+         testing::internal::CaptureStderr();
+         Progress progress;
+         const bool ok = progress.load();
          return Outcome{ok, testing::internal::GetCapturedStderr()};
      }},
 };

@@ -23,17 +23,20 @@ status=$?
 [ "$status" -eq 1 ] || fail "--check with broken rules exits $status, not 1"
 
 # Every run is a row, in mission order, the autoplayer's by difficulty before the idle run.
-grep -q '^| 0 | Easy | autoplayer | won | 20/20 | 20 | 1000 | 812.3 | [0-9.]* |  |$' "$out" || fail "row of mission 0 on Easy"
-[ "$(grep -c '^| [0-9]' "$out")" -eq 16 ] || fail "not sixteen rows"
+# The paced run on Normal follows them.
+grep -q '^| 0 | Easy | autoplayer | won | 20/20 | 20 | 1000 | 812.3 | 50 | - | [0-9.]* |  |$' "$out" || fail "row of mission 0 on Easy"
+grep -q '^| 0 | Normal | autoplayer, pace | won | 20/20 | 15 | 1100 | 812.3 | 50 | 7 | [0-9.]* |  |$' "$out" ||
+    fail "paced row of mission 0"
+[ "$(grep -c '^| [0-9]' "$out")" -eq 20 ] || fail "not twenty rows"
 rows=$(grep '^| [0-9]' "$out" | awk -F'|' '{gsub(/ /, "", $2); gsub(/ /, "", $3); gsub(/ /, "", $4); print $2 $3 $4}' | tr '\n' ' ')
-[ "$rows" = "0Easyautoplayer 0Normalautoplayer 0Hardautoplayer 0Easybuildsnothing 1Easyautoplayer 1Normalautoplayer 1Hardautoplayer 1Easybuildsnothing 2Easyautoplayer 2Normalautoplayer 2Hardautoplayer 2Easybuildsnothing 3Easyautoplayer 3Normalautoplayer 3Hardautoplayer 3Easybuildsnothing " ] ||
+[ "$rows" = "0Easyautoplayer 0Normalautoplayer 0Hardautoplayer 0Easybuildsnothing 0Normalautoplayer,pace 1Easyautoplayer 1Normalautoplayer 1Hardautoplayer 1Easybuildsnothing 1Normalautoplayer,pace 2Easyautoplayer 2Normalautoplayer 2Hardautoplayer 2Easybuildsnothing 2Normalautoplayer,pace 3Easyautoplayer 3Normalautoplayer 3Hardautoplayer 3Easybuildsnothing 3Normalautoplayer,pace " ] ||
     fail "rows out of order: $rows"
 grep -q '^| 0 | Hard | autoplayer | won | 20/20 | 5 | 290 |' "$out" || fail "money spent from the towers standing"
 grep -q '^| 0 | Easy | builds nothing | lost | 5/20 | 0 | 0 | 812.3 |' "$out" || fail "idle row of mission 0"
-grep -q '^| 3 | Normal | autoplayer | ? | ?/? | ? | ? | ? | [0-9.]* | exit 139 |' "$out" || fail "a run that dies is not reported as such"
+grep -q '^| 3 | Normal | autoplayer | ? | ?/? | ? | ? | ? | ? | ? | [0-9.]* | exit 139 |' "$out" || fail "a run that dies is not reported as such"
 
 # The headline counts wins, in the report, on standard output and in the README.
-grep -q '^| 2 | Hard | autoplayer | lost | 20/20 | 0 | [0-9]* | 812.3 | [0-9.]* | lives ran out as the last wave cleared |$' "$out" ||
+grep -q '^| 2 | Hard | autoplayer | lost | 20/20 | 0 | [0-9]* | 812.3 | 50 | - | [0-9.]* | lives ran out as the last wave cleared |$' "$out" ||
     fail "a win with no lives left is not reported as lost"
 
 headline="Autoplayer wins 6/8 Easy+Normal runs and 2/4 Hard runs; the run that builds nothing wins 1/4."
@@ -57,14 +60,14 @@ grep -q 'old table' "$out" && fail "old table kept"
 (cd "$here" && "$balance" --bin ./fake_game.sh --missions "0" --difficulties "0 1 2" --out "$out" --check) \
     >/dev/null 2>&1 || fail "a report keeping every rule exits non-zero"
 [ "$(grep -c '^<!-- balance-table' "$out")" -eq 1 ] || fail "table marks doubled"
-[ "$(grep -c '^| [0-9]' "$out")" -eq 4 ] || fail "second report does not replace the table"
+[ "$(grep -c '^| [0-9]' "$out")" -eq 5 ] || fail "second report does not replace the table"
 expect_line "$out" "Kept below."
 
 # With --results a run already kept is not played again, and the others are kept there.
 mkdir -p "$work/kept"
-printf '0\t1\tauto\twon\t20\t20\t11\t999\t1.0\t2.0\t\n' >"$work/kept/0-1-auto.tsv"
+printf '0\t1\tauto\twon\t20\t20\t11\t999\t1.0\t3.5\t-\t2.0\t\n' >"$work/kept/0-1-auto.tsv"
 "$balance" --bin "$here/fake_game.sh" --missions "0" --results "$work/kept" --out "$out" >/dev/null 2>&1
-grep -q '^| 0 | Normal | autoplayer | won | 20/20 | 11 | 999 | 1.0 | 2.0 |' "$out" || fail "a kept run played again"
+grep -q '^| 0 | Normal | autoplayer | won | 20/20 | 11 | 999 | 1.0 | 3.5 | - | 2.0 |' "$out" || fail "a kept run played again"
 grep -q '^| 0 | Hard | autoplayer | won | 20/20 | 5 |' "$out" || fail "a missing run not played"
 [ -s "$work/kept/0-2-auto.tsv" ] || fail "a run played is not kept"
 

@@ -7,17 +7,20 @@
 #   mission 3: the program dies without a dump;
 #   otherwise the autoplayer wins with 20, 15 and 5 lives and the idle run loses at wave 5.
 # On Hard the player reports no money spent: the towers standing tell it (290).
+# --autoplay-pace plays as --autoplay and says it called 7 waves early; every run has played
+# 50 minutes at normal speed.
 if [ "${1:-}" = --help ]; then
-    echo "usage: fake [--mission N] [--difficulty D] [--headless] [--until-end] [--autoplay] [--dump-at-exit FILE]"
+    echo "usage: fake [--mission N] [--difficulty D] [--headless] [--until-end] [--autoplay] [--autoplay-pace] [--dump-at-exit FILE]"
     exit 0
 fi
-mission=-1 difficulty=0 auto=0 dump=""
+mission=-1 difficulty=0 auto=0 pace=0 dump=""
 while [ $# -gt 0 ]; do
     case "$1" in
     --mission) mission=$2; shift 2 ;;
     --difficulty) difficulty=$2; shift 2 ;;
     --dump-at-exit) dump=$2; shift 2 ;;
     --autoplay) auto=1; shift ;;
+    --autoplay-pace) auto=1 pace=1; shift ;;
     --data) shift 2 ;;
     --headless | --until-end) shift ;;
     *) echo "fake: unknown option $1" >&2; exit 2 ;;
@@ -38,7 +41,9 @@ if [ "$auto" = 0 ]; then
 fi
 cat >"$dump" <<JSON
 {"screenState":6,"mission":$mission,"wave":$wave,"waveCount":20,"difficulty":$difficulty,"money":50,
- "lives":$left,"gameTime":812.349,"flags":{"levelWon":$won,"gameOver":$((1 - won))},
+ "lives":$left,"gameTime":812.349,"playedSeconds":3000.02,"flags":{"levelWon":$won,"gameOver":$((1 - won))},
  "sites":[{"built":1,"kind":0,"level":1},{"built":1,"kind":9,"level":0},{"built":0,"kind":3,"level":0}],
  "autoplay":{$([ "$difficulty" = 2 ] || echo "\"moneySpent\":$spent")}}
 JSON
+[ "$pace" = 1 ] && echo "autoplay: mission $mission, difficulty $difficulty: won, 7 waves called early, 50.0 game minutes at normal speed" >&2
+exit 0

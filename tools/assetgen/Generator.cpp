@@ -34,15 +34,14 @@ constexpr int kThumbWidth = 600, kThumbHeight = 450;
 
 struct MapArt {
     MapLayout layout;
-    ArtFrame full, thumb;  // only the landscapes 0..19 have a thumbnail on the select screen
+    ArtFrame full, thumb;  // the map and its card on mission select
 };
 
 void drawMaps(std::vector<MapArt>& maps, size_t first, size_t step) {
     for (size_t i = first; i < maps.size(); i += step) {
         MapArt& m = maps[i];
         m.full = paintMap(m.layout);
-        if (m.layout.map < kLandscapeMaps)
-            m.thumb = scaledFrame(m.full, "bk" + std::to_string(m.layout.map) + "_small", kThumbWidth, kThumbHeight);
+        m.thumb = scaledFrame(m.full, "bk" + std::to_string(m.layout.map) + "_small", kThumbWidth, kThumbHeight);
     }
 }
 
@@ -66,7 +65,7 @@ bool writeAtlas(const std::string& dir, const Atlas& a, std::string& error) {
 bool menuOnly(const std::string& name) {
     static const std::set<std::string> names{"biankuang", "pic_arrowheadleft", "pic_arrowheadright", "button_2",
                                              "button_3", "button_disable", "icon_gear"};
-    return names.count(name) != 0;
+    return names.count(name) != 0 || name.rfind("tab_campaign_", 0) == 0 || name.rfind("medal_", 0) == 0;
 }
 
 }  // namespace
@@ -97,6 +96,7 @@ bool generateAssets(const std::string& outDir, const std::string& sheetPath, std
     append(drawFlashes());
     append(drawHudParts());
     append(drawMenuParts());
+    append(drawCampaignParts());
     const double tInterface = lap();
     append(drawUnitArt());
     const double tUnits = lap();
@@ -107,8 +107,11 @@ bool generateAssets(const std::string& outDir, const std::string& sheetPath, std
     std::vector<Atlas> atlases;
     atlases.push_back({"z4.xml", "z4.png", {&loading}});
     atlases.push_back({"568_menubackimage.xml", "568_menubackimage.png", {&title}});
-    Atlas small1{"smallmap_1.xml", "smallmap_1.png", {}}, small2{"smallmap_2.xml", "smallmap_2.png", {}};
-    for (int m = 0; m < kLandscapeMaps; ++m) (m < 10 ? small1 : small2).frames.push_back(&maps[static_cast<size_t>(m)].thumb);
+    // the cards: the landscapes on two sheets, the boards (maps after the landscapes) on a third
+    Atlas small1{"smallmap_1.xml", "smallmap_1.png", {}}, small2{"smallmap_2.xml", "smallmap_2.png", {}},
+        small3{"smallmap_3.xml", "smallmap_3.png", {}};
+    for (size_t m = 0; m < maps.size(); ++m)
+        (m < 10 ? small1 : m < kLandscapeMaps ? small2 : small3).frames.push_back(&maps[m].thumb);
     atlases.push_back(small1);
     atlases.push_back(small2);
     atlases.push_back({"568_menu_1_1_image.xml", "568_menu_1_1_image.png", {&mainMenu}});
@@ -120,6 +123,7 @@ bool generateAssets(const std::string& outDir, const std::string& sheetPath, std
         const std::string bk = "bk" + std::to_string(m.layout.map);
         atlases.push_back({"568_" + bk + "_image.xml", bk + "_image.png", {&m.full}});
     }
+    atlases.push_back(small3);
 
     // Every name once across all atlases: the game keeps the first and would silently
     // ignore a second drawing.
@@ -161,7 +165,7 @@ bool generateAssets(const std::string& outDir, const std::string& sheetPath, std
     if (!sheetPath.empty()) {
         std::vector<const ArtFrame*> all;
         for (const ArtFrame& f : play) all.push_back(&f);
-        for (int m = 0; m < kLandscapeMaps; ++m) all.push_back(&maps[static_cast<size_t>(m)].thumb);
+        for (const MapArt& m : maps) all.push_back(&m.thumb);
         all.push_back(&loading);
         all.push_back(&title);
         all.push_back(&mainMenu);

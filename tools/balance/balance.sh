@@ -3,8 +3,10 @@
 # how each run ended.
 #
 # For every mission asked for, the autoplayer plays it once on each difficulty asked for,
-# and one more run on Easy builds nothing at all (the road left open). Runs go side by side,
-# up to --jobs at a time; each run has a working folder of its own, so no run sees another's
+# and one more run on Easy builds nothing at all (the road left open). When Normal is among
+# the difficulties, the autoplayer plays it once more with the pace controls (--autoplay-pace:
+# the fast mode at 8x, waves called early, target priorities). Runs go side by side, up to
+# --jobs at a time; each run has a working folder of its own, so no run sees another's
 # saves. The program's state dump at exit is read with jq.
 #
 #   tools/balance/balance.sh [--bin FILE] [--data DIR] [--jobs N] [--missions "0 1 ..."]
@@ -19,7 +21,8 @@
 #
 # The balance rules (a run that breaks one is named on standard error): the autoplayer wins
 # every mission on Easy and Normal, and missions 0-4 on Hard too; the lives left fall from
-# Easy to Normal to Hard; the run that builds nothing never wins.
+# Easy to Normal to Hard; the run that builds nothing never wins. The paced runs are shown
+# beside them and bound by no rule.
 #
 # Exit status: 0, 1 for a broken rule with --check, 2 for bad arguments or a missing tool.
 set -u
@@ -39,7 +42,7 @@ check=0
 # A run that has not ended after this many seconds of wall time is stopped and reported.
 run_limit=${BALANCE_RUN_SECONDS:-1800}
 
-usage() { sed -n '2,24p' "$0" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,27p' "$0" | sed 's/^# \{0,1\}//'; }
 
 one_run=""
 while [ $# -gt 0 ]; do
@@ -72,13 +75,16 @@ tower_prices='[[60,80,100,150,300],[60,100,200,250,400],[100,150,220,350,400],
   [200,250,350,450,600]]'
 
 # ---- One run: plays, then prints one tab-separated line into RESULTDIR. -------------------
-# Fields: mission difficulty mode won lastWave waveCount lives moneySpent gameSeconds wallSeconds note
+# Fields: mission difficulty mode won lastWave waveCount lives moneySpent gameSeconds
+#         gameMinutes calledEarly wallSeconds note
+# (gameMinutes: the play counted at normal speed; calledEarly: waves called early, pace runs)
 if [ -n "$one_run" ]; then
     read -r m d mode results <<<"$one_run"
     work="$results/run-$m-$d-$mode"
     rm -rf "$work" && mkdir -p "$work"
     args=(--mission "$m" --difficulty "$d" --headless --until-end --dump-at-exit "$work/end.json")
     [ "$mode" = auto ] && args+=(--autoplay)
+    [ "$mode" = pace ] && args+=(--autoplay-pace)
     [ -n "$data" ] && args=(--data "$data" "${args[@]}")
     start=$(date +%s.%N)
     (cd "$work" && SDL_AUDIODRIVER=dummy BRINKHOLD_NO_DIALOGS=1 \
@@ -95,8 +101,15 @@ if [ -n "$one_run" ]; then
               .wave, .waveCount, .lives,
               (if $mode == "idle" then 0 else (.autoplay.moneySpent // ([.sites[]? | select(.built == 1)
                   | $prices[.kind][0:(.level + 1)] | add] | add // 0)) end),
-              (if .gameTime == null then "?" else (.gameTime * 10 | round / 10) end)
+              (if .gameTime == null then "?" else (.gameTime * 10 | round / 10) end),
+              (if .playedSeconds == null then "?" else (.playedSeconds / 6 | round / 10) end)
             ] | map(tostring) | join("\t")' "$work/end.json" 2>/dev/null); then
+        called="-"
+        if [ "$mode" = pace ]; then
+            called=$(sed -n 's/.*, \([0-9]*\) waves called early.*/\1/p' "$work/out.txt" | tail -n 1)
+            [ -z "$called" ] && called="?"
+        fi
+        line="$line"$'\t'"$called"
         # the last life lost as the last wave cleared: the Game Over box takes the OK, no unlock
         if [ -z "$note" ] && jq -e '.flags.levelWon == 1 and .lives < 1' "$work/end.json" >/dev/null 2>&1; then
             note="lives ran out as the last wave cleared"
@@ -104,7 +117,7 @@ if [ -n "$one_run" ]; then
         printf '%s\t%s\t%s\n' "$line" "$wall" "$note" >"$results/$m-$d-$mode.tsv"
     else
         [ -z "$note" ] && note="no state dump"
-        printf '%s\t%s\t%s\t?\t?\t?\t?\t?\t?\t%s\t%s\n' "$m" "$d" "$mode" "$wall" "$note" >"$results/$m-$d-$mode.tsv"
+        printf '%s\t%s\t%s\t?\t?\t?\t?\t?\t?\t?\t?\t%s\t%s\n' "$m" "$d" "$mode" "$wall" "$note" >"$results/$m-$d-$mode.tsv"
     fi
     exit 0
 fi
@@ -112,7 +125,7 @@ fi
 # ---- The whole report. -------------------------------------------------------------------
 command -v jq >/dev/null || { echo "balance: jq is needed (apt-get install jq)" >&2; exit 2; }
 [ -x "$bin" ] || { echo "balance: no program at $bin (build it first)" >&2; exit 2; }
-for opt in --headless --until-end --dump-at-exit --autoplay; do
+for opt in --headless --until-end --dump-at-exit --autoplay --autoplay-pace; do
     "$bin" --help 2>&1 | grep -q -- "$opt" ||
         { echo "balance: $bin has no $opt option" >&2; exit 2; }
 done
@@ -126,9 +139,12 @@ else
     trap 'rm -rf "$results"' EXIT
 fi
 
+pace=0
+for d in $difficulties; do [ "$d" = 1 ] && pace=1; done
 for m in $missions; do
     for d in $difficulties; do echo "$m $d auto"; done
     echo "$m 0 idle"
+    [ "$pace" = 1 ] && echo "$m 1 pace"
 done | while read -r m d mode; do
     # with --results, a run already there is not played again
     [ -s "$results/$m-$d-$mode.tsv" ] || echo "$m $d $mode $results"
@@ -136,7 +152,8 @@ done | xargs -P "$jobs" -I{} "$0" --bin "$bin" ${data:+--data "$data"} --one "{}
 
 # Results in mission order: the autoplayer's runs by difficulty, then the idle run.
 table=$(for m in $missions; do for d in $difficulties; do cat "$results/$m-$d-auto.tsv"; done
-        cat "$results/$m-0-idle.tsv"; done 2>/dev/null | sort -t$'\t' -k1,1n -k3,3 -k2,2n)
+        cat "$results/$m-0-idle.tsv"; [ "$pace" = 1 ] && cat "$results/$m-1-pace.tsv"; done 2>/dev/null |
+        sort -t$'\t' -k1,1n -k3,3 -k2,2n)
 
 names=("Easy" "Normal" "Hard")
 summary=$(awk -F'\t' '
@@ -153,12 +170,12 @@ summary=$(awk -F'\t' '
     echo
     echo "$summary"
     echo
-    echo "| Mission | Difficulty | Player | Result | Last wave | Lives left | Money spent | Game time (s) | Wall time (s) | Note |"
-    echo "|---:|---|---|---|---:|---:|---:|---:|---:|---|"
-    while IFS=$'\t' read -r m d mode won wave count lives spent game wall note; do
-        player="autoplayer"; [ "$mode" = idle ] && player="builds nothing"
+    echo "| Mission | Difficulty | Player | Result | Last wave | Lives left | Money spent | Game time (s) | Game minutes at 1x | Called early | Wall time (s) | Note |"
+    echo "|---:|---|---|---|---:|---:|---:|---:|---:|---:|---:|---|"
+    while IFS=$'\t' read -r m d mode won wave count lives spent game minutes called wall note; do
+        player="autoplayer"; [ "$mode" = idle ] && player="builds nothing"; [ "$mode" = pace ] && player="autoplayer, pace"
         dn=${names[$d]:-$d}
-        echo "| $m | $dn | $player | $won | $wave/$count | $lives | $spent | $game | $wall | $note |"
+        echo "| $m | $dn | $player | $won | $wave/$count | $lives | $spent | $game | $minutes | $called | $wall | $note |"
     done <<<"$table"
     echo
     echo "<!-- end balance-table -->"

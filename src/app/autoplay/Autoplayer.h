@@ -5,6 +5,7 @@
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
 #include "app/autoplay/AutoplayPlanner.h"
+#include "app/autoplay/PacePlanner.h"
 
 class CCGameApp;
 
@@ -21,9 +22,10 @@ class Autoplayer {
 public:
     static constexpr int kClickGap = 6;
 
-    // trace: every decision and every new wave written to standard error.
-    explicit Autoplayer(int clickGap = kClickGap, bool trace = false)
-        : clickGap_(clickGap < 1 ? 1 : clickGap), trace_(trace) {}
+    // trace: every decision and every new wave written to standard error. pace: the pace
+    // controls too (the fast mode, calling waves early, target priorities).
+    explicit Autoplayer(int clickGap = kClickGap, bool trace = false, bool pace = false)
+        : clickGap_(clickGap < 1 ? 1 : clickGap), trace_(trace), pace_(pace) {}
     Autoplayer(const Autoplayer&) = delete;
     Autoplayer& operator=(const Autoplayer&) = delete;
 
@@ -41,9 +43,15 @@ public:
     std::string summary() const;
     bool ended() const { return outcome_ != 0; }
     long clicks() const { return clicks_; }
+    // Waves the autoplayer called early, and the seconds of play at normal speed.
+    int32_t wavesCalled() const { return wavesCalled_; }
+    double playedSeconds() const { return playedSeconds_; }
 
 private:
     void click(CCGameApp& app, long frame, float x, float y);
+    void key(CCGameApp& app, long frame, int32_t code);
+    // Adds a script line and plays it into this frame's input.
+    void play(CCGameApp& app, long frame, const char* line);
 
     AutoplayPlanner planner_;
     Script script_;
@@ -51,6 +59,12 @@ private:
     std::string clicksText_;
     int clickGap_;
     bool trace_;
+    bool pace_;
+    PacePlanner pacePlanner_;
+    bool callPressed_ = false;  // N went to the game this frame
+    int32_t wavesCalled_ = 0;
+    double playedSeconds_ = 0.0;
+    int32_t fastSpeed_ = 2;
     long lastClick_ = -1;
     long clicks_ = 0;
     // the last state seen in play (the world is gone when the program ends)

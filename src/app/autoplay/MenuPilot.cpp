@@ -8,6 +8,8 @@
 #include "app/CCGameApp.h"
 #include "app/ScriptPlayer.h"
 #include "game/CCGameWorld.h"
+#include "save/Campaigns.h"
+#include "screens/CampaignSelect.h"
 
 namespace autoplay {
 
@@ -15,6 +17,19 @@ namespace {
 
 // Cards passed over in a row before the pilot decides nothing on mission select is open.
 constexpr int kMaxLockedCards = 64;
+
+// The mission after `m` in the round of the three campaigns: 0..4, 5..19, 50..59, 0 again.
+int32_t following(int32_t m) {
+    const int c = campaigns::of(m);
+    if (c < 0) return campaigns::campaign(0).first;
+    if (m < campaigns::campaign(c).last) return m + 1;
+    return campaigns::campaign((c + 1) % campaigns::kCount).first;
+}
+
+PilotClick tabPoint(int campaign) {
+    const campaignselect::Zone z = campaignselect::tabZone(campaign);
+    return {z.centreX, z.centreY};
+}
 
 }  // namespace
 
@@ -25,7 +40,8 @@ PilotView PilotView::of(const CCGameApp& app, long framesInPlay) {
     const CCGameWorld* w = app.world;
     if (!w) return v;
     v.mission = w->currentMission;
-    v.cardOpen = w->unlockedMission >= w->currentMission;
+    v.cardOpen = app.missionOpen(w->currentMission);
+    v.tabs = app.campaignsShown();
     v.fast = w->doubleSpeed == 1;
     v.paused = w->paused == 1;
     v.menuOpen = w->pauseMenuOpen == 1;
@@ -42,6 +58,9 @@ PilotClick pilotClickPoint(PilotButton b) {
         case PilotButton::Normal: return {100.0f, -299.0f};
         case PilotButton::Hard: return {300.0f, -299.0f};
         case PilotButton::Back: return {-302.0f, -299.0f};
+        case PilotButton::VeldraTab: return tabPoint(0);
+        case PilotButton::FrontierTab: return tabPoint(1);
+        case PilotButton::BoardsTab: return tabPoint(2);
         case PilotButton::Menu: return {-353.0f, 349.0f};
         case PilotButton::Pause: return {-302.0f, 349.0f};
         case PilotButton::Speed: return {-252.0f, 349.0f};
@@ -62,20 +81,32 @@ PilotButton MenuPilot::step(const PilotView& v) {
             return finished ? PilotButton::QuitGame : PilotButton::NewGame;
         case CCGameApp::SCREEN_MISSION_SELECT:
             if (finished) return PilotButton::Back;
-            if (stepCard_) {
-                stepCard_ = false;
-                return PilotButton::NextCard;
+            // a locked target is passed over for the next card of the round; a campaign
+            // without tabs on the screen is not open at all
+            for (int i = 0; i < 2 * kMaxLockedCards; ++i) {
+                if (v.mission == target_ && !v.cardOpen)
+                    target_ = following(target_);
+                else if (!v.tabs && campaigns::of(target_) != 0)
+                    target_ = campaigns::campaign(0).first;
+                else
+                    break;
             }
-            if (!v.cardOpen) {
-                if (++lockedInARow_ > kMaxLockedCards) {
-                    stuck_ = true;
-                    return PilotButton::Back;
-                }
-                return PilotButton::NextCard;
+            if (v.mission == target_ && v.cardOpen) {
+                lockedInARow_ = 0;
+                inMission_ = true;
+                played_ = v.mission;
+                return done_ % 3 == 0 ? PilotButton::Easy : (done_ % 3 == 1 ? PilotButton::Normal : PilotButton::Hard);
             }
-            lockedInARow_ = 0;
-            inMission_ = true;
-            return done_ % 3 == 0 ? PilotButton::Easy : (done_ % 3 == 1 ? PilotButton::Normal : PilotButton::Hard);
+            if (++lockedInARow_ > kMaxLockedCards) {
+                stuck_ = true;
+                return PilotButton::Back;
+            }
+            if (v.tabs && campaigns::of(v.mission) != campaigns::of(target_)) {
+                static const PilotButton kTabs[campaigns::kCount] = {PilotButton::VeldraTab, PilotButton::FrontierTab,
+                                                                     PilotButton::BoardsTab};
+                return kTabs[campaigns::of(target_)];
+            }
+            return PilotButton::NextCard;
         case CCGameApp::SCREEN_PLAYING: {
             const bool givingUp = giveUpFrames_ > 0 && v.framesInPlay >= giveUpFrames_;
             if (v.endBox) {
@@ -101,7 +132,7 @@ void MenuPilot::missionEnded() {
     if (!inMission_) return;
     inMission_ = false;
     ++done_;
-    stepCard_ = true;
+    target_ = following(played_);
 }
 
 void MenuPilot::beforeFrame(CCGameApp& app, long frame) {

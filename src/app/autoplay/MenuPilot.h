@@ -15,6 +15,7 @@ struct PilotView {
     int32_t screen = 0;       // CCGameApp::ScreenState
     int32_t mission = 0;      // the mission on the card of mission select, or in play
     bool cardOpen = false;    // mission select shows the difficulty buttons, not "Locked"
+    bool tabs = false;        // mission select shows the campaign tabs
     bool fast = false;        // the speed button shows double speed on
     bool paused = false;      // the pause button shows "continue"
     bool menuOpen = false;    // the pause menu is up
@@ -35,6 +36,9 @@ enum class PilotButton {
     Normal,
     Hard,
     Back,       // mission select
+    VeldraTab,  // mission select: the three campaign tabs
+    FrontierTab,
+    BoardsTab,
     Speed,      // play screen: double speed
     Pause,      // play screen: pause / continue
     Menu,       // play screen: the pause menu
@@ -49,9 +53,11 @@ PilotClick pilotClickPoint(PilotButton b);
 
 // A player that goes through the menus mission after mission: New game on the main menu,
 // the card after the last one played on mission select (a locked card is passed over), the
-// difficulties in turn (Easy, Normal, Hard), double speed on as the mission begins, the
-// autoplayer for the mission itself, OK on the win or Game Over box. After `missions`
-// missions it goes Back to the main menu and quits the game there.
+// missions of the three campaigns in turn (0..4, 5..19, 50..59, reached by the right arrow and
+// the campaign tabs once they show), the difficulties in turn (Easy, Normal, Hard), double
+// speed on as the mission begins, the autoplayer for the mission itself, OK on the win or
+// Game Over box. After `missions` missions it goes Back to the main menu and quits the game
+// there.
 //
 // It clicks through the same mouse buffer as the autoplayer, never two clicks closer than the
 // autoplayer's gap, and its resident memory is written to standard error after the first
@@ -102,7 +108,8 @@ private:
     int done_ = 0;
     int difficulty_ = 0;
     bool inMission_ = false;  // a difficulty was pressed and the mission is not over yet
-    bool stepCard_ = false;   // the last mission is over: the next card comes first
+    int32_t target_ = 0;      // the card to play next, if open
+    int32_t played_ = 0;      // the mission of the last difficulty pressed
     int lockedInARow_ = 0;
     bool stuck_ = false;
     // resident memory (kB) after missions 1 and 10, and the highest reading after each

@@ -60,6 +60,7 @@ public:
     // Menu buttons relative to the centre: six tower choices, sell, upgrade.
     float menuOffsets[8][2] = {{-45, 30}, {0, 30}, {45, 30}, {-45, -30}, {0, -30}, {45, -30}, {0, -40}, {0, 40}};
     int32_t targetLocked = 0;  // 1 while the player's chosen target binds the tower
+    int32_t targetPriority = 0;  // what the built tower picks in its range (TargetPriority.h)
     CCGameWorld* world = nullptr;
     const int32_t firstClass;
 

@@ -131,6 +131,7 @@ void BuildSiteList<Site>::clickUpgradeMenu() {
         s->resetTowers();
         s->built = 0;
         s->targetLocked = 0;  // the lock goes with the tower
+        s->targetPriority = 0;  // a tower built here again starts on its class's rule
         menuState = 0;
     } else {
         menuState = 0;
@@ -230,6 +231,7 @@ void BuildSiteList<Site>::resetForLevel() {
     selectedSite = nullptr;
     for (Site* s : sites()) {
         s->targetLocked = 0;
+        s->targetPriority = 0;
         s->built = 0;
         if (s->towers[kElectricIndex]) s->towers[kElectricIndex]->bolting = 0;
         if (s->towers[kLaserIndex]) s->towers[kLaserIndex]->beaming = 0;

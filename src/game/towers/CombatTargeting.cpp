@@ -9,6 +9,7 @@
 #include "game/towers/BuildSite.h"
 #include "game/towers/CCModel2DTower.h"
 #include "game/towers/CombatResolver.h"
+#include "game/towers/TargetPriority.h"
 #include "objects/CollisionCircle.h"
 
 namespace {
@@ -44,6 +45,27 @@ constexpr TargetRule kRules[12] = {
 bool better(Aim aim, const CCModel2DEnemy& candidate, const CCModel2DEnemy& current) {
     if (aim == Aim::LeastSlowed) return candidate.slowTimer < current.slowTimer;
     return candidate.progress > current.progress;
+}
+
+// Better under a priority the player chose. The current target is met with its present values;
+// one the enemy pass does not consider (a stone shot for want of enemies) gives way to any
+// enemy found.
+bool betterByPriority(int32_t p, int32_t kindBelow, const CollisionCircle& range, const CCModel2DEnemy& candidate,
+                      const CCModel2DEnemy& current) {
+    if (current.kind >= kindBelow) return true;
+    switch (p) {
+        case priority::kFirst: return candidate.progress > current.progress;
+        case priority::kLast: return candidate.progress < current.progress;
+        case priority::kStrongest: return candidate.hp > current.hp;
+        case priority::kClosest: {
+            auto distance2 = [&range](const CCModel2DEnemy& e) {
+                const float dx = e.collisionCircle->cx - range.cx, dy = e.collisionCircle->cy - range.cy;
+                return dx * dx + dy * dy;
+            };
+            return distance2(candidate) < distance2(current);
+        }
+        default: return false;
+    }
 }
 
 void choose(CCModel2DTower& tower, CCEnemy_0& e) {
@@ -98,7 +120,11 @@ void CombatResolver::aim(BuildSite& site, CCModel2DTower& tower, int32_t towerCl
         CCEnemy_0* e = world->enemyList->activeEnemies[i];
         found = true;
         if (burning) hurt(*e, burn);
-        if (!tower.target || better(rule.aim, *e, *tower.target)) choose(tower, *e);
+        const bool takes = !tower.target ||
+                           (site.targetPriority == priority::kClassRule
+                                ? better(rule.aim, *e, *tower.target)
+                                : betterByPriority(site.targetPriority, rule.kindBelow, range, *e, *tower.target));
+        if (takes) choose(tower, *e);
     }
     // 4. Without an enemy, the nearest stone.
     if (rule.stones && !tower.target) {

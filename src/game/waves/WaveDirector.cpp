@@ -2,6 +2,7 @@
 
 #include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0_List.h"
+#include "game/waves/EarlyCall.h"
 #include "game/waves/WaveSave.h"
 #include "levels/GroupClasses.h"
 #include "levels/WaveScript.h"
@@ -130,6 +131,27 @@ void WaveDirector::endWave() {
         world->doubleSpeed = 0;
         world->normalSpeedRequest = 1;
     }
+}
+
+bool WaveDirector::canCallNextWave() const {
+    if (!world || world->currentWave >= world->waveCount) return false;
+    return state == kWaitingForClearField || (state == 8 && groupCount[8] == 0);
+}
+
+int32_t WaveDirector::callNextWave() {
+    if (!canCallNextWave()) return -1;
+    const int32_t bonus = earlycall::bonusFor(earlycall::secondsSkipped(*world, *this));
+    world->earn(static_cast<float>(bonus));
+    world->currentWave += 1;
+    if (world->gameMode == 1) saveGameAtNewWave(*world);
+    state = kSetUp;
+    if (runScript()) {
+        // the opening pause is skipped: the first group starts counting its interval now
+        pauseTimer[1] = 0.0f;
+        state = 2;
+        groupStarting[2] = 1;
+    }
+    return bonus;
 }
 
 void WaveDirector::enterFastMode() {

@@ -38,6 +38,15 @@ public:
     void enterFastMode();
     void leaveFastMode();
 
+    // Whether the player may call the next wave now: the wave has released its last group
+    // and it is not the mission's last wave.
+    bool canCallNextWave() const;
+    // Calls the next wave at once: pays the early-call bonus, goes on to the next wave (saving
+    // the game as every new wave does) and starts releasing its first group, its opening pause
+    // skipped; the walkers still on the road stay. Returns the bonus paid, or -1 (nothing
+    // changed) when the next wave cannot be called now.
+    int32_t callNextWave();
+
     // Fills the eight slots from the current mission's script for the current wave; false
     // (nothing changed) when the mission or the wave has no script.
     bool runScript();

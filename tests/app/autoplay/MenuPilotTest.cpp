@@ -26,11 +26,12 @@ PilotView mainMenu() {
     v.screen = CCGameApp::SCREEN_MAIN_MENU;
     return v;
 }
-PilotView card(int32_t mission, bool open) {
+PilotView card(int32_t mission, bool open, bool tabs = false) {
     PilotView v;
     v.screen = CCGameApp::SCREEN_MISSION_SELECT;
     v.mission = mission;
     v.cardOpen = open;
+    v.tabs = tabs;
     return v;
 }
 struct Play {
@@ -91,6 +92,39 @@ TEST(MenuPilot, GoesRoundTheMenusMissionAfterMission) {
                     {card(3, true), PilotButton::Back, 3},
                     {mainMenu(), PilotButton::QuitGame, 3},
                 });
+    EXPECT_FALSE(pilot.stuck());
+}
+
+// Once the campaign tabs show, the round goes on from mission 4 into the frontier and from
+// mission 19 into the boards by their tabs, and from mission 59 back to the first campaign;
+// inside a campaign the right arrow passes the locked cards (a tab shows its furthest open card).
+TEST(MenuPilot, GoesRoundTheThreeCampaignsByTabsAndArrows) {
+    MenuPilot pilot(4);
+    const PilotView end = play({.endBox = true});
+    std::vector<Step> steps = {
+        // the round starts at mission 0, wherever the card stands
+        {card(2, true, true), PilotButton::NextCard, 0},
+        {card(3, true, true), PilotButton::NextCard, 0},
+        {card(4, true, true), PilotButton::NextCard, 0},
+        {card(0, true, true), PilotButton::Easy, 0},
+    };
+    steps.push_back({end, PilotButton::EndOk, 1});
+    for (int32_t m = 0; m < 4; ++m) steps.push_back({card(m, m == 0, true), PilotButton::NextCard, 1});
+    steps.push_back({card(4, false, true), PilotButton::FrontierTab, 1});
+    for (int32_t m = 7; m < 19; ++m) steps.push_back({card(m, m == 7, true), PilotButton::NextCard, 1});
+    steps.push_back({card(19, false, true), PilotButton::NextCard, 1});
+    steps.push_back({card(5, true, true), PilotButton::Normal, 1});
+    steps.push_back({end, PilotButton::EndOk, 2});
+    steps.push_back({card(5, true, true), PilotButton::NextCard, 2});
+    for (int32_t m = 6; m < 19; ++m) steps.push_back({card(m, false, true), PilotButton::NextCard, 2});
+    steps.push_back({card(19, false, true), PilotButton::BoardsTab, 2});
+    steps.push_back({card(50, true, true), PilotButton::Hard, 2});
+    steps.push_back({end, PilotButton::EndOk, 3});
+    for (int32_t m = 50; m < 59; ++m) steps.push_back({card(m, m == 50, true), PilotButton::NextCard, 3});
+    steps.push_back({card(59, false, true), PilotButton::VeldraTab, 3});
+    steps.push_back({card(4, true, true), PilotButton::NextCard, 3});
+    steps.push_back({card(0, true, true), PilotButton::Easy, 3});
+    walk(pilot, steps);
     EXPECT_FALSE(pilot.stuck());
 }
 

@@ -77,6 +77,7 @@ const std::vector<std::pair<const char*, const char*>> kWorkFiles = {
     {kScreenFile, "1\n"},
     {kGameFile, "2\n3\n1\n640\n17\n2\n1\n0\n0\n1\n0\n6\n0\n250\n100\n10.5\n-20\n"},
     {kUnlockFile, "3\n"},
+    {"progress.txt", "best 0 0 20 812.5\nbest 1 2 4 990.0\n"},
 };
 
 // New Game (the unlock file is read), back to the main menu, then Continue (the save is

@@ -85,6 +85,33 @@ void fastIcon(cairo_t* cr) {
     }
 }
 
+// The fast button lit at a higher speed: small chevrons over the speed's number.
+std::function<void(cairo_t*)> speedIcon(const char* number) {
+    return [number](cairo_t* cr) {
+        for (double x0 : {-9.0, -1.0}) {
+            cairo_move_to(cr, x0, -15);
+            cairo_line_to(cr, x0 + 8, -9);
+            cairo_line_to(cr, x0, -3);
+            cairo_close_path(cr);
+        }
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, 17);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, number, &e);
+        cairo_move_to(cr, -e.x_bearing - e.width / 2, 13);
+        cairo_text_path(cr, number);
+    };
+}
+
+// Call the next wave: a play triangle against a bar.
+void nextWaveIcon(cairo_t* cr) {
+    cairo_move_to(cr, -9, -10);
+    cairo_line_to(cr, 5, 0);
+    cairo_line_to(cr, -9, 10);
+    cairo_close_path(cr);
+    cairo_rectangle(cr, 6, -10, 5, 20);
+}
+
 void speakerIcon(cairo_t* cr) {
     cairo_move_to(cr, -13, -5);
     cairo_line_to(cr, -7, -5);
@@ -232,6 +259,11 @@ std::vector<ArtFrame> drawHudParts() {
     out.push_back(roundButton("pic_stop", bronzeTop, bronzeBottom, false, pauseIcon));
     out.push_back(roundButton("pic_doublecontinue", bronzeTop, bronzeBottom, false, fastIcon));
     out.push_back(roundButton("pic_doublecontinuenow", {1.0, 0.82, 0.4}, {0.75, 0.38, 0.05}, true, fastIcon));
+    out.push_back(roundButton("pic_fast4now", {1.0, 0.82, 0.4}, {0.75, 0.38, 0.05}, true, speedIcon("4x")));
+    out.push_back(roundButton("pic_fast8now", {1.0, 0.6, 0.35}, {0.7, 0.15, 0.05}, true, speedIcon("8x")));
+    out.push_back(roundButton("pic_nextwave", {0.5, 0.85, 0.4}, {0.1, 0.38, 0.08}, false, nextWaveIcon));
+    out.push_back(roundButton("pic_nextwave_disable", {0.55, 0.55, 0.58}, {0.2, 0.2, 0.24}, false, nextWaveIcon));
+    out.push_back(bar("pic_priority", 64, 22, {0.3, 0.24, 0.12}, {0.12, 0.08, 0.03}));
     out.push_back(roundButton("pic_sound", blueTop, blueBottom, false, soundIcon));
     out.push_back(roundButton("pic_notsound", {0.55, 0.55, 0.58}, {0.2, 0.2, 0.24}, false, muteIcon));
     out.push_back(roundButton("pic_option", bronzeTop, bronzeBottom, false, optionIcon));

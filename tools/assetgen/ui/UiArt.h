@@ -16,5 +16,7 @@ ArtFrame drawLoadingPanel();
 ArtFrame drawMainMenu();
 // Buttons, banner, card frame, arrows and the pause window.
 std::vector<ArtFrame> drawMenuParts();
+// The campaign tabs of mission select (each campaign plain and chosen) and the three medals.
+std::vector<ArtFrame> drawCampaignParts();
 // Bars, HUD buttons, build-menu buttons and the cursor.
 std::vector<ArtFrame> drawHudParts();
