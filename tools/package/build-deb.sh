@@ -62,5 +62,7 @@ chmod 644 "$root/DEBIAN/control" "$root/DEBIAN/md5sums"
 
 deb=$out/brinkhold_${version}_${arch}.deb
 mkdir -p "$out"
-dpkg-deb --root-owner-group -Zxz --build "$root" "$deb" > /dev/null
+# gzip: the art and music are compressed already, and xz would take minutes over them for
+# nothing
+dpkg-deb --root-owner-group -Zgzip -z6 --build "$root" "$deb" > /dev/null
 echo "$deb"

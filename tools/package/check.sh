@@ -37,7 +37,7 @@ cleanup() {
 }
 trap cleanup EXIT
 failures=0
-step() { echo; echo "== $*"; }
+step() { echo; echo "== $(date -u +%T) $*"; }
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 deb=$work/$(basename "$1")
@@ -62,7 +62,8 @@ step "a normal user plays 600 frames"
 useradd --create-home --shell /bin/bash "$user"
 home=$(getent passwd "$user" | cut -d: -f6)
 # what the new user owns before the game runs (its home and mail), to compare after
-owned() { find / /tmp /var/tmp /dev/shm /run -xdev -user "$user" 2> /dev/null | sort; }
+# (files of other processes that vanish during the search are no error)
+owned() { (find / /tmp /var/tmp /dev/shm /run -xdev -user "$user" 2> /dev/null || true) | sort; }
 owned > "$work/owned-before"
 runuser -l "$user" -c 'command -v brinkhold && brinkhold --headless --mission 0 --frames 600' ||
     fail "brinkhold did not end well"
@@ -84,7 +85,9 @@ apt-get remove -y -q brinkhold || fail "apt-get remove"
 # its files are gone, and so is every folder of its own (shared folders stay to their owners)
 left=""
 while read -r f; do
-    if [ -d "$f" ]; then
+    if [ "$f" = /. ]; then
+        continue
+    elif [ -d "$f" ]; then
         dpkg-query -S "$f" > /dev/null 2>&1 || left="$left $f"
     elif [ -e "$f" ] || [ -L "$f" ]; then
         left="$left $f"
