@@ -10,6 +10,10 @@ PACKAGES := build-essential cmake pkg-config \
             nlohmann-json3-dev jq
 # Only `make fuzz` needs these.
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
+# The validators of the menu entry and the metainfo (a test is skipped without them).
+PACKAGES += desktop-file-utils appstream
+# Only `make package-check` needs this.
+PACKAGE_CHECK_PACKAGES := lintian
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -20,10 +24,12 @@ SOAK_MISSIONS ?= 100
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 # The game's working directory: saves and screen.txt live here, outside every build folder.
 SAVE_DIR   ?= $(HOME)/.local/share/brinkhold
+# Where `make install` puts the game (below DESTDIR, when given).
+PREFIX     ?= /usr/local
 
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: play test deps build build-asan bench fuzz balance soak clean help
+.PHONY: play test deps build build-asan bench fuzz balance soak install package package-check clean help
 
 help:
 	@echo "make play    build and start the game"
@@ -32,6 +38,10 @@ help:
 	@echo "make fuzz    build the fuzz targets and run each for FUZZ_SECONDS (default 60)"
 	@echo "make balance play every mission headless and rewrite docs/balance.md"
 	@echo "make soak    play SOAK_MISSIONS (default 100) missions in one sanitized process"
+	@echo "make install install the game under PREFIX (default /usr/local; DESTDIR honoured)"
+	@echo "make package build the Debian package brinkhold_<version>_<arch>.deb in $(BUILD)/"
+	@echo "make package-check  build the package and check it: validators, lintian,"
+	@echo "             install, a run as a new user, removal (root; changes the system)"
 	@echo "make clean   remove the build folders (saves are kept)"
 
 deps:
@@ -128,6 +138,19 @@ soak: deps $(BUILD)/CMakeCache.txt $(SOAK_BUILD)/CMakeCache.txt
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  "$(abspath $(SOAK_BUILD))/brinkhold" --headless \
 	    --data "$(abspath $(BUILD))/data" --soak $(SOAK_MISSIONS)
+
+# Installing: the program, its data, menu entry, icons, metainfo and manual page under PREFIX.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package, built from the normal build; its check installs it, runs it as a new
+# user and removes both again, so it is not part of `make test`.
+package: build
+	tools/package/build-deb.sh $(BUILD)
+
+package-check: PACKAGES += $(PACKAGE_CHECK_PACKAGES)
+package-check: build
+	deb=$$(tools/package/build-deb.sh $(BUILD)) && tools/package/check.sh "$$deb"
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(SOAK_BUILD)

@@ -24,6 +24,7 @@ std::string CommandLine::usage() {
            "  --windowed        start in a window (overrides screen.txt)\n"
            "  --window-size WxH open the window at W x H pixels (the picture is scaled into it)\n"
            "  --data DIR        read art, sounds and music from DIR\n"
+           "  --save-dir DIR    keep the saves and settings in DIR (made when missing)\n"
            "  --script FILE     play the timed commands of FILE instead of the mouse\n"
            "  --fixed-step      give every frame the same time, without sleeping\n"
            "  --frames N        stop after N frames\n"
@@ -116,6 +117,8 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
             c.fixedStep = true;
         } else if (a == "--data") {
             if (!value(c.dataDir) || c.dataDir.empty()) return fail("--data needs a directory");
+        } else if (a == "--save-dir") {
+            if (!value(c.saveDir) || c.saveDir.empty()) return fail("--save-dir needs a folder");
         } else if (a == "--script") {
             if (!value(c.scriptPath) || c.scriptPath.empty()) return fail("--script needs a file");
         } else if (a == "--frames") {

@@ -8,6 +8,7 @@ struct CommandLine {
     Action action = Action::Run;
     std::string error;      // why the line was refused
     std::string dataDir;    // --data DIR
+    std::string saveDir;    // --save-dir DIR: the player's files go here instead of the usual folder
     int screenMode = -1;    // --fullscreen 1, --windowed 0, else "screen.txt" decides
     std::string scriptPath; // --script FILE
     bool fixedStep = false; // --fixed-step

@@ -9,6 +9,7 @@
 
 #include "platform/Keys.h"
 #include "platform/PlainFile.h"
+#include "platform/SaveDir.h"
 
 namespace {
 
@@ -82,6 +83,12 @@ bool Script::parse(const std::string& text, const std::string& fileName, Script&
     std::stable_sort(out.commands_.begin(), out.commands_.end(),
                      [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
     return true;
+}
+
+void Script::anchorPaths() {
+    for (ScriptCommand& c : commands_)
+        if (c.kind == ScriptCommand::Kind::Screenshot || c.kind == ScriptCommand::Kind::Dump)
+            c.path = platform::absolutePath(c.path);
 }
 
 bool Script::load(const std::string& path, Script& out, std::string& error) {

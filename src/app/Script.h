@@ -32,6 +32,9 @@ public:
     static bool load(const std::string& path, Script& out, std::string& error);
 
     const std::vector<ScriptCommand>& commands() const { return commands_; }
+    // Takes the relative files of screenshots and dumps against the working directory, so
+    // they stay where the player meant them when the program changes folder.
+    void anchorPaths();
 
 private:
     std::vector<ScriptCommand> commands_;  // in frame order; same-frame commands in file order

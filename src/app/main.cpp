@@ -11,11 +11,12 @@
 #include "platform/DataDir.h"
 #include "platform/Headless.h"
 #include "platform/MessageBox.h"
+#include "platform/SaveDir.h"
 #include "platform/Window.h"
 #include "screens/FirstHints.h"
 
 int main(int argc, char** argv) {
-    const CommandLine cmd = CommandLine::parse(argc, argv);
+    CommandLine cmd = CommandLine::parse(argc, argv);
     switch (cmd.action) {
         case CommandLine::Action::Help:
             std::fputs(CommandLine::usage().c_str(), stdout);
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
         case CommandLine::Action::Run:
             break;
     }
-    if (!cmd.dataDir.empty()) platform::setDataDir(cmd.dataDir);
+    if (!cmd.dataDir.empty()) platform::setDataDir(platform::absolutePath(cmd.dataDir));
+    platform::dataDir();  // found before the working directory may change
     if (cmd.headless) {
         // no window to show a dialog in, no mouse to take
         platform::setHeadless(true);
@@ -49,6 +51,31 @@ int main(int argc, char** argv) {
         // a scripted run never waits on a dialog and leaves the real mouse alone
         platform::setDialogsToStderr(true);
         platform::Window::setRealMouse(false);
+    }
+
+    // The player's files live in the save folder, which becomes the working directory: the one
+    // given, else the player's data folder when installed; a build folder's run stays where it
+    // was started. Files the player named stay where they were meant.
+    std::string saveFolder = cmd.saveDir;
+    if (saveFolder.empty() && platform::runsInstalled()) {
+        const std::string home = platform::homeDir();
+        saveFolder = platform::installedSaveDir(std::getenv("XDG_DATA_HOME"), home.c_str());
+        if (saveFolder.empty()) {
+            std::fprintf(stderr, "brinkhold: no home folder to keep the saves in (HOME is '%s'); give --save-dir DIR\n",
+                         home.c_str());
+            return 1;
+        }
+    }
+    if (!saveFolder.empty()) {
+        script.anchorPaths();
+        cmd.recordPath = platform::absolutePath(cmd.recordPath);
+        cmd.dumpAtExit = platform::absolutePath(cmd.dumpAtExit);
+        std::string error;
+        if (!platform::enterSaveDir(saveFolder, error)) {
+            const bool given = !cmd.saveDir.empty();
+            std::fprintf(stderr, "brinkhold: %s%s\n", given ? "--save-dir: " : "", error.c_str());
+            return given ? 2 : 1;
+        }
     }
 
     std::unique_ptr<autoplay::Autoplayer> autoplayer;

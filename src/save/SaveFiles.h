@@ -3,8 +3,8 @@
 
 class CCGameWorld;
 
-// The player's progress between runs: two small text files in the working directory, one
-// value a line.
+// The player's progress between runs: two small text files in the save folder (the working
+// directory, platform/SaveDir.h), one value a line.
 //
 //   "savetowerdata"                 the game in progress, rewritten at the start of every wave
 //   "savecompletedleveldatapack_1"  the highest mission id the player may start

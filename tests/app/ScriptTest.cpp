@@ -73,6 +73,9 @@ TEST(CommandLine, OptionsAndErrors) {
         EXPECT_EQ(c.scriptPath, "a.txt");
         EXPECT_TRUE(c.fixedStep);
         EXPECT_EQ(c.frames, 120);
+        EXPECT_EQ(c.saveDir, "") << "the usual save folder unless one is given";
+        const char* withSaves[] = {"brinkhold", "--save-dir", "my saves"};
+        EXPECT_EQ(CommandLine::parse(3, withSaves).saveDir, "my saves");
     }
     struct Case { std::vector<const char*> args; CommandLine::Action action; };
     const Case cases[] = {
@@ -84,6 +87,8 @@ TEST(CommandLine, OptionsAndErrors) {
         {{"brinkhold", "--frames", "0"}, CommandLine::Action::Error},
         {{"brinkhold", "--script"}, CommandLine::Action::Error},
         {{"brinkhold", "--data", ""}, CommandLine::Action::Error},
+        {{"brinkhold", "--save-dir"}, CommandLine::Action::Error},
+        {{"brinkhold", "--save-dir", ""}, CommandLine::Action::Error},
     };
     for (const Case& c : cases) {
         CommandLine r = CommandLine::parse(static_cast<int>(c.args.size()), c.args.data());

@@ -215,6 +215,13 @@ ArtFrame footingFrame() {
 
 }  // namespace
 
+void drawTowerBase(cairo_t* cr, int type) {
+    if (type < 6)
+        baseA(cr, kAccent[type]);
+    else
+        baseB(cr, kAccent[type]);
+}
+
 void addTowerFrames(std::vector<ArtFrame>& out) {
     for (int t = 0; t < 12; ++t) {
         const std::string prefix = "tower" + std::to_string(t) + "_tai_";

@@ -13,6 +13,8 @@ const TowerPalette& paletteFor(int type);
 // level 0..4; firing adds flashes and glow.
 void drawTurretA(cairo_t* cr, int type, int level, bool firing);  // types 0..5
 void drawTurretB(cairo_t* cr, int type, int level, bool firing);  // types 6..11
+// The plate a tower of `type` stands on, untinted, 39 game pixels across.
+void drawTowerBase(cairo_t* cr, int type);
 
 // Shared parts.
 void barrel(cairo_t* cr, double x, double y0, double y1, double width, Rgb c);
