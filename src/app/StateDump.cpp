@@ -5,6 +5,7 @@
 #include "app/CCGameApp.h"
 #include "app/StateDumpParts.h"
 #include "game/CCGameWorld.h"
+#include "game/enemies/CCEnemy_0_List.h"
 #include "levels/PathTable.h"
 #include "objects/Random.h"
 
@@ -32,6 +33,10 @@ std::string dumpState(const CCGameApp& app) {
     j["money"] = w->money;
     j["lives"] = w->lives;
     j["unlockedMission"] = w->unlockedMission;
+    j["tally"] = {{"moneyEarned", w->moneyEarned},
+                  {"walkersOnRoad", w->enemyList ? w->enemyList->walkersOnRoad() : 0},
+                  {"peakWalkers", w->peakWalkers},
+                  {"peakWalkersLastFive", w->peakWalkersLastFive}};
     j["flags"] = {{"paused", w->paused},
                   {"doubleSpeed", w->doubleSpeed},
                   {"fastSpeed", w->fastSpeed},

@@ -122,8 +122,21 @@ bool CCGameWorld::canAfford(float cost) const { return static_cast<float>(money)
 void CCGameWorld::spend(float cost) { money = static_cast<int32_t>(static_cast<float>(money) - cost); }
 
 void CCGameWorld::earn(float amount) {
+    const int32_t before = money;
     const float sum = static_cast<float>(money) + amount;
     money = sum >= static_cast<float>(kMaxMoney) ? kMaxMoney : static_cast<int32_t>(sum);
+    moneyEarned += money - before;
+}
+
+void CCGameWorld::noteWalkersOnRoad(int32_t onRoad) {
+    if (onRoad > peakWalkers) peakWalkers = onRoad;
+    if (currentWave > waveCount - 5 && onRoad > peakWalkersLastFive) peakWalkersLastFive = onRoad;
+}
+
+void CCGameWorld::resetTallies() {
+    moneyEarned = money;
+    peakWalkers = 0;
+    peakWalkersLastFive = 0;
 }
 
 void CCGameWorld::releaseContent() {

@@ -119,6 +119,17 @@ public:
     int32_t money = 300;
     int32_t lives = 30;
     int32_t unlockedMission = 0;
+    // Tallies of the mission being played, for the balance report; play never reads them.
+    // moneyEarned: the money at the start (or at the saved wave) plus every earning since;
+    // peakWalkers: the most walkers on the road at once, over the whole mission and over its
+    // last five waves only.
+    int64_t moneyEarned = 0;
+    int32_t peakWalkers = 0;
+    int32_t peakWalkersLastFive = 0;
+    // Called by the enemy list whenever a walker sets out, with the walkers now on the road.
+    void noteWalkersOnRoad(int32_t onRoad);
+    // Back to the money held and no walkers; the level start and a loaded save call it.
+    void resetTallies();
     float towerCost[kTowerTypes][kLevels] = {};
     float towerBaseCost[kTowerTypes][kLevels] = {};
 

@@ -149,6 +149,7 @@ void CCGameWorld::resetLevel() {
         moneyPopupList->update(1.0f);
     }
     money = startingMoney;
+    resetTallies();
     // 4. The mission's map. The intro starts the level on every frame: a map already loaded
     //    for this mission is kept rather than decoded again.
     if (!levelBackgroundIsOf(currentMission)) loadLevelBackground(currentMission);

@@ -121,6 +121,7 @@ bool loadGame(CCGameWorld& w) {
     w.difficulty = g.difficulty;
     w.money = g.money;
     w.lives = g.lives;
+    w.resetTallies();
     for (const SavedTower& t : g.towers) {
         if (t.type <= 5)
             first->restoreSite(t.site, t.type, t.level);

@@ -10,8 +10,8 @@ trap 'rm -rf "$work"' EXIT
     >"$work/stdout" 2>"$work/stderr" || { cat "$work/stdout" "$work/stderr"; echo "FAIL: the report failed"; exit 1; }
 cat "$work/balance.md" "$work/stderr"
 failures=0
-grep -Eq '^\| 0 \| Easy \| autoplayer \| (won|lost) \| [0-9]+/20 \| [0-9]+ \| [0-9]+ \| [0-9.]+ \| [0-9.]+ \| - \| [0-9.]+ \|  \|$' \
+grep -Eq '^\| 0 \| Easy \| autoplayer \| (won|lost) \| [0-9]+/20 \| [0-9]+ \| [0-9]+ \| [0-9.]+ \| [0-9.]+ \| [0-9.]+ \| [0-9]+ \| [0-9]+ \| - \| [0-9.]+ \|  \|$' \
     "$work/balance.md" || { echo "FAIL: the autoplayer's run did not end in a result"; failures=1; }
-grep -Eq '^\| 0 \| Easy \| builds nothing \| lost \| [0-9]+/20 \| 0 \| 0 \| [0-9.]+ \| [0-9.]+ \| - \| [0-9.]+ \|  \|$' \
+grep -Eq '^\| 0 \| Easy \| builds nothing \| lost \| [0-9]+/20 \| 0 \| 0 \| [0-9.]+ \| [0-9.]+ \| [0-9.]+ \| [0-9]+ \| [0-9]+ \| - \| [0-9.]+ \|  \|$' \
     "$work/balance.md" || { echo "FAIL: the run that builds nothing did not lose"; failures=1; }
 exit $failures

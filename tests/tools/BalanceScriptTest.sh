@@ -24,8 +24,8 @@ status=$?
 
 # Every run is a row, in mission order, the autoplayer's by difficulty before the idle run.
 # The paced run on Normal follows them.
-grep -q '^| 0 | Easy | autoplayer | won | 20/20 | 20 | 1000 | 812.3 | 50 | - | [0-9.]* |  |$' "$out" || fail "row of mission 0 on Easy"
-grep -q '^| 0 | Normal | autoplayer, pace | won | 20/20 | 15 | 1100 | 812.3 | 50 | 7 | [0-9.]* |  |$' "$out" ||
+grep -q '^| 0 | Easy | autoplayer | won | 20/20 | 20 | 1000 | 812.3 | 50 | 2.5 | 30 | 5 | - | [0-9.]* |  |$' "$out" || fail "row of mission 0 on Easy"
+grep -q '^| 0 | Normal | autoplayer, pace | won | 20/20 | 15 | 1100 | 812.3 | 50 | 2.5 | 30 | 5 | 7 | [0-9.]* |  |$' "$out" ||
     fail "paced row of mission 0"
 [ "$(grep -c '^| [0-9]' "$out")" -eq 20 ] || fail "not twenty rows"
 rows=$(grep '^| [0-9]' "$out" | awk -F'|' '{gsub(/ /, "", $2); gsub(/ /, "", $3); gsub(/ /, "", $4); print $2 $3 $4}' | tr '\n' ' ')
@@ -33,13 +33,13 @@ rows=$(grep '^| [0-9]' "$out" | awk -F'|' '{gsub(/ /, "", $2); gsub(/ /, "", $3)
     fail "rows out of order: $rows"
 grep -q '^| 0 | Hard | autoplayer | won | 20/20 | 5 | 290 |' "$out" || fail "money spent from the towers standing"
 grep -q '^| 0 | Easy | builds nothing | lost | 5/20 | 0 | 0 | 812.3 |' "$out" || fail "idle row of mission 0"
-grep -q '^| 3 | Normal | autoplayer | ? | ?/? | ? | ? | ? | ? | ? | [0-9.]* | exit 139 |' "$out" || fail "a run that dies is not reported as such"
+grep -q '^| 3 | Normal | autoplayer | ? | ?/? | ? | ? | ? | ? | ? | ? | ? | ? | [0-9.]* | exit 139 |' "$out" || fail "a run that dies is not reported as such"
 
 # The headline counts wins, in the report, on standard output and in the README.
-grep -q '^| 2 | Hard | autoplayer | lost | 20/20 | 0 | [0-9]* | 812.3 | 50 | - | [0-9.]* | lives ran out as the last wave cleared |$' "$out" ||
+grep -q '^| 2 | Hard | autoplayer | lost | 20/20 | 0 | [0-9]* | 812.3 | 50 | 2.5 | 12 | 5 | - | [0-9.]* | lives ran out as the last wave cleared |$' "$out" ||
     fail "a win with no lives left is not reported as lost"
 
-headline="Autoplayer wins 6/8 Easy+Normal runs and 2/4 Hard runs; the run that builds nothing wins 1/4."
+headline="Autoplayer wins 6/8 Easy+Normal runs and 2/4 Hard runs; the run that builds nothing wins 1/4. On Normal, 0/4 missions take at most 1.3 game minutes a wave, 2/4 put 25 walkers on the road at once in their last five waves, 3/4 end with at most 15% of their money unspent."
 expect_line "$out" "$headline"
 grep -qF "$headline" "$work/stdout" || fail "headline not printed"
 expect_line "$work/README.md" "Balance: $headline See docs/balance.md."
@@ -65,9 +65,9 @@ expect_line "$out" "Kept below."
 
 # With --results a run already kept is not played again, and the others are kept there.
 mkdir -p "$work/kept"
-printf '0\t1\tauto\twon\t20\t20\t11\t999\t1.0\t3.5\t-\t2.0\t\n' >"$work/kept/0-1-auto.tsv"
+printf '0\t1\tauto\twon\t20\t20\t11\t999\t1.0\t3.5\t0.18\t40\t9\t-\t2.0\t\n' >"$work/kept/0-1-auto.tsv"
 "$balance" --bin "$here/fake_game.sh" --missions "0" --results "$work/kept" --out "$out" >/dev/null 2>&1
-grep -q '^| 0 | Normal | autoplayer | won | 20/20 | 11 | 999 | 1.0 | 3.5 | - | 2.0 |' "$out" || fail "a kept run played again"
+grep -q '^| 0 | Normal | autoplayer | won | 20/20 | 11 | 999 | 1.0 | 3.5 | 0.18 | 40 | 9 | - | 2.0 |' "$out" || fail "a kept run played again"
 grep -q '^| 0 | Hard | autoplayer | won | 20/20 | 5 |' "$out" || fail "a missing run not played"
 [ -s "$work/kept/0-2-auto.tsv" ] || fail "a run played is not kept"
 

@@ -8,7 +8,8 @@
 #   otherwise the autoplayer wins with 20, 15 and 5 lives and the idle run loses at wave 5.
 # On Hard the player reports no money spent: the towers standing tell it (290).
 # --autoplay-pace plays as --autoplay and says it called 7 waves early; every run has played
-# 50 minutes at normal speed.
+# 50 minutes at normal speed, ends with 50 of the 1000 it was paid (5%) and had 30 walkers on
+# the road at once in its last five waves (mission 2: 12).
 if [ "${1:-}" = --help ]; then
     echo "usage: fake [--mission N] [--difficulty D] [--headless] [--until-end] [--autoplay] [--autoplay-pace] [--dump-at-exit FILE]"
     exit 0
@@ -41,6 +42,7 @@ if [ "$auto" = 0 ]; then
 fi
 cat >"$dump" <<JSON
 {"screenState":6,"mission":$mission,"wave":$wave,"waveCount":20,"difficulty":$difficulty,"money":50,
+ "tally":{"moneyEarned":1000,"peakWalkersLastFive":$([ "$mission" = 2 ] && echo 12 || echo 30)},
  "lives":$left,"gameTime":812.349,"playedSeconds":3000.02,"flags":{"levelWon":$won,"gameOver":$((1 - won))},
  "sites":[{"built":1,"kind":0,"level":1},{"built":1,"kind":9,"level":0},{"built":0,"kind":3,"level":0}],
  "autoplay":{$([ "$difficulty" = 2 ] || echo "\"moneySpent\":$spent")}}

@@ -24,6 +24,10 @@
 # Easy to Normal to Hard; the run that builds nothing never wins. The paced runs are shown
 # beside them and bound by no rule.
 #
+# The table also shows the pace of each run: the game minutes a wave, the most walkers on
+# the road at once in the mission's last five waves, and the money left unspent at the end;
+# the headline counts the Normal runs that keep to 1.3 minutes a wave, 25 walkers and 15%.
+#
 # Exit status: 0, 1 for a broken rule with --check, 2 for bad arguments or a missing tool.
 set -u
 
@@ -42,7 +46,7 @@ check=0
 # A run that has not ended after this many seconds of wall time is stopped and reported.
 run_limit=${BALANCE_RUN_SECONDS:-1800}
 
-usage() { sed -n '2,27p' "$0" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,31p' "$0" | sed 's/^# \{0,1\}//'; }
 
 one_run=""
 while [ $# -gt 0 ]; do
@@ -76,8 +80,11 @@ tower_prices='[[60,80,100,150,300],[60,100,200,250,400],[100,150,220,350,400],
 
 # ---- One run: plays, then prints one tab-separated line into RESULTDIR. -------------------
 # Fields: mission difficulty mode won lastWave waveCount lives moneySpent gameSeconds
-#         gameMinutes calledEarly wallSeconds note
-# (gameMinutes: the play counted at normal speed; calledEarly: waves called early, pace runs)
+#         gameMinutes minutesPerWave peakLastFive unspentPercent calledEarly wallSeconds note
+# (gameMinutes: the play counted at normal speed, minutesPerWave the same over the waves
+# played; peakLastFive: the most walkers on the road at once in the mission's last five
+# waves; unspentPercent: the money held at the end as a share of all the money the mission
+# brought, the starting money included; calledEarly: waves called early, pace runs)
 if [ -n "$one_run" ]; then
     read -r m d mode results <<<"$one_run"
     work="$results/run-$m-$d-$mode"
@@ -102,7 +109,12 @@ if [ -n "$one_run" ]; then
               (if $mode == "idle" then 0 else (.autoplay.moneySpent // ([.sites[]? | select(.built == 1)
                   | $prices[.kind][0:(.level + 1)] | add] | add // 0)) end),
               (if .gameTime == null then "?" else (.gameTime * 10 | round / 10) end),
-              (if .playedSeconds == null then "?" else (.playedSeconds / 6 | round / 10) end)
+              (if .playedSeconds == null then "?" else (.playedSeconds / 6 | round / 10) end),
+              (if .playedSeconds == null or (.wave // 0) < 1 then "?"
+               else (.playedSeconds / 60 / .wave * 100 | round / 100) end),
+              (.tally.peakWalkersLastFive // "?"),
+              (if (.tally.moneyEarned // 0) <= 0 then "?"
+               else (.money / .tally.moneyEarned * 100 | round) end)
             ] | map(tostring) | join("\t")' "$work/end.json" 2>/dev/null); then
         called="-"
         if [ "$mode" = pace ]; then
@@ -117,7 +129,7 @@ if [ -n "$one_run" ]; then
         printf '%s\t%s\t%s\n' "$line" "$wall" "$note" >"$results/$m-$d-$mode.tsv"
     else
         [ -z "$note" ] && note="no state dump"
-        printf '%s\t%s\t%s\t?\t?\t?\t?\t?\t?\t?\t?\t%s\t%s\n' "$m" "$d" "$mode" "$wall" "$note" >"$results/$m-$d-$mode.tsv"
+        printf '%s\t%s\t%s\t?\t?\t?\t?\t?\t?\t?\t?\t?\t?\t?\t%s\t%s\n' "$m" "$d" "$mode" "$wall" "$note" >"$results/$m-$d-$mode.tsv"
     fi
     exit 0
 fi
@@ -158,11 +170,19 @@ table=$(for m in $missions; do for d in $difficulties; do cat "$results/$m-$d-au
 names=("Easy" "Normal" "Hard")
 summary=$(awk -F'\t' '
     $3 == "auto" { runs[$2]++; if ($4 == "won") wins[$2]++ }
+    $3 == "auto" && $2 == 1 {
+        if ($11 != "?" && $11 + 0 <= 1.3) short++
+        if ($12 != "?" && $12 + 0 >= 25) crowded++
+        if ($13 != "?" && $13 + 0 <= 15) tight++
+    }
     $3 == "idle" { idle++; if ($4 == "won") idleWins++ }
     END {
         e = wins[0] + 0; n = wins[1] + 0; h = wins[2] + 0
         printf "Autoplayer wins %d/%d Easy+Normal runs and %d/%d Hard runs; the run that builds nothing wins %d/%d.",
                e + n, runs[0] + runs[1], h, runs[2] + 0, idleWins + 0, idle + 0
+        if (runs[1] > 0)
+            printf " On Normal, %d/%d missions take at most 1.3 game minutes a wave, %d/%d put 25 walkers on the road at once in their last five waves, %d/%d end with at most 15%% of their money unspent.",
+                   short, runs[1], crowded, runs[1], tight, runs[1]
     }' <<<"$table")
 
 {
@@ -170,12 +190,12 @@ summary=$(awk -F'\t' '
     echo
     echo "$summary"
     echo
-    echo "| Mission | Difficulty | Player | Result | Last wave | Lives left | Money spent | Game time (s) | Game minutes at 1x | Called early | Wall time (s) | Note |"
-    echo "|---:|---|---|---|---:|---:|---:|---:|---:|---:|---:|---|"
-    while IFS=$'\t' read -r m d mode won wave count lives spent game minutes called wall note; do
+    echo "| Mission | Difficulty | Player | Result | Last wave | Lives left | Money spent | Game time (s) | Game minutes at 1x | Minutes a wave | Peak walkers, last 5 waves | Unspent % | Called early | Wall time (s) | Note |"
+    echo "|---:|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|"
+    while IFS=$'\t' read -r m d mode won wave count lives spent game minutes perwave peak unspent called wall note; do
         player="autoplayer"; [ "$mode" = idle ] && player="builds nothing"; [ "$mode" = pace ] && player="autoplayer, pace"
         dn=${names[$d]:-$d}
-        echo "| $m | $dn | $player | $won | $wave/$count | $lives | $spent | $game | $minutes | $called | $wall | $note |"
+        echo "| $m | $dn | $player | $won | $wave/$count | $lives | $spent | $game | $minutes | $perwave | $peak | $unspent | $called | $wall | $note |"
     done <<<"$table"
     echo
     echo "<!-- end balance-table -->"

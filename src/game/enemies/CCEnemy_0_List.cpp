@@ -109,6 +109,7 @@ void CCEnemy_0_List::spawn(int32_t kind, int32_t pathSet) {
     e->animationSet = look;
     e->collisionCircle->setRadius(row->radius);
     e->updateCollisionCircle();
+    world->noteWalkersOnRoad(++walkers);
 }
 
 void CCEnemy_0_List::placeObstacle(int32_t kind, float x, float y, float hp) {
@@ -174,6 +175,7 @@ void CCEnemy_0_List::update(float dt) {
 void CCEnemy_0_List::retire(std::size_t i) {
     CCEnemy_0* e = activeEnemies[i];
     e->active = 0;
+    if (e->kind < enemykinds::kFirstStone) --walkers;
     if (world) {
         if (e->hp <= 0.0f) {
             enemylinks::showKill(*world, static_cast<int32_t>(e->reward), e->x, e->y);

@@ -47,6 +47,8 @@ public:
     void loadObstacle(int32_t kind, float hp, float x, float y);
 
     std::size_t activeCount() const { return activeEnemies.size(); }
+    // Walkers (every kind but the stones) in play now.
+    int32_t walkersOnRoad() const { return walkers; }
     std::size_t pooledCount() const { return pool.size(); }
 
     CCGameWorld* world = nullptr;
@@ -60,6 +62,7 @@ public:
     int32_t markerStep = 1;                        // +1 or -1
 
 private:
+    int32_t walkers = 0;
     CCEnemy_0* takeFromPool();
     void retire(std::size_t i);
 };

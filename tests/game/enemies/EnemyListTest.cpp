@@ -171,6 +171,39 @@ TEST_F(EnemyList, NoGroundEnemiesCountsOnlyWalkers) {
     EXPECT_FALSE(list->noGroundEnemies());
 }
 
+TEST_F(EnemyList, TalliesCountTheWalkersOnTheRoadAndEveryCoinEarned) {
+    world->waveCount = 10;
+    world->currentWave = 5;
+    world->resetTallies();
+    EXPECT_EQ(world->moneyEarned, 100) << "the money held counts as earned";
+    stone(252, 0.0f, 0.0f, -1.0f);
+    walker(0);
+    CCEnemy_0* killed = walker(1);
+    walker(2);
+    EXPECT_EQ(list->walkersOnRoad(), 3) << "stones are no walkers";
+    killed->hp = 0.0f;
+    list->update(kFrame);
+    EXPECT_EQ(list->walkersOnRoad(), 2);
+    EXPECT_EQ(world->money, 155) << "a walker and a stone paid";
+    EXPECT_EQ(world->moneyEarned, 155);
+    world->spend(60.0f);
+    EXPECT_EQ(world->moneyEarned, 155) << "spending takes nothing from what was earned";
+
+    world->currentWave = 6;  // the first of the last five waves
+    walker(0);
+    EXPECT_EQ(world->peakWalkers, 3);
+    EXPECT_EQ(world->peakWalkersLastFive, 3) << "three on the road once wave 6 began";
+    emptyList();
+    EXPECT_EQ(list->walkersOnRoad(), 0);
+    walker(0);
+    EXPECT_EQ(world->peakWalkers, 3) << "a peak stays";
+
+    world->money = CCGameWorld::kMaxMoney - 10;
+    const int64_t before = world->moneyEarned;
+    world->earn(50.0f);
+    EXPECT_EQ(world->moneyEarned, before + 10) << "only what the purse could hold";
+}
+
 TEST_F(EnemyList, StonesAreSavedAsTextAndComeBackWithTheirHitPoints) {
     stone(250, -203.0f, 85.0f);
     walker(0);
