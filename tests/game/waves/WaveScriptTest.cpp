@@ -27,6 +27,9 @@ int32_t pauseOf(const Wave& w, int i) {
 bool namesBoardKinds(int32_t id) { return id >= 50 && id <= 57; }
 bool hasQuietGroups(int32_t id) { return id == 54 || id >= 56; }
 bool repeatsMiddle(int32_t id) { return id <= 2 || id >= 50; }
+// The missions whose waves come close together: short pauses, dense groups, fewer walkers
+// a wave and a crowd in the last five waves.
+bool paced(int32_t id) { return id == 4 || id == 7 || id == 13 || id == 16; }
 
 // Expected hit points of one group on a difficulty: its count times the mean base hit
 // points of what it can release, times the wave's scale.
@@ -163,8 +166,9 @@ TEST_F(Scripts, CountsSuitEveryDifficulty) {
 }
 
 // On Normal, the enemy hit points a mission sends rise from each ten waves to the next and
-// from boss wave to boss wave; within each pack every mission sends more over its first
-// twenty waves than the one before it.
+// from boss wave to boss wave; within each pack every mission of the old, slow pace sends
+// more over its first twenty waves than the one before it. A paced mission sends fewer
+// walkers a wave (its waves are held to about a minute), so its total is not ranked.
 TEST_F(Scripts, MissionsGrowHarderWaveByWaveAndMissionByMission) {
     double previousPackTotal = 0.0;
     std::printf("mission: Normal hit points of waves 1, 10, 20, 30, 40\n");
@@ -176,8 +180,10 @@ TEST_F(Scripts, MissionsGrowHarderWaveByWaveAndMissionByMission) {
             hp.push_back(waveHitPoints(*rows[i], static_cast<int32_t>(i) + 1, 1));
         double firstTwenty = 0.0;
         for (int i = 0; i < 20; ++i) firstTwenty += hp[i];
-        EXPECT_GT(firstTwenty, previousPackTotal) << s->missionId;
-        previousPackTotal = firstTwenty;
+        if (!paced(s->missionId)) {
+            EXPECT_GT(firstTwenty, previousPackTotal) << s->missionId;
+            previousPackTotal = firstTwenty;
+        }
         double previousDecade = 0.0;
         for (std::size_t start = 0; start < hp.size(); start += 10) {
             double decade = 0.0;
@@ -192,6 +198,51 @@ TEST_F(Scripts, MissionsGrowHarderWaveByWaveAndMissionByMission) {
             if (w <= hp.size()) std::printf(" %8.0f", hp[w - 1]);
         std::printf("\n");
     }
+}
+
+// Seconds a wave takes to release on Normal: its pauses and, for every release, its group's
+// interval (the walking out after the last release is not counted).
+double releaseSeconds(const Wave& w, int32_t wave) {
+    auto seconds = [](int32_t entry) { return entry == 0 ? 0.8 : static_cast<double>(entry); };
+    double total = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        const Group& g = groupOf(w, i);
+        int32_t count = 0;
+        waves::groupCount(g.groupClass, g.base.at(1), wave, count);
+        if (waves::releasesNothing(g.groupClass)) count = 0;
+        total += seconds(pauseOf(w, i)) + count * seconds(g.intervalEntry);
+    }
+    return total;
+}
+
+// A paced mission keeps its waves short (on Normal they release in under 50 s on average, so
+// a wave with its walk lasts about a minute) and ends with crowds: each of its last five
+// waves releases at least 25 walkers, the ordinary groups at most a second apart.
+TEST_F(Scripts, PacedMissionsReleaseQuicklyAndEndWithCrowds) {
+    int32_t checked = 0;
+    for (const MissionScript* s : waves::allScripts()) {
+        if (!paced(s->missionId)) continue;
+        ++checked;
+        const std::vector<const Wave*> rows = played(*s);
+        const int32_t n = static_cast<int32_t>(rows.size());
+        double total = 0.0;
+        for (int32_t i = 0; i < n; ++i) total += releaseSeconds(*rows[i], i + 1);
+        EXPECT_LT(total / n, 50.0) << s->missionId;
+        for (int32_t i = n - 5; i < n; ++i) {
+            int32_t walkers = 0;
+            for (int gi = 0; gi < 4; ++gi) {
+                const Group& g = groupOf(*rows[i], gi);
+                int32_t count = 0;
+                waves::groupCount(g.groupClass, g.base.at(1), i + 1, count);
+                walkers += count;
+                if (!waves::isBossClass(g.groupClass)) {
+                    EXPECT_LE(g.intervalEntry, 1) << s->missionId << " wave " << i + 1;
+                }
+            }
+            EXPECT_GE(walkers, 25) << s->missionId << " wave " << i + 1;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace
