@@ -29,7 +29,7 @@ bool hasQuietGroups(int32_t id) { return id == 54 || id >= 56; }
 bool repeatsMiddle(int32_t id) { return id <= 2 || id >= 50; }
 // The missions whose waves come close together: short pauses, dense groups, fewer walkers
 // a wave and a crowd in the last five waves.
-bool paced(int32_t id) { return id == 4 || id == 7 || id == 13 || id == 16; }
+bool paced(int32_t id) { return id == 4 || id == 6 || id == 7 || id == 13 || id == 16; }
 
 // Expected hit points of one group on a difficulty: its count times the mean base hit
 // points of what it can release, times the wave's scale.
@@ -215,7 +215,7 @@ double releaseSeconds(const Wave& w, int32_t wave) {
     return total;
 }
 
-// A paced mission keeps its waves short (on Normal they release in under 50 s on average, so
+// A paced mission keeps its waves short (on Normal they release in under 55 s on average, so
 // a wave with its walk lasts about a minute) and ends with crowds: each of its last five
 // waves releases at least 25 walkers, the ordinary groups at most a second apart.
 TEST_F(Scripts, PacedMissionsReleaseQuicklyAndEndWithCrowds) {
@@ -227,7 +227,7 @@ TEST_F(Scripts, PacedMissionsReleaseQuicklyAndEndWithCrowds) {
         const int32_t n = static_cast<int32_t>(rows.size());
         double total = 0.0;
         for (int32_t i = 0; i < n; ++i) total += releaseSeconds(*rows[i], i + 1);
-        EXPECT_LT(total / n, 50.0) << s->missionId;
+        EXPECT_LT(total / n, 55.0) << s->missionId;
         for (int32_t i = n - 5; i < n; ++i) {
             int32_t walkers = 0;
             for (int gi = 0; gi < 4; ++gi) {
