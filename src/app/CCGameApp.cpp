@@ -6,8 +6,7 @@
 
 #include "app/InputDevices.h"
 #include "app/ScriptPlayer.h"
-#include "app/autoplay/Autoplayer.h"
-#include "app/autoplay/MenuPilot.h"
+#include "app/FramePilot.h"
 #include "app/SoundRequests.h"
 #include "app/StateDump.h"
 #include "audio/CWaveSound.h"

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/AssetCatalogue.h"
+#include "game/CCGameWorld.h"
 #include "game/effects/CCAddMoneyList.h"
 #include "game/effects/CCExplosionManager.h"
 #include "game/effects/CCRewardList.h"
@@ -10,11 +12,9 @@
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
 #include "game/waves/WaveDirector.h"
-#include "game/AssetCatalogue.h"
 #include "graphics/CCImageSprite.h"
-#include "game/CCGameWorld.h"
-#include "objects/Random.h"
 #include "levels/BuildSites.h"
+#include "objects/Random.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "objects/CCSpriteList.h"
 #include "objects/ObjectPool.h"
 
-class CCGameWorld;
+class WorldState;
 
 // What the two families of build-site lists share: 300 sites (each with its six towers) made
 // at construction and placed, once, by the world's construction; they stay in the list for
@@ -18,7 +18,7 @@ class BuildSiteList : public CCSpriteList {
 public:
     static constexpr int kCapacity = 300;
 
-    explicit BuildSiteList(CCGameWorld* w);
+    explicit BuildSiteList(WorldState* w);
 
     // Places the last pooled site as (siteId, kind, stone, centre, size); ignored when all
     // 300 are placed. A stone kind of 0 leaves the site's stone as it was.
@@ -53,7 +53,7 @@ public:
     std::size_t pooledCount() const { return pool_.pooled().size(); }
 
     int32_t menuState = 0;  // 0 no menu, 1 build menu, 2 upgrade and sell menu
-    CCGameWorld* world = nullptr;
+    WorldState* world = nullptr;
     float clickX = 0.0f;  // the last click, written by the play screen
     float clickY = 0.0f;
     Site* selectedSite = nullptr;  // the site whose menu is open
