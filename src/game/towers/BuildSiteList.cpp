@@ -38,8 +38,8 @@ bool offered(const WorldState* w, int32_t cls) {
 }  // namespace
 
 template <class Site>
-BuildSiteList<Site>::BuildSiteList(WorldState* w)
-    : world(w), pool_(kCapacity, [w] { return new Site(w); }) {}
+BuildSiteList<Site>::BuildSiteList(WorldState* w, int32_t capacity)
+    : world(w), pool_(capacity > 0 ? static_cast<std::size_t>(capacity) : 0, [w] { return new Site(w); }) {}
 
 template <class Site>
 void BuildSiteList<Site>::addSite(int32_t siteId, int32_t kind, int32_t stoneKind, float x, float y, float w,
