@@ -71,6 +71,7 @@ bool CCGameApp::init() {
         sounds[i]->createBuffer(world->hWnd);
         if (kSoundSlots[i].hasVolume) sounds[i]->setVolume(kSoundSlots[i].volume);
     }
+    CWaveSound::finishPrefetch();  // every sound read ahead has been taken
     sounds[0]->setMusic(true);  // the looping tune follows the music volume
     applyVolumes();
     return true;

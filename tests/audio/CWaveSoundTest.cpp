@@ -124,6 +124,16 @@ TEST_F(WaveSoundTest, AOneShotPlaysToItsEndAndIsIdleAgainAtPositionZero) {
     EXPECT_EQ(sound.playPosition(), 0u);
 }
 
+TEST_F(WaveSoundTest, ASecondBufferPlaysTheSameSamplesAsTheFirst) {
+    // the file's bytes are let go once converted: a new buffer must still hold every sample
+    CWaveSound sound(mixer);
+    ASSERT_TRUE(sound.load(dir.write("twice.wav", monoWav(44100, {7, 8, 9})).c_str()));
+    ASSERT_TRUE(sound.createBuffer());
+    ASSERT_TRUE(sound.createBuffer());
+    sound.play(0);
+    EXPECT_EQ(mixLeft(4), (std::vector<int16_t>{7, 8, 9, 0}));
+}
+
 TEST_F(WaveSoundTest, ALoopRepeatsUntilStoppedAndRestartsFromTheStartWhenRewound) {
     CWaveSound tune(mixer);
     ASSERT_TRUE(tune.load(dir.write("loop.wav", monoWav(44100, {1, 2, 3})).c_str()));
