@@ -48,7 +48,6 @@ target_link_libraries(bh_audio PUBLIC bh_platform bh_diag PkgConfig::MPG123)
 bh_glob(GAME_SRC
   ${BH_SRC}/app/*.cpp ${BH_SRC}/objects/*.cpp ${BH_SRC}/game/*.cpp ${BH_SRC}/screens/*.cpp
   ${BH_SRC}/save/*.cpp)
-list(FILTER GAME_SRC EXCLUDE REGEX "/app/main\\.cpp$")
 list(FILTER GAME_SRC EXCLUDE REGEX "/objects/Random\\.cpp$")
 add_library(bh_game STATIC ${GAME_SRC})
 target_link_libraries(bh_game PUBLIC bh_graphics bh_audio bh_diag bh_platform bh_leveldata)

@@ -4,10 +4,9 @@
 #include <fstream>
 #include <new>
 
+#include "app/FramePilot.h"
 #include "app/InputDevices.h"
 #include "app/ScriptPlayer.h"
-#include "app/autoplay/Autoplayer.h"
-#include "app/autoplay/MenuPilot.h"
 #include "app/SoundRequests.h"
 #include "app/StateDump.h"
 #include "audio/CWaveSound.h"
@@ -17,7 +16,6 @@
 #include "platform/AudioMixer.h"
 #include "platform/Headless.h"
 #include "platform/Window.h"
-#include "screens/FirstHints.h"
 
 namespace {
 
@@ -73,6 +71,7 @@ bool CCGameApp::init() {
         sounds[i]->createBuffer(world->hWnd);
         if (kSoundSlots[i].hasVolume) sounds[i]->setVolume(kSoundSlots[i].volume);
     }
+    CWaveSound::finishPrefetch();  // every sound read ahead has been taken
     sounds[0]->setMusic(true);  // the looping tune follows the music volume
     applyVolumes();
     return true;
@@ -124,19 +123,6 @@ void CCGameApp::applyVolumes() {
     platform::AudioMixer& mixer = platform::AudioMixer::instance();
     mixer.setGroupLevel(platform::AudioMixer::Group::Music, level(settings_.musicVolume));
     mixer.setGroupLevel(platform::AudioMixer::Group::Effects, level(settings_.effectsVolume));
-}
-
-void CCGameApp::changeSettings(const Settings& s) {
-    const bool fullscreenChanged = s.fullscreen != settings_.fullscreen;
-    const bool hintsChanged = s.showHints != settings_.showHints;
-    const bool speedChanged = s.fastSpeed != settings_.fastSpeed;
-    settings_ = s;
-    if (speedChanged) setFastSpeed(s.fastSpeed);
-    if (hintsChanged) firsthints::setShown(hintsAllowed_ && s.showHints);
-    applyVolumes();
-    if (fullscreenChanged) setFullscreen(s.fullscreen);
-    if (!settingsPath_.empty() && !settings_.write(settingsPath_.c_str()))
-        std::fprintf(stderr, "brinkhold: the settings could not be stored in '%s'\n", settingsPath_.c_str());
 }
 
 void CCGameApp::resetLevel() {

@@ -12,10 +12,7 @@ class CCGameWorld;
 class CWaveSound;
 class InputDevices;
 class ScriptPlayer;
-namespace autoplay {
-class Autoplayer;
-class MenuPilot;
-}
+class FramePilot;
 
 // The game application: owns the world, the input devices, the 42 sounds and the music
 // player. Each frame it maps the mouse into screen-centred coordinates, polls the input
@@ -159,10 +156,10 @@ public:
     // (when not negative) the program ends.
     void setScriptPlayer(ScriptPlayer* player) { script_ = player; }
     // The autoplayer (--autoplay) clicks before the script's commands of each frame.
-    void setAutoplayer(autoplay::Autoplayer* player) { autoplay_ = player; }
+    void setAutoplayer(FramePilot* player) { autoplay_ = player; }
     // The menu pilot (--soak) goes through the menus mission after mission, its autoplayer
     // playing each one.
-    void setMenuPilot(autoplay::MenuPilot* pilot) { pilot_ = pilot; }
+    void setMenuPilot(FramePilot* pilot) { pilot_ = pilot; }
     void setFrameLimit(long frames) { frameLimit_ = frames; }
     long framesRun() const { return framesRun_; }
     // Ends the program once the mission is won or lost (--until-end).
@@ -215,8 +212,8 @@ private:
     bool listsFast_ = false;    // the world's lists are in fast mode
     bool winRecorded_ = false;  // the win on the screen is in the progress
     ScriptPlayer* script_ = nullptr;
-    autoplay::Autoplayer* autoplay_ = nullptr;
-    autoplay::MenuPilot* pilot_ = nullptr;
+    FramePilot* autoplay_ = nullptr;
+    FramePilot* pilot_ = nullptr;
     long frameLimit_ = -1;
     long framesRun_ = 0;
     long lastFrame_ = -1;

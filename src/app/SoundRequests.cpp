@@ -1,5 +1,10 @@
 #include "app/SoundRequests.h"
 
+#include <string>
+#include <vector>
+
+#include "audio/CWaveSound.h"
+
 const SoundSlotInfo kSoundSlots[42] = {
     {"backmusic0.wav", false, 0},
     {"sound_action0.wav", true, -1000},
@@ -44,3 +49,9 @@ const SoundSlotInfo kSoundSlots[42] = {
     {"sound_superaction.wav", false, 0},
     {"sound_upgradetower.wav", false, 0},
 };
+
+void prefetchSounds() {
+    std::vector<std::string> files;
+    for (const SoundSlotInfo& slot : kSoundSlots) files.emplace_back(slot.file);
+    CWaveSound::prefetch(files);
+}

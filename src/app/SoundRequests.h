@@ -9,6 +9,10 @@ struct SoundSlotInfo {
 };
 extern const SoundSlotInfo kSoundSlots[42];
 
+// Starts reading every slot's sound ahead (see CWaveSound::prefetch): the sounds are ready by
+// the time the application loads them.
+void prefetchSounds();
+
 // What the request server needs of the sound slots.
 class SoundSlots {
 public:

@@ -5,12 +5,15 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/AudioFormat.h"
 #include "platform/AudioMixer.h"
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
 #include "platform/PlainFile.h"
+#include "platform/Prefetch.h"
 
 namespace {
 
@@ -106,50 +109,119 @@ bool CWaveSound::fail(const char* message, const char* path, const char* detail)
     return false;
 }
 
+namespace {
+
+// What reading a WAV file gives: its format and the bytes of its "data" chunk, or the message
+// and detail of the box that tells the player why not.
+struct WaveRead {
+    CWaveSound::WaveFormat format{};
+    std::vector<uint8_t> samples;
+    const char* message = nullptr;  // set on a problem
+    const char* detail = nullptr;
+};
+
+bool refuse(WaveRead& r, const char* message, const char* detail = nullptr) {
+    r.message = message;
+    r.detail = detail;
+    return false;
+}
+
+// Reads the whole file, telling nobody: the caller reports a problem (or reads again).
+bool readWave(const std::string& file, WaveRead& r, std::string& why) {
+    RiffFile riff(file);
+    if (!riff.isOpen()) {
+        why = riff.why();
+        return refuse(r, "文件没有打开！", why.c_str());
+    }
+
+    Chunk wave;
+    if (!riff.find("RIFF", "WAVE", 0, riff.size(), wave)) return refuse(r, "非波形音频文件！");
+    const uint64_t waveEnd = std::min<uint64_t>(wave.start + wave.size, riff.size());
+
+    Chunk fmt;
+    if (!riff.find("fmt ", nullptr, wave.start + 4, waveEnd, fmt)) return refuse(r, "波形音频文件中无FMT子块！");
+    // 18 bytes from the start of the chunk: a 16-byte PCM chunk lends the 2 bytes after it.
+    uint8_t record[kFormatRecord];
+    if (fmt.size < 16 || !riff.read(fmt.start, record, sizeof record)) return refuse(r, "读取FMT子块失败！");
+    CWaveSound::WaveFormat& f = r.format;
+    f.formatTag = le16(record);
+    f.channels = le16(record + 2);
+    f.samplesPerSec = le32(record + 4);
+    f.avgBytesPerSec = le32(record + 8);
+    f.blockAlign = le16(record + 12);
+    f.bitsPerSample = le16(record + 14);
+    f.extraSize = le16(record + 16);
+    if (!platform::pcmFormatSupported(pcmFormat(f))) return refuse(r, "读取FMT子块失败！", "unsupported sample format");
+
+    Chunk data;
+    if (!riff.find("data", nullptr, fmt.end(), waveEnd, data)) return refuse(r, "波形音频文件中无Data子块！");
+    if (data.size == 0) return refuse(r, "数据块中不包含数据！");
+    // A size that claims more than the file holds is refused before anything is allocated.
+    if (data.size > riff.size() - data.start) return refuse(r, "读取Data子块失败！");
+    try {
+        r.samples.resize(data.size);
+    } catch (const std::bad_alloc&) {
+        return refuse(r, "读取数据块失败！");
+    }
+    if (!riff.read(data.start, r.samples.data(), data.size)) return refuse(r, "读取Data子块失败！");
+    return true;
+}
+
+// A sound read and converted ahead: its format, the size of its data and its samples in the
+// mixer's format. Only sounds read without a problem are kept.
+struct Prepared {
+    CWaveSound::WaveFormat format{};
+    uint32_t dataSize = 0;
+    std::vector<int16_t> mixed;
+    bool ok = false;
+};
+
+platform::Prefetch<Prepared>& prepared() {
+    static platform::Prefetch<Prepared> p;
+    return p;
+}
+
+}  // namespace
+
+void CWaveSound::prefetch(const std::vector<std::string>& paths) {
+    std::vector<std::string> files;
+    for (const std::string& path : paths) files.push_back(platform::dataPath(path));
+    prepared().start(std::move(files), [](const std::string& file) {
+        Prepared p;
+        WaveRead r;
+        std::string why;
+        if (!readWave(file, r, why)) return p;
+        p.format = r.format;
+        p.dataSize = static_cast<uint32_t>(r.samples.size());
+        p.ok = platform::convertToMixerFormat(r.samples.data(), r.samples.size(), pcmFormat(r.format), p.mixed);
+        return p;
+    });
+}
+
+void CWaveSound::finishPrefetch() { prepared().finish(); }
+
 bool CWaveSound::load(const char* path) {
     release();
     format_ = WaveFormat{};
     if (!path || std::strlen(path) > kMaxPath)
         return fail("文件没有打开！", path ? path : "", "the file name is longer than 127 characters");
     const std::string file = platform::dataPath(path);
-    RiffFile riff(file);
-    if (!riff.isOpen()) return fail("文件没有打开！", file.c_str(), riff.why().c_str());
-
-    Chunk wave;
-    if (!riff.find("RIFF", "WAVE", 0, riff.size(), wave)) return fail("非波形音频文件！", file.c_str());
-    const uint64_t waveEnd = std::min<uint64_t>(wave.start + wave.size, riff.size());
-
-    Chunk fmt;
-    if (!riff.find("fmt ", nullptr, wave.start + 4, waveEnd, fmt))
-        return fail("波形音频文件中无FMT子块！", file.c_str());
-    // 18 bytes from the start of the chunk: a 16-byte PCM chunk lends the 2 bytes after it.
-    uint8_t record[kFormatRecord];
-    if (fmt.size < 16 || !riff.read(fmt.start, record, sizeof record))
-        return fail("读取FMT子块失败！", file.c_str());
-    format_.formatTag = le16(record);
-    format_.channels = le16(record + 2);
-    format_.samplesPerSec = le32(record + 4);
-    format_.avgBytesPerSec = le32(record + 8);
-    format_.blockAlign = le16(record + 12);
-    format_.bitsPerSample = le16(record + 14);
-    format_.extraSize = le16(record + 16);
-    if (!platform::pcmFormatSupported(pcmFormat(format_)))
-        return fail("读取FMT子块失败！", file.c_str(), "unsupported sample format");
-
-    Chunk data;
-    if (!riff.find("data", nullptr, fmt.end(), waveEnd, data))
-        return fail("波形音频文件中无Data子块！", file.c_str());
-    if (data.size == 0) return fail("数据块中不包含数据！", file.c_str());
-    // A size that claims more than the file holds is refused before anything is allocated.
-    if (data.size > riff.size() - data.start) return fail("读取Data子块失败！", file.c_str());
-    try {
-        samples_.resize(data.size);
-    } catch (const std::bad_alloc&) {
-        return fail("读取数据块失败！", file.c_str());
+    Prepared ahead;
+    if (prepared().take(file, ahead) && ahead.ok) {
+        // read and converted ahead: the samples are ready for a voice
+        format_ = ahead.format;
+        dataSize_ = ahead.dataSize;
+        mixed_ = std::move(ahead.mixed);
+        loaded_ = true;
+        return true;
     }
-    dataSize_ = data.size;
-    if (!riff.read(data.start, samples_.data(), data.size)) return fail("读取Data子块失败！", file.c_str());
-
+    WaveRead r;
+    std::string why;
+    const bool ok = readWave(file, r, why);
+    format_ = r.format;
+    if (!ok) return fail(r.message, file.c_str(), r.detail);
+    samples_ = std::move(r.samples);
+    dataSize_ = static_cast<uint32_t>(samples_.size());
     loaded_ = true;
     return true;
 }
@@ -163,10 +235,12 @@ bool CWaveSound::createBuffer(const platform::Window*) {
         voice_ = -1;
     }
     const platform::PcmFormat pcm = pcmFormat(format_);
-    if (!platform::convertToMixerFormat(samples_.data(), samples_.size(), pcm, mixed_)) return false;
+    // The file's bytes are converted once; a later call attaches the samples converted then.
+    if (!samples_.empty() && !platform::convertToMixerFormat(samples_.data(), samples_.size(), pcm, mixed_))
+        return false;
     voice_ = mixer_->acquireVoice();
     if (voice_ < 0) {
-        mixed_.clear();
+        if (!samples_.empty()) mixed_.clear();  // kept when there is nothing left to convert
         platform::messageBox("创建DirectSound不成功!", "提示", platform::BoxIcon::Information);
         return false;
     }
@@ -176,6 +250,8 @@ bool CWaveSound::createBuffer(const platform::Window*) {
     source.frames = dataSize_ / pcm.blockAlign;
     mixer_->attach(voice_, mixed_.data(), static_cast<uint32_t>(mixed_.size() / platform::kMixerChannels), source);
     mixer_->setVolume(voice_, 0);
+    // the voice plays the converted samples: the file's bytes are no longer needed
+    std::vector<uint8_t>().swap(samples_);
     return true;
 }
 

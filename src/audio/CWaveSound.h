@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -33,6 +34,13 @@ public:
     // Reads a RIFF WAVE file (a plain name comes from the data directory). On any problem the
     // player is told in a box captioned "提示" naming the file, and false is returned.
     bool load(const char* path);
+
+    // Starts reading these files and converting them for the mixer on a worker thread, so that
+    // load() finds them ready (one load per name listed; a file read ahead with a problem is
+    // read again by load(), which tells the player). Only the first call of the program counts.
+    static void prefetch(const std::vector<std::string>& paths);
+    // Waits for the worker and lets go of what no load took.
+    static void finishPrefetch();
     // Gives the loaded samples a voice of the mixer, at full volume. False when the sound is
     // not loaded or no voice can take it. The window is accepted for the caller's convenience;
     // the mixer does not need it.
@@ -64,7 +72,7 @@ private:
 
     bool loaded_ = false;
     uint32_t dataSize_ = 0;
-    std::vector<uint8_t> samples_;  // the "data" chunk as read
+    std::vector<uint8_t> samples_;  // the "data" chunk as read, until converted for the mixer
     WaveFormat format_{};
     platform::AudioMixer* mixer_ = nullptr;  // the game's mixer when not given
     int voice_ = -1;               // the mixer voice, -1 when there is no buffer

@@ -4,13 +4,16 @@
 #include <cstdlib>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "game/CCGameWorld.h"
 #include "graphics/CCFont.h"
 #include "graphics/CCImage.h"
 #include "graphics/CCImageManager.h"
 #include "graphics/CCImageSprite.h"
+#include "graphics/PixelPrefetch.h"
 #include "platform/DataDir.h"
+#include "platform/Headless.h"
 #include "platform/MessageBox.h"
 
 namespace catalogue {
@@ -137,6 +140,17 @@ CCImage* needFrom(const std::string& name, const std::string& atlases) {
 
 CCImage* need(const char* name) { return needFrom(name, atlasList()); }
 
+void prefetchPictures() {
+    if (platform::headless()) return;
+    // The pictures the atlases above name, in the order they load; a name that differs from
+    // its atlas's only costs a decode that nobody takes.
+    static const char* const kPictures[] = {"z4.png", "568_menubackimage.png", "568_menu_1_1_image.png", "z.png",
+                                            "z2.png"};
+    std::vector<std::string> paths;
+    for (const char* name : kPictures) paths.push_back(platform::dataPath(name));
+    pixelprefetch::start(paths);
+}
+
 void loadStartupArt(CCGameWorld& w) {
     loadAtlases(kStartupAtlases, 2, kStartupPixels);
     w.loadingImage = need("loading_png");
@@ -253,6 +267,8 @@ void loadInterfaceArt(CCGameWorld& w) {
     for (int i = 0; i < 5; ++i) w.towerLevelImages[i] = need(format("pic_towerlevel_%d", i + 1));
 
     adjustInterfaceFrames();
+    // every picture decoded ahead has been taken: the worker is done
+    pixelprefetch::finish();
 }
 
 void loadFlashImages(CCGameWorld& w) {

@@ -25,6 +25,12 @@ void setMissingFrameHandler(MissingFrameHandler handler);  // empty: back to the
 // The registered frame of that name, or the missing-frame report.
 CCImage* need(const char* name);
 
+// Starts decoding, on a worker thread, the pictures of the atlases loaded before the main menu
+// shows (those of the world's construction, then those of the bulk load decoded as they
+// load), so that the window can be made meanwhile. The loads below take them as they come to
+// them. Nothing in a headless run, which decodes no picture.
+void prefetchPictures();
+
 // World construction: "z4.xml", "568_menubackimage.xml"; the loading picture and the menu
 // background, both centred.
 void loadStartupArt(CCGameWorld& world);

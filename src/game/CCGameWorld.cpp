@@ -1,21 +1,23 @@
 #include "game/CCGameWorld.h"
 
+#include "game/AssetCatalogue.h"
 #include "game/effects/CCAddMoneyList.h"
 #include "game/effects/CCExplosionManager.h"
 #include "game/effects/CCRewardList.h"
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/enemies/EnemyAnimationSet.h"
-#include "levels/PathTable.h"
 #include "game/projectiles/ProjectileLists.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
 #include "game/towers/CombatResolver.h"
 #include "game/waves/WaveDirector.h"
-#include "game/AssetCatalogue.h"
 #include "graphics/CCFont.h"
 #include "graphics/CCImageSprite.h"
+#include "levels/PathTable.h"
 #include "objects/CCSpriteImagePro.h"
 #include "objects/CCSpriteList.h"
+#include "save/SaveFiles.h"
+#include "save/WaveSave.h"
 
 namespace {
 
@@ -84,7 +86,11 @@ void CCGameWorld::buildContent() {
     // 9-10. Two build-site lists per mission, with their sites.
     buildSiteLists();
     // 11. The wave director, the fonts and the menu background.
-    if (!waveDirector) waveDirector = new WaveDirector(this);
+    if (!waveDirector) {
+        waveDirector = new WaveDirector(this);
+        waveDirector->saveWriter = saveGameAtNewWave;
+        waveDirector->saveRemover = removeSavedGame;
+    }
     catalogue::buildFontsAndMenuBack(*this);
 }
 
@@ -115,28 +121,6 @@ void CCGameWorld::buildFrameSets() {
         for (int i = 0; i < kBulletSets[k].count; ++i)
             bulletModels[k]->add(0, bulletImages[kBulletSets[k].slots[i]], 0.1f);
     }
-}
-
-bool CCGameWorld::canAfford(float cost) const { return static_cast<float>(money) - cost >= 0.0f; }
-
-void CCGameWorld::spend(float cost) { money = static_cast<int32_t>(static_cast<float>(money) - cost); }
-
-void CCGameWorld::earn(float amount) {
-    const int32_t before = money;
-    const float sum = static_cast<float>(money) + amount;
-    money = sum >= static_cast<float>(kMaxMoney) ? kMaxMoney : static_cast<int32_t>(sum);
-    moneyEarned += money - before;
-}
-
-void CCGameWorld::noteWalkersOnRoad(int32_t onRoad) {
-    if (onRoad > peakWalkers) peakWalkers = onRoad;
-    if (currentWave > waveCount - 5 && onRoad > peakWalkersLastFive) peakWalkersLastFive = onRoad;
-}
-
-void CCGameWorld::resetTallies() {
-    moneyEarned = money;
-    peakWalkers = 0;
-    peakWalkersLastFive = 0;
 }
 
 void CCGameWorld::releaseContent() {

@@ -1,7 +1,10 @@
 // Level content of the world: build sites, stones, the map, and the level start.
 #include <algorithm>
+#include <vector>
 #include <cstdio>
 
+#include "game/AssetCatalogue.h"
+#include "game/CCGameWorld.h"
 #include "game/effects/CCAddMoneyList.h"
 #include "game/effects/CCExplosionManager.h"
 #include "game/effects/CCRewardList.h"
@@ -10,11 +13,9 @@
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
 #include "game/waves/WaveDirector.h"
-#include "game/AssetCatalogue.h"
 #include "graphics/CCImageSprite.h"
-#include "game/CCGameWorld.h"
-#include "objects/Random.h"
 #include "levels/BuildSites.h"
+#include "objects/Random.h"
 
 namespace {
 
@@ -35,13 +36,27 @@ void forEachMission(Visit visit) {
 }  // namespace
 
 void CCGameWorld::buildSiteLists() {
-    forEachMission([this](int id) {
-        if (!towerLists[id]) towerLists[id] = new CCActiveTowerList(this);
-        if (!tower2Lists[id]) tower2Lists[id] = new CCActiveTower_2_List(this);
-    });
-    // Fixed sites first (missions 0..9, 50..59), then the grids of missions 10..19, whose
-    // random draws are the first of the program.
-    forEachMission([this](int id) {
+    // The grids of missions 10..19 are laid out first, into a table that keeps each site's
+    // family: their random draws are the first of the program. A world built again in the
+    // same run (a new GL context after the full-screen switch) must lay its grids out as a
+    // fresh program does, or a saved game's sites would change family and stone: the
+    // generator starts over here, as in a fresh process.
+    rng::reset();
+    std::vector<levels::GridSite> grids[levels::kGridMissions];
+    levels::generateAllSiteGrids(grids);
+    auto gridOf = [&grids](int id) -> const std::vector<levels::GridSite>* {
+        const int i = id - levels::kFirstGridMission;
+        return i >= 0 && i < levels::kGridMissions ? &grids[i] : nullptr;
+    };
+    // Each list is made with exactly the sites (and towers) its mission places: fixed sites
+    // first (missions 0..9, 50..59), then the grid's, in the order they were drawn.
+    forEachMission([this, &gridOf](int id) {
+        const std::vector<levels::GridSite>* grid = gridOf(id);
+        int32_t count[2] = {levels::fixedSites(id, 0).count, levels::fixedSites(id, 1).count};
+        if (grid)
+            for (const levels::GridSite& g : *grid) ++count[g.list == 0 ? 0 : 1];
+        if (!towerLists[id]) towerLists[id] = new CCActiveTowerList(this, count[0]);
+        if (!tower2Lists[id]) tower2Lists[id] = new CCActiveTower_2_List(this, count[1]);
         for (int list = 0; list < 2; ++list) {
             const levels::SiteSpan span = levels::fixedSites(id, list);
             for (int i = 0; i < span.count; ++i) {
@@ -52,15 +67,14 @@ void CCGameWorld::buildSiteLists() {
                     tower2Lists[id]->addSite(s.number, 0, s.occupant, s.x, s.y, kSiteSize, kSiteSize);
             }
         }
+        if (!grid) return;
+        for (const levels::GridSite& g : *grid) {
+            if (g.list == 0)
+                towerLists[id]->addSite(g.number, 0, g.occupant, g.x, g.y, kSiteSize, kSiteSize);
+            else
+                tower2Lists[id]->addSite(g.number, 0, g.occupant, g.x, g.y, kSiteSize, kSiteSize);
+        }
     });
-    // A world built again in the same run (a new GL context after the full-screen switch)
-    // must lay its grids out as a fresh program does, or a saved game's sites would change
-    // family and stone: the generator starts over here, as in a fresh process.
-    rng::reset();
-    for (const levels::GridCall& call : levels::kGridCalls)
-        buildSiteGrid(call.missionId, call.left, call.top, call.lastColumn, call.lastRow,
-                      {call.excluded, static_cast<std::size_t>(call.excludedCount)},
-                      {call.freeSites, static_cast<std::size_t>(call.freeCount)});
 }
 
 void CCGameWorld::buildSiteGrid(int32_t missionId, int32_t left, int32_t top, int32_t lastColumn, int32_t lastRow,

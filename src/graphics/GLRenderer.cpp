@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "graphics/PixelPrefetch.h"
 #include "graphics/PngFile.h"
 #include "graphics/PngSize.h"
 #include "platform/MessageBox.h"
@@ -310,7 +311,9 @@ CCTexture* GLRenderer::loadTexture(const std::string& path, std::string* error, 
     if (when == PixelLoad::OnFirstDraw) return deferTexture(path, error);
     png_file::Pixels pixels;
     std::string why;
-    if (!png_file::read(path, pixels, why) || !(why = sizeProblem(pixels.width, pixels.height)).empty()) {
+    bool decoded = false;
+    if (!pixelprefetch::take(path, pixels, decoded, why)) decoded = png_file::read(path, pixels, why);
+    if (!decoded || !(why = sizeProblem(pixels.width, pixels.height)).empty()) {
         if (error) *error = why;
         return nullptr;
     }

@@ -26,7 +26,7 @@ struct Decode {
     FILE* file = nullptr;
     png_structp png = nullptr;
     png_infop info = nullptr;
-    std::vector<uint8_t>* pixels = nullptr;
+    PixelBytes* pixels = nullptr;
     png_bytep* rows = nullptr;
     uint32_t width = 0;
     uint32_t height = 0;
@@ -42,7 +42,7 @@ void onError(png_structp png, png_const_charp message) {
 
 void onWarning(png_structp, png_const_charp) {}
 
-bool sizeBlock(std::vector<uint8_t>& block, size_t bytes) {
+bool sizeBlock(PixelBytes& block, size_t bytes) {
     try {
         block.resize(bytes);
     } catch (const std::bad_alloc&) {
@@ -148,7 +148,7 @@ bool read(const std::string& path, Pixels& out, std::string& error) {
         out.width = d.width;
         out.height = d.height;
     } else {
-        std::vector<uint8_t>().swap(out.rgba);
+        PixelBytes().swap(out.rgba);
     }
     if (d.png) png_destroy_read_struct(&d.png, d.info ? &d.info : nullptr, nullptr);
     std::free(d.rows);

@@ -3,13 +3,13 @@
 
 #include "objects/CCBase.h"
 
-class CCGameWorld;
+class WorldState;
 
 // Fields every game object shares. No virtual operations here: each family root (towers,
 // projectiles, enemies, ...) brings its own table.
 class CCSprite : public CCBase {
 public:
-    CCGameWorld* world = nullptr;
+    WorldState* world = nullptr;
     float x = 0.0f;
     float y = 0.0f;
     float z = -500.0f;  // objects wait off-stage until their list places them

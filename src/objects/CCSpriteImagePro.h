@@ -3,7 +3,7 @@
 #include <vector>
 
 class CCImage;
-class CCGameWorld;
+class WorldState;
 
 // One step of a frame animation: which frame to show and for how long.
 class CCSpriteImagePro {
@@ -27,7 +27,7 @@ bool stepAnimation(const std::vector<CCSpriteImagePro*>& frames, int32_t& index,
 // sets[level]->frames[level][frameIndex].
 class AnimFrameSet {
 public:
-    AnimFrameSet(CCGameWorld* world_) : world(world_) {}
+    AnimFrameSet(WorldState* world_) : world(world_) {}
     ~AnimFrameSet();
     AnimFrameSet(const AnimFrameSet&) = delete;
     AnimFrameSet& operator=(const AnimFrameSet&) = delete;
@@ -36,14 +36,14 @@ public:
     void add(int32_t level, CCImage* image, float duration);
     CCSpriteImagePro* frame(int32_t level, int32_t index) const { return frames[level][index]; }
 
-    CCGameWorld* world = nullptr;
+    WorldState* world = nullptr;
     std::vector<CCSpriteImagePro*> frames[5];
 };
 
 // One vector of frame steps: projectile pictures, rewards and money pop-ups.
 class AnimFrameList {
 public:
-    AnimFrameList(CCGameWorld* world_) : world(world_) {}
+    AnimFrameList(WorldState* world_) : world(world_) {}
     ~AnimFrameList();
     AnimFrameList(const AnimFrameList&) = delete;
     AnimFrameList& operator=(const AnimFrameList&) = delete;
@@ -52,6 +52,6 @@ public:
     // Multiplies every step's duration (fast mode halves them and doubles them back).
     void scaleDurations(float factor);
 
-    CCGameWorld* world = nullptr;
+    WorldState* world = nullptr;
     std::vector<CCSpriteImagePro*> frames;
 };

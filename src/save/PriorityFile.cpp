@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/state/WorldState.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
 #include "game/towers/TargetPriority.h"
 #include "save/SafeFile.h"
-#include "game/CCGameWorld.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ using savefiles::kPriorityFile;
 // Two lines a site, at most; anything far larger is not a file of ours.
 constexpr std::size_t kMaxBytes = 64 * 1024;
 
-bool hasSites(const CCGameWorld& w, int32_t m) {
-    return m >= 0 && m < CCGameWorld::kMissionRows && w.towerLists[m] && w.tower2Lists[m];
+bool hasSites(const WorldState& w, int32_t m) {
+    return m >= 0 && m < WorldState::kMissionRows && w.towerLists[m] && w.tower2Lists[m];
 }
 
 template <class List>
@@ -29,7 +29,7 @@ void writeSites(const List& list, savefiles::FileReplacement& file) {
 }
 
 // The built site numbered `id` of either list, or null.
-BuildSite* builtSite(CCGameWorld& w, int32_t m, long id) {
+BuildSite* builtSite(WorldState& w, int32_t m, long id) {
     for (auto* s : w.towerLists[m]->sites())
         if (s->siteId == id && s->built == 1) return s;
     for (auto* s : w.tower2Lists[m]->sites())
@@ -51,7 +51,7 @@ void skip(int line, const std::string& text, const char* why) {
 
 }  // namespace
 
-bool savePriorities(const CCGameWorld& w) {
+bool savePriorities(const WorldState& w) {
     const int32_t m = w.currentMission;
     if (!hasSites(w, m)) return false;
     savefiles::FileReplacement file(kPriorityFile);
@@ -62,7 +62,7 @@ bool savePriorities(const CCGameWorld& w) {
     return file.commit();
 }
 
-int loadPriorities(CCGameWorld& w) {
+int loadPriorities(WorldState& w) {
     const int32_t m = w.currentMission;
     if (!hasSites(w, m)) return 0;
     for (auto* s : w.towerLists[m]->sites()) s->targetPriority = priority::kClassRule;

@@ -1,6 +1,6 @@
 #pragma once
 
-class CCGameWorld;
+class WorldState;
 
 // The towers' target priorities, kept beside the game save in "savetowerpriorities" and
 // written with it at the start of every wave, the same safe way (a temporary file, flushed,
@@ -19,8 +19,8 @@ inline constexpr const char* kPriorityFile = "savetowerpriorities";
 
 // Writes the priorities of the current mission's built towers. False when the file could not
 // be replaced (the previous one is kept, and said so on standard error).
-bool savePriorities(const CCGameWorld& world);
+bool savePriorities(const WorldState& world);
 
 // Puts every site of the current mission back on its class's rule, then applies the
 // priorities of the file to the built towers it names. Returns how many were applied.
-int loadPriorities(CCGameWorld& world);
+int loadPriorities(WorldState& world);

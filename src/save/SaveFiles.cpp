@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0_List.h"
+#include "game/state/WorldState.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
 #include "save/SafeFile.h"
@@ -25,8 +25,8 @@ using savefiles::ReadStatus;
 constexpr std::size_t kMaxSaveBytes = 1 << 20;
 constexpr std::size_t kMaxCompletedBytes = 256;
 
-bool hasSiteLists(const CCGameWorld& w, int32_t m) {
-    return m >= 0 && m < CCGameWorld::kMissionRows && w.towerLists[m] && w.tower2Lists[m];
+bool hasSiteLists(const WorldState& w, int32_t m) {
+    return m >= 0 && m < WorldState::kMissionRows && w.towerLists[m] && w.tower2Lists[m];
 }
 
 // Room for the fields of every site of a mission, taken at start-up (the wave save runs
@@ -45,7 +45,7 @@ bool hasSavedGame() {
     return savefiles::readRegularFile(savefiles::kGameFile, text, 0) == ReadStatus::Ok;
 }
 
-bool savedGameLoads(const CCGameWorld& w) {
+bool savedGameLoads(const WorldState& w) {
     std::string text;
     bool cut = false;
     if (savefiles::readRegularFile(savefiles::kGameFile, text, kMaxSaveBytes, &cut) != ReadStatus::Ok || cut)
@@ -70,7 +70,7 @@ bool removeSavedGame() {
     return true;
 }
 
-bool saveGame(CCGameWorld& w) {
+bool saveGame(WorldState& w) {
     const int32_t m = w.currentMission;
     if (!hasSiteLists(w, m) || !w.enemyList) {
         std::fprintf(stderr, "brinkhold: mission %d cannot be saved; the previous save is kept\n", m);
@@ -92,7 +92,7 @@ bool saveGame(CCGameWorld& w) {
     return file.commit();
 }
 
-bool loadGame(CCGameWorld& w) {
+bool loadGame(WorldState& w) {
     std::string text;
     bool cut = false;
     if (savefiles::readRegularFile(savefiles::kGameFile, text, kMaxSaveBytes, &cut) != ReadStatus::Ok) return false;
@@ -150,7 +150,7 @@ bool writeCompleted(int32_t value) {
     return file.commit();
 }
 
-void unlockAfterWin(CCGameWorld& w) {
+void unlockAfterWin(WorldState& w) {
     const int32_t stored = readCompleted();
     if (w.currentMission >= stored) {
         writeCompleted(w.currentMission + 1);

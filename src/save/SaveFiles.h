@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-class CCGameWorld;
+class WorldState;
 
 // The player's progress between runs: two small text files in the save folder (the working
 // directory, platform/SaveDir.h), one value a line.
@@ -24,7 +24,7 @@ bool hasSavedGame();
 
 // True when loadGame would take the game save: the file is there and every field is sound.
 // Nothing is applied.
-bool savedGameLoads(const CCGameWorld& world);
+bool savedGameLoads(const WorldState& world);
 
 // Removes the game save (a won mission is not resumed). A missing file is fine; anything but
 // a plain file in its place is left alone. False, said on standard error, when a save is left.
@@ -33,14 +33,14 @@ bool removeSavedGame();
 // Writes the world's mission, wave, difficulty, money and lives, the towers built on the
 // current mission's sites and the stones still standing. False when the file could not be
 // replaced (the previous save is kept).
-bool saveGame(CCGameWorld& world);
+bool saveGame(WorldState& world);
 
 // Reads the game save and, when every field is sound, puts it into the world: the five state
 // values, the towers on their sites, the stones. A missing, unreadable, truncated or
 // inconsistent file (a mission without sites, a wave outside the mission, a difficulty outside
 // 0..2, more records than the mission has sites or the enemy pool has room for) returns false
 // and leaves the world untouched. The caller empties the enemy list first.
-bool loadGame(CCGameWorld& world);
+bool loadGame(WorldState& world);
 
 // The stored unlock value: the first line's leading integer; 0 when the file is missing,
 // unreadable or empty (never below 0).
@@ -51,4 +51,4 @@ bool writeCompleted(int32_t value);
 
 // After a won mission: when the mission is at or above the stored unlock value, the next one
 // is unlocked; the world's unlockedMission then takes the stored value.
-void unlockAfterWin(CCGameWorld& world);
+void unlockAfterWin(WorldState& world);

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0_List.h"
+#include "game/state/WorldState.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
 
@@ -56,7 +56,7 @@ bool fail(std::string& why, std::string text) {
 
 }  // namespace
 
-bool parseSavedGame(std::string_view text, const CCGameWorld& world, SavedGame& out, std::string& why) {
+bool parseSavedGame(std::string_view text, const WorldState& world, SavedGame& out, std::string& why) {
     const Lines lines(text);
     if (lines[0].empty()) return fail(why, "");  // no game saved: not worth a word
     SavedGame g;
@@ -69,14 +69,14 @@ bool parseSavedGame(std::string_view text, const CCGameWorld& world, SavedGame& 
     const int32_t obstacles = leadingInt(lines[6]);
 
     const int32_t m = g.mission;
-    if (m < 0 || m >= CCGameWorld::kMissionRows || !world.towerLists[m] || !world.tower2Lists[m])
+    if (m < 0 || m >= WorldState::kMissionRows || !world.towerLists[m] || !world.tower2Lists[m])
         return fail(why, "mission " + std::to_string(m) + " has no build sites");
     if (g.wave < 1 || g.wave > world.wavesPerMission[m])
         return fail(why, "wave " + std::to_string(g.wave) + " is not a wave of mission " + std::to_string(m));
     if (g.difficulty < 0 || g.difficulty > 2) return fail(why, "difficulty " + std::to_string(g.difficulty));
     // a game saved with no life left was already lost; money beyond the cap was never earned
     if (g.lives < 1) return fail(why, "lives " + std::to_string(g.lives));
-    if (g.money < 0 || g.money > CCGameWorld::kMaxMoney) return fail(why, "money " + std::to_string(g.money));
+    if (g.money < 0 || g.money > WorldState::kMaxMoney) return fail(why, "money " + std::to_string(g.money));
     const auto sites = static_cast<int64_t>(world.towerLists[m]->sites().size() + world.tower2Lists[m]->sites().size());
     if (towers < 0 || towers > sites)
         return fail(why, std::to_string(towers) + " towers on " + std::to_string(sites) + " sites");
@@ -89,7 +89,7 @@ bool parseSavedGame(std::string_view text, const CCGameWorld& world, SavedGame& 
     g.towers.reserve(static_cast<std::size_t>(towers));
     for (int32_t i = 0; i < towers; ++i, at += 3) {
         const SavedTower t{leadingInt(lines[at]), leadingInt(lines[at + 1]), leadingInt(lines[at + 2])};
-        if (t.type < 0 || t.type >= CCGameWorld::kTowerTypes || t.level < 0 || t.level >= CCGameWorld::kLevels)
+        if (t.type < 0 || t.type >= WorldState::kTowerTypes || t.level < 0 || t.level >= WorldState::kLevels)
             return fail(why, "tower record " + std::to_string(i + 1) + " has type " + std::to_string(t.type) +
                                  " level " + std::to_string(t.level));
         g.towers.push_back(t);

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-class CCGameWorld;
+class WorldState;
 
 // The content of the game save, read and checked before anything of it reaches the world.
 struct SavedTower {
@@ -33,9 +33,9 @@ struct SavedGame {
 // Reads the save file's text (lines ended by LF or CR LF; numbers by their leading digits,
 // as atoi and strtod read them) and checks it against the world's missions: the mission must
 // have build sites, the wave lie in 1..its wave count, the difficulty in 0..2, the lives be at
-// least 1, the money in 0..CCGameWorld::kMaxMoney, the record counts in 0..the mission's sites
+// least 1, the money in 0..WorldState::kMaxMoney, the record counts in 0..the mission's sites
 // and 0..the enemy pool, every record be complete with a tower type 0..11, a level 0..4, a
 // stone kind 250..257, a health not below 0 (between 0 and 1 it reads as 1) and a finite
 // position. False with the reason in `why` when anything fails (empty when the first line is
 // empty: no game was saved).
-bool parseSavedGame(std::string_view text, const CCGameWorld& world, SavedGame& out, std::string& why);
+bool parseSavedGame(std::string_view text, const WorldState& world, SavedGame& out, std::string& why);

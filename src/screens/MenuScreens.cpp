@@ -1,5 +1,6 @@
 // The screens before play: the loading picture, the main menu and the mission intro.
 #include <algorithm>
+#include <cmath>
 
 #include "game/CCGameWorld.h"
 #include "graphics/CCImageManager.h"
@@ -74,16 +75,32 @@ constexpr float kContinueBottom = -92.0f, kContinueTop = 33.0f;
 // The picture's button faces lie this far inside their zones.
 constexpr float kFaceInsetX = 4.0f, kFaceInsetY = 10.0f;
 
-// Draws the part of `picture` (drawn centred on the screen) that lies in the screen
-// rectangle (x1, x2) x (y1, y2) again over itself, darkened: the button there looks off.
+// The faces' rounded corners: their radius is this share of a face's height.
+constexpr float kFaceCornerShare = 0.28f;
+
+// Draws the rectangle (x1, x2) x (y1, y2) of `picture` (drawn centred on the screen) again over
+// itself, darkened: the button there looks off. A strip of one pixel row at a time through
+// the corners follows their rounding, so the board around the face keeps its own colour.
 void drawDimmed(const CCImage* picture, float x1, float x2, float y1, float y2) {
     if (!picture || !picture->texture) return;
-    const float left = picture->x + x1 + picture->w * 0.5f;
-    const float top = picture->y + picture->h * 0.5f - y2;
-    CCImage part(picture->texture, left, top, x2 - x1, y2 - y1);
-    part.centreAnchor();
-    part.setColor(0.42f, 0.42f, 0.42f, 1.0f);
-    drawAt(&part, (x1 + x2) * 0.5f, (y1 + y2) * 0.5f);
+    const float radius = (y2 - y1) * kFaceCornerShare;
+    const float rows = std::ceil(radius);
+    auto strip = [&](float sx1, float sx2, float sy1, float sy2) {
+        const float left = picture->x + sx1 + picture->w * 0.5f;
+        const float top = picture->y + picture->h * 0.5f - sy2;
+        CCImage part(picture->texture, left, top, sx2 - sx1, sy2 - sy1);
+        part.centreAnchor();
+        part.setColor(0.42f, 0.42f, 0.42f, 1.0f);
+        drawAt(&part, (sx1 + sx2) * 0.5f, (sy1 + sy2) * 0.5f);
+    };
+    strip(x1, x2, y1 + rows, y2 - rows);
+    for (float row = 0.0f; row < rows; row += 1.0f) {
+        // from the corners' centres to this row's middle
+        const float dy = std::max(0.0f, radius - row - 0.5f);
+        const float inset = std::round(radius - std::sqrt(radius * radius - dy * dy));
+        strip(x1 + inset, x2 - inset, y2 - row - 1.0f, y2 - row);
+        strip(x1 + inset, x2 - inset, y1 + row, y1 + row + 1.0f);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/CCGameWorld.h"
 #include "graphics/CCImageManager.h"
 #include "graphics/CCImageSprite.h"
+#include "screens/FirstHints.h"
 #include "screens/ScreenDraw.h"
 #include "screens/SettingsLayout.h"
 #include "screens/Shortcuts.h"
@@ -93,4 +94,18 @@ void CCGameApp::drawSettings() {
     text(world->fonts[3], "Back", -30.0f, -288.0f);
     drawAt(world->cursorImage, mouseX, mouseY);
     r->flush();
+}
+
+// A setting changed on this screen takes effect at once and is stored.
+void CCGameApp::changeSettings(const Settings& s) {
+    const bool fullscreenChanged = s.fullscreen != settings_.fullscreen;
+    const bool hintsChanged = s.showHints != settings_.showHints;
+    const bool speedChanged = s.fastSpeed != settings_.fastSpeed;
+    settings_ = s;
+    if (speedChanged) setFastSpeed(s.fastSpeed);
+    if (hintsChanged) firsthints::setShown(hintsAllowed_ && s.showHints);
+    applyVolumes();
+    if (fullscreenChanged) setFullscreen(s.fullscreen);
+    if (!settingsPath_.empty() && !settings_.write(settingsPath_.c_str()))
+        std::fprintf(stderr, "brinkhold: the settings could not be stored in '%s'\n", settingsPath_.c_str());
 }

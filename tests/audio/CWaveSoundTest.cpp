@@ -124,6 +124,36 @@ TEST_F(WaveSoundTest, AOneShotPlaysToItsEndAndIsIdleAgainAtPositionZero) {
     EXPECT_EQ(sound.playPosition(), 0u);
 }
 
+TEST_F(WaveSoundTest, ASecondBufferPlaysTheSameSamplesAsTheFirst) {
+    // the file's bytes are let go once converted: a new buffer must still hold every sample
+    CWaveSound sound(mixer);
+    ASSERT_TRUE(sound.load(dir.write("twice.wav", monoWav(44100, {7, 8, 9})).c_str()));
+    ASSERT_TRUE(sound.createBuffer());
+    ASSERT_TRUE(sound.createBuffer());
+    sound.play(0);
+    EXPECT_EQ(mixLeft(4), (std::vector<int16_t>{7, 8, 9, 0}));
+}
+
+TEST_F(WaveSoundTest, ASoundReadAheadPlaysAsOneReadNowAndABrokenOneIsStillReported) {
+    const std::string good = dir.write("ahead.wav", monoWav(44100, {11, 12, 13}));
+    const std::string bad = dir.write("ahead_bad.wav", "not a sound");
+    CWaveSound::prefetch({good, bad});
+
+    CWaveSound sound(mixer);
+    ASSERT_TRUE(sound.load(good.c_str()));
+    EXPECT_EQ(sound.format().channels, 1);
+    EXPECT_EQ(sound.dataSize(), 6u);
+    ASSERT_TRUE(sound.createBuffer());
+    sound.play(0);
+    EXPECT_EQ(mixLeft(4), (std::vector<int16_t>{11, 12, 13, 0}));
+
+    CWaveSound broken(mixer);
+    EXPECT_FALSE(broken.load(bad.c_str()));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text.rfind("非波形音频文件！", 0), 0u) << boxes.boxes()[0].text;
+    CWaveSound::finishPrefetch();
+}
+
 TEST_F(WaveSoundTest, ALoopRepeatsUntilStoppedAndRestartsFromTheStartWhenRewound) {
     CWaveSound tune(mixer);
     ASSERT_TRUE(tune.load(dir.write("loop.wav", monoWav(44100, {1, 2, 3})).c_str()));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -245,7 +246,8 @@ TEST_F(Catalogue, ThumbnailsAreDecodedWhenMissionSelectFirstDrawsOneAndAllElseAt
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
         renderer->boundTexture = -1;
-        EXPECT_TRUE(texels == expected.rgba) << "the thumbnails' texture differs from " << file;
+        EXPECT_TRUE(std::equal(texels.begin(), texels.end(), expected.rgba.begin(), expected.rgba.end()))
+            << "the thumbnails' texture differs from " << file;
     }
     CCImageManager::instance().clear();
 }

@@ -140,6 +140,17 @@ TEST_F(World, GridLayoutsAreTheSameOnEveryBuild) {
     }
 }
 
+TEST_F(World, EachMissionsListsHoldExactlyItsSitesAndNoSpares) {
+    // Every site of a mission's lists is one of its level's sites, and no site (with its six
+    // towers) waits unused in a pool.
+    for (int id : {0, 1, 9, 10, 15, 19, 50, 59}) {
+        ASSERT_NE(world->towerLists[id], nullptr) << id;
+        EXPECT_EQ(world->towerLists[id]->pooledCount(), 0u) << "mission " << id;
+        EXPECT_EQ(world->tower2Lists[id]->pooledCount(), 0u) << "mission " << id;
+        EXPECT_EQ(sitesOf(*world, id).size(), levels::missionSites(id).size()) << "mission " << id;
+    }
+}
+
 TEST_F(World, GridSkipsExcludedNumbersAndDrawsStonesForTheRest) {
     CCGameWorld& w = *world;
     EXPECT_EQ(w.towerLists[99], nullptr);  // an unused mission row gets no lists, and no grid

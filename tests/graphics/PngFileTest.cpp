@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GraphicsTestSupport.h"
+#include "graphics/PixelPrefetch.h"
 #include "graphics/PngFile.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST(PngFile, ConvertsEveryLayoutToEightBitRgba) {
         ASSERT_TRUE(png_file::read(file, pixels, error)) << error;
         EXPECT_EQ(pixels.width, r.width);
         EXPECT_EQ(pixels.height, r.height);
-        EXPECT_EQ(pixels.rgba, r.rgba);
+        EXPECT_EQ(Bytes(pixels.rgba.begin(), pixels.rgba.end()), r.rgba);
     }
 }
 
@@ -122,6 +123,36 @@ TEST(PngFile, RefusesFilesItCannotRead) {
     getrusage(RUSAGE_SELF, &after);
     EXPECT_NE(error.find("cut short"), std::string::npos) << error;
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100 * 1024) << "kB touched for a cut file";
+}
+
+// Pictures decoded ahead come out as the reader gives them, good or bad, each taken once;
+// a file not asked for ahead is left to the caller.
+TEST(PixelPrefetch, HandsOverWhatTheReaderGivesOncePerFile) {
+    TempDir dir;
+    const std::string good = dir.path("good.png");
+    writePng(good, 2, 1, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3, 4, 5, 6});
+    const std::string bad = dir.path("bad.png");
+    gfxtest::writeText(bad, "not a picture");
+    pixelprefetch::start({good, bad});
+
+    for (const std::string& file : {good, bad}) {
+        SCOPED_TRACE(file);
+        png_file::Pixels pixels, expected;
+        std::string error, expectedError;
+        const bool expectedOk = png_file::read(file, expected, expectedError);
+        bool ok = !expectedOk;
+        ASSERT_TRUE(pixelprefetch::take(file, pixels, ok, error));
+        EXPECT_EQ(ok, expectedOk);
+        EXPECT_EQ(error, expectedError);
+        EXPECT_EQ(pixels.width, expected.width);
+        EXPECT_TRUE(pixels.rgba == expected.rgba);
+        EXPECT_FALSE(pixelprefetch::take(file, pixels, ok, error)) << "taken twice";
+    }
+    bool ok = false;
+    std::string error;
+    png_file::Pixels pixels;
+    EXPECT_FALSE(pixelprefetch::take(dir.path("other.png"), pixels, ok, error));
+    pixelprefetch::finish();
 }
 
 class LoadTexture : public gfxtest::GLTest {};

@@ -2,7 +2,7 @@
 
 #include "SaveTestSupport.h"
 #include "game/towers/TargetPriority.h"
-#include "game/waves/WaveSave.h"
+#include "game/waves/WaveDirector.h"
 #include "save/PriorityFile.h"
 #include "save/SaveFiles.h"
 #include "screens/PlayCalls.h"
@@ -90,7 +90,9 @@ TEST_F(SaveTest, AWaveSaveWritesThePrioritiesAndContinueReadsThem) {
     start(50, false);
     TwoTowers t = buildTwo(w);
     t.b->targetPriority = priority::kFirst;
-    saveGameAtNewWave(*w);
+    // the writer the hub gives the wave director, as a new wave calls it
+    ASSERT_NE(w->waveDirector->saveWriter, nullptr);
+    EXPECT_TRUE(w->waveDirector->saveWriter(*w));
     EXPECT_TRUE(std::filesystem::exists(savefiles::kPriorityFile));
     start(50, false);  // a new game empties the sites and their priorities
     EXPECT_EQ(t.b->targetPriority, priority::kClassRule);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/FramePilot.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
 #include "app/autoplay/AutoplayPlanner.h"
@@ -18,7 +19,7 @@ namespace autoplay {
 //
 // It clicks at most once every `clickGap` frames, only while the mission is in play (not
 // paused, not in the pause menu, not ended), and only at points inside the screen.
-class Autoplayer {
+class Autoplayer final : public FramePilot {
 public:
     static constexpr int kClickGap = 6;
 
@@ -30,9 +31,9 @@ public:
     Autoplayer& operator=(const Autoplayer&) = delete;
 
     // Before frame `frame` runs: looks at the game and may click.
-    void beforeFrame(CCGameApp& app, long frame);
+    void beforeFrame(CCGameApp& app, long frame) override;
     // After the frame is drawn: notes how the mission stands.
-    void afterFrame(const CCGameApp& app);
+    void afterFrame(const CCGameApp& app) override;
 
     // Every click so far, as script lines.
     const std::string& clicksScript() const { return clicksText_; }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/FramePilot.h"
 #include "app/autoplay/Autoplayer.h"
 
 class CCGameApp;
@@ -62,7 +63,7 @@ PilotClick pilotClickPoint(PilotButton b);
 // It clicks through the same mouse buffer as the autoplayer, never two clicks closer than the
 // autoplayer's gap, and its resident memory is written to standard error after the first
 // mission, every tenth and the last.
-class MenuPilot {
+class MenuPilot final : public FramePilot {
 public:
     // giveUpFrames > 0: a mission still in play after so many frames is left through the
     // pause menu's Quit (short runs of the whole loop).
@@ -70,8 +71,8 @@ public:
     MenuPilot(const MenuPilot&) = delete;
     MenuPilot& operator=(const MenuPilot&) = delete;
 
-    void beforeFrame(CCGameApp& app, long frame);
-    void afterFrame(const CCGameApp& app);
+    void beforeFrame(CCGameApp& app, long frame) override;
+    void afterFrame(const CCGameApp& app) override;
 
     // The button to press for what the screen shows; the pilot then counts it as pressed.
     PilotButton step(const PilotView& view);

@@ -1,8 +1,8 @@
 #include "game/effects/CCAddMoneyList.h"
 
-#include "game/CCGameWorld.h"
+#include "game/state/WorldState.h"
 
-CCAddMoneyList::CCAddMoneyList(CCGameWorld* w)
+CCAddMoneyList::CCAddMoneyList(WorldState* w)
     : world(w), pool_(kCapacity, [w] {
           CCAddMoney* m = new CCAddMoney();
           m->world = w;

@@ -7,14 +7,14 @@
 #include "objects/CCSpriteList.h"
 #include "objects/ObjectPool.h"
 
-class CCGameWorld;
+class WorldState;
 
 // The pool of 30 pop-ups (the world's `moneyPopupList`).
 class CCAddMoneyList : public CCSpriteList {
 public:
     static constexpr std::size_t kCapacity = 30;
 
-    explicit CCAddMoneyList(CCGameWorld* w);
+    explicit CCAddMoneyList(WorldState* w);
 
     // The amount type of 3, 5, 10, 20, 50 or 80; -1 for any other amount.
     static int32_t amountTypeOf(int32_t amount);
@@ -30,7 +30,7 @@ public:
     const std::vector<CCAddMoney*>& popups() const { return pool_.active(); }
     std::size_t pooledCount() const { return pool_.pooled().size(); }
 
-    CCGameWorld* world = nullptr;
+    WorldState* world = nullptr;
 
 private:
     ObjectPool<CCAddMoney> pool_;

@@ -3,7 +3,7 @@
 #include "game/effects/CCProExplosionList_1.h"
 #include "objects/Random.h"
 
-CCExplosionManager::CCExplosionManager(CCGameWorld* w) : world(w), list(new CCProExplosionList_1(w)) {}
+CCExplosionManager::CCExplosionManager(WorldState* w) : world(w), list(new CCProExplosionList_1(w)) {}
 
 CCExplosionManager::~CCExplosionManager() { delete list; }
 

@@ -1,13 +1,13 @@
 #pragma once
 #include <cstdint>
 
-class CCGameWorld;
+class WorldState;
 class CCProExplosionList_1;
 
 // What game code calls for hits, kills and trails (the world's `explosions`).
 class CCExplosionManager {
 public:
-    explicit CCExplosionManager(CCGameWorld* w);
+    explicit CCExplosionManager(WorldState* w);
     ~CCExplosionManager();
     CCExplosionManager(const CCExplosionManager&) = delete;
     CCExplosionManager& operator=(const CCExplosionManager&) = delete;
@@ -25,6 +25,6 @@ public:
     // Ends every particle (level start).
     void reset();
 
-    CCGameWorld* world = nullptr;
+    WorldState* world = nullptr;
     CCProExplosionList_1* list = nullptr;  // owned
 };

@@ -27,7 +27,7 @@ void setScale(CCProExplosion_1* p, float s) { p->scaleX = p->scaleY = s; }
 
 }  // namespace
 
-CCProExplosionList_1::CCProExplosionList_1(CCGameWorld* w)
+CCProExplosionList_1::CCProExplosionList_1(WorldState* w)
     : world(w), pool_(kCapacity, [w] {
           CCProExplosion_1* p = new CCProExplosion_1(w);
           p->active = 0;

@@ -7,14 +7,14 @@
 #include "objects/CCSpriteList.h"
 #include "objects/ObjectPool.h"
 
-class CCGameWorld;
+class WorldState;
 
 // The fixed pool of 120 particles.
 class CCProExplosionList_1 : public CCSpriteList {
 public:
     static constexpr std::size_t kCapacity = 120;
 
-    explicit CCProExplosionList_1(CCGameWorld* w);
+    explicit CCProExplosionList_1(WorldState* w);
 
     // One particle of `kind` drawn from frame `variant` at (x, y); ignored when the pool is
     // exhausted, for kinds the game does not know and for frames outside 0..10.
@@ -29,7 +29,7 @@ public:
     const std::vector<CCProExplosion_1*>& particles() const { return pool_.active(); }
     std::size_t pooledCount() const { return pool_.pooled().size(); }
 
-    CCGameWorld* world = nullptr;
+    WorldState* world = nullptr;
 
 private:
     ObjectPool<CCProExplosion_1> pool_;

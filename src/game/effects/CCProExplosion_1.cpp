@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "game/CCGameWorld.h"
+#include "game/state/WorldState.h"
 #include "graphics/CCImage.h"
 #include "graphics/GLRenderer.h"
 #include "objects/Random.h"
@@ -16,7 +16,7 @@ float randomChannel() { return static_cast<float>(rng::rand() % 100) / 100.0f; }
 
 }  // namespace
 
-CCProExplosion_1::CCProExplosion_1(CCGameWorld* w) {
+CCProExplosion_1::CCProExplosion_1(WorldState* w) {
     world = w;
     if (w)
         for (int i = 0; i < kFrames; ++i) explosionFrames[i] = w->explosionImages[i];

@@ -3,7 +3,7 @@
 
 #include "objects/CCSprite.h"
 
-class CCGameWorld;
+class WorldState;
 class CCImage;
 
 // Root of the explosion family. Its one slot is a rotation hook that no drawing path calls;
@@ -24,7 +24,7 @@ class CCProExplosion_1 final : public CCExpSprite2D {
 public:
     static constexpr int kFrames = 11;
 
-    explicit CCProExplosion_1(CCGameWorld* w);
+    explicit CCProExplosion_1(WorldState* w);
 
     // Turns the current GL matrix by `heading` degrees about z.
     void applyRotation() override;

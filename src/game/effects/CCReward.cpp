@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "game/CCGameWorld.h"
 #include "game/effects/CCAddMoneyList.h"
+#include "game/state/WorldState.h"
 #include "graphics/CCImage.h"
 #include "graphics/GLRenderer.h"
 #include "objects/CCSpriteImagePro.h"

@@ -1,8 +1,8 @@
 #include "game/effects/CCRewardList.h"
 
-#include "game/CCGameWorld.h"
+#include "game/state/WorldState.h"
 
-CCRewardList::CCRewardList(CCGameWorld* w)
+CCRewardList::CCRewardList(WorldState* w)
     : world(w), pool_(kCapacity, [w] {
           CCReward* rw = new CCReward();
           rw->world = w;

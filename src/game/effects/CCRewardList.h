@@ -7,14 +7,14 @@
 #include "objects/CCSpriteList.h"
 #include "objects/ObjectPool.h"
 
-class CCGameWorld;
+class WorldState;
 
 // The pool of 30 rewards (the world's `rewardList`).
 class CCRewardList : public CCSpriteList {
 public:
     static constexpr std::size_t kCapacity = 30;
 
-    explicit CCRewardList(CCGameWorld* w);
+    explicit CCRewardList(WorldState* w);
 
     // A reward of `type` (0 or 1) at (x, y); ignored when all 30 are in use or for any other
     // type.
@@ -29,7 +29,7 @@ public:
     const std::vector<CCReward*>& rewards() const { return pool_.active(); }
     std::size_t pooledCount() const { return pool_.pooled().size(); }
 
-    CCGameWorld* world = nullptr;
+    WorldState* world = nullptr;
 
 private:
     ObjectPool<CCReward> pool_;

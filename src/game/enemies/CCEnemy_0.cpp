@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "game/CCGameWorld.h"
 #include "game/enemies/EnemyAnimationSet.h"
+#include "game/state/WorldState.h"
 #include "levels/PathTable.h"
 #include "objects/CCSpriteImagePro.h"
 #include "objects/CollisionCircle.h"
@@ -20,7 +20,7 @@ constexpr float kSpinStep = 0.01f;
 
 }  // namespace
 
-CCEnemy_0::CCEnemy_0(CCGameWorld* w) : CCModel2DEnemy(w) {
+CCEnemy_0::CCEnemy_0(WorldState* w) : CCModel2DEnemy(w) {
     active = 0;
     y = topEdge + 10.0f;
     z = -500.0f;

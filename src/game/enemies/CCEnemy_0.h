@@ -6,7 +6,7 @@
 // The enemy in play: every pooled object of the enemy list is one of these.
 class CCEnemy_0 final : public CCModel2DEnemy {
 public:
-    explicit CCEnemy_0(CCGameWorld* w);
+    explicit CCEnemy_0(WorldState* w);
 
     // One frame, in this order: timers, the stone's spin, the health bar's time-out, the
     // animation, then (after the object's first 0.03 s) stun and the walk along the road.

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0.h"
 #include "game/enemies/EnemyAnimationSet.h"
 #include "game/enemies/EnemyKinds.h"
 #include "game/enemies/EnemyListLinks.h"
+#include "game/state/WorldState.h"
 #include "graphics/CCImage.h"
 #include "graphics/GLRenderer.h"
 #include "levels/PathTable.h"
@@ -23,7 +23,7 @@ constexpr int kFastLooks = 10;          // looks 0..9 animate faster in fast mod
 constexpr int32_t kNoKindFallback = 0;  // the row a kind without one walks with
 
 // The look of a kind, or null for an id that holds none.
-EnemyAnimationSet* lookOf(const CCGameWorld& w, int32_t kind) {
+EnemyAnimationSet* lookOf(const WorldState& w, int32_t kind) {
     return enemykinds::hasLookSlot(kind) ? w.enemyKinds[kind] : nullptr;
 }
 
@@ -51,7 +51,7 @@ void startLife(CCEnemy_0& e, int32_t kind) {
 
 }  // namespace
 
-CCEnemy_0_List::CCEnemy_0_List(CCGameWorld* w) : world(w) {
+CCEnemy_0_List::CCEnemy_0_List(WorldState* w) : world(w) {
     savedObstacleFields.reserve(kCapacity * 4);
     activeEnemies.reserve(kCapacity);
     pool.reserve(kCapacity);

@@ -5,7 +5,7 @@
 
 #include "objects/CCSpriteList.h"
 
-class CCGameWorld;
+class WorldState;
 class CCEnemy_0;
 
 // Every enemy and every stone of the game, in a fixed pool of 600. Spawning takes the
@@ -17,7 +17,7 @@ class CCEnemy_0_List : public CCSpriteList {
 public:
     static constexpr int kCapacity = 600;
 
-    explicit CCEnemy_0_List(CCGameWorld* w);
+    explicit CCEnemy_0_List(WorldState* w);
     ~CCEnemy_0_List() override;
     CCEnemy_0_List(const CCEnemy_0_List&) = delete;
     CCEnemy_0_List& operator=(const CCEnemy_0_List&) = delete;
@@ -51,7 +51,7 @@ public:
     int32_t walkersOnRoad() const { return walkers; }
     std::size_t pooledCount() const { return pool.size(); }
 
-    CCGameWorld* world = nullptr;
+    WorldState* world = nullptr;
     float orderTimer = 0.0f;                       // seconds since the last ordering
     std::vector<std::string> savedObstacleFields;  // four fields per saved stone
     int32_t savedObstacleCount = 0;

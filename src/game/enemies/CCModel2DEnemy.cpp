@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/CCGameWorld.h"
 #include "game/enemies/EnemyAnimationSet.h"
 #include "game/enemies/EnemyKinds.h"
+#include "game/state/WorldState.h"
 #include "graphics/CCImage.h"
 #include "graphics/GLRenderer.h"
 #include "objects/CCSpriteImagePro.h"
@@ -30,7 +30,7 @@ BodyStyle bodyStyle(int32_t kind) {
 
 }  // namespace
 
-CCModel2DEnemy::CCModel2DEnemy(CCGameWorld* w) {
+CCModel2DEnemy::CCModel2DEnemy(WorldState* w) {
     world = w;
     collisionCircle = new CollisionCircle();
     collisionCircle->setRadius(18.0f);

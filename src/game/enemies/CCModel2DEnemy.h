@@ -17,7 +17,7 @@ class CCModel2DEnemy : public CCSprite {
 public:
     static constexpr float kHealthBarSeconds = 3.0f;
 
-    explicit CCModel2DEnemy(CCGameWorld* w);
+    explicit CCModel2DEnemy(WorldState* w);
     ~CCModel2DEnemy();
     CCModel2DEnemy(const CCModel2DEnemy&) = delete;
     CCModel2DEnemy& operator=(const CCModel2DEnemy&) = delete;

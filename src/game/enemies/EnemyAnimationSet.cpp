@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "game/CCGameWorld.h"
+#include "game/state/WorldState.h"
 #include "objects/CCSpriteImagePro.h"
 
 namespace {
@@ -11,7 +11,7 @@ constexpr int kFramesPerVector = 3;
 constexpr int kFirstStoneLook = 50;
 
 // The twelve picture slots of a look, or null when the world has no row for it.
-CCImage* const* slotsOf(const CCGameWorld& w, int32_t look) {
+CCImage* const* slotsOf(const WorldState& w, int32_t look) {
     const auto enemyLooks = static_cast<int32_t>(std::size(w.enemyImages));
     const auto stoneLooks = static_cast<int32_t>(std::size(w.stoneImages));
     if (look >= 0 && look < enemyLooks) return w.enemyImages[look];
@@ -21,7 +21,7 @@ CCImage* const* slotsOf(const CCGameWorld& w, int32_t look) {
 
 }  // namespace
 
-EnemyAnimationSet::EnemyAnimationSet(CCGameWorld* w, int32_t look_) : world(w), look(look_) {
+EnemyAnimationSet::EnemyAnimationSet(WorldState* w, int32_t look_) : world(w), look(look_) {
     for (auto& v : frames) v.reserve(10);
     CCImage* const* slots = w ? slotsOf(*w, look) : nullptr;
     if (!slots) return;  // a look without pictures stays empty
@@ -52,7 +52,7 @@ void EnemyAnimationSet::scaleDurations(float factor) {
         for (CCSpriteImagePro* f : v) f->duration *= factor;
 }
 
-void buildEnemyKinds(CCGameWorld& w) {
+void buildEnemyKinds(WorldState& w) {
     for (int32_t k = 0; k < 30; ++k) {
         if (!w.enemyKinds[k]) w.enemyKinds[k] = new EnemyAnimationSet(&w, k);
         w.enemyKinds[100 + k] = w.enemyKinds[k];
@@ -61,7 +61,7 @@ void buildEnemyKinds(CCGameWorld& w) {
         if (!w.enemyKinds[250 + k]) w.enemyKinds[250 + k] = new EnemyAnimationSet(&w, kFirstStoneLook + k);
 }
 
-void releaseEnemyKinds(CCGameWorld& w) {
+void releaseEnemyKinds(WorldState& w) {
     for (int32_t k = 0; k < 30; ++k) {
         delete w.enemyKinds[k];
         w.enemyKinds[k] = w.enemyKinds[100 + k] = nullptr;

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-class CCGameWorld;
+class WorldState;
 class CCImage;
 class CCSpriteImagePro;
 
@@ -17,7 +17,7 @@ public:
     static constexpr float kEnemyFrameSeconds = 0.1f;
     static constexpr float kStoneFrameSeconds = 0.5f;
 
-    EnemyAnimationSet(CCGameWorld* w, int32_t look);
+    EnemyAnimationSet(WorldState* w, int32_t look);
     ~EnemyAnimationSet();
     EnemyAnimationSet(const EnemyAnimationSet&) = delete;
     EnemyAnimationSet& operator=(const EnemyAnimationSet&) = delete;
@@ -28,13 +28,13 @@ public:
     // Multiplies every frame's duration in all four vectors (fast mode: 0.5, then 2).
     void scaleDurations(float factor);
 
-    CCGameWorld* world = nullptr;
+    WorldState* world = nullptr;
     int32_t look = 0;
     std::vector<CCSpriteImagePro*> frames[kVectors];
 };
 
 // The world's enemyKinds: looks 0..29 at ids 0..29 and again at 100..129, the stone looks
 // 50..57 at 250..257. Ids already set are kept.
-void buildEnemyKinds(CCGameWorld& w);
+void buildEnemyKinds(WorldState& w);
 // Deletes every look once (the boss ids share the objects of 0..29) and clears the ids.
-void releaseEnemyKinds(CCGameWorld& w);
+void releaseEnemyKinds(WorldState& w);

@@ -1,93 +1,21 @@
 #include "game/enemies/EnemyListLinks.h"
 
-#include "game/CCGameWorld.h"
 #include "game/effects/CCAddMoneyList.h"
 #include "game/effects/CCExplosionManager.h"
 #include "game/effects/CCRewardList.h"
-#include "game/enemies/CCEnemy_0.h"
-#include "game/towers/CCActiveTowerList.h"
-#include "game/towers/CCActiveTower_2_List.h"
-#include "objects/CollisionCircle.h"
+#include "game/state/WorldState.h"
 
+// The effects' half of the links; the build sites' half is defined with the towers
+// (game/towers/EnemyTowerLinks.cpp), which sit above the enemies.
 namespace enemylinks {
 
-namespace {
-
-bool missionKnown(const CCGameWorld& w) {
-    return w.currentMission >= 0 && w.currentMission < CCGameWorld::kMissionRows;
-}
-
-// Every tower of the site aiming at e lets it go; the site is unlocked when one did.
-void forgetOnSite(BuildSite& site, const CCEnemy_0* e) {
-    for (CCModel2DTower* t : site.towers)
-        if (t && t->target == e) {
-            t->target = nullptr;
-            site.targetLocked = 0;
-        }
-}
-
-// The click on e as one family's sites take it: the family's slowing class (Slower or Ice)
-// only unlocks; every other built tower locks onto e when its range reaches e, and lets its
-// target go when it does not.
-template <class List>
-void lockFamilyOn(List* list, int32_t slowingClass, CCEnemy_0* e) {
-    if (!list) return;
-    for (auto* site : list->sites()) {
-        if (site->built != 1) continue;
-        if (site->kind == slowingClass) {
-            site->targetLocked = 0;
-            continue;
-        }
-        CCModel2DTower* tower = site->towerOfClass(site->kind);
-        if (!tower || !tower->rangeCircle) continue;
-        if (tower->rangeCircle->overlaps(*e->collisionCircle)) {
-            tower->target = e;
-            site->targetLocked = 1;
-            // Marked as aimed at, so that its retirement takes it out of this tower's hands.
-            e->targeted = 1;
-        } else {
-            tower->target = nullptr;
-            site->targetLocked = 0;
-        }
-    }
-}
-
-}  // namespace
-
-void showKill(CCGameWorld& w, int32_t amount, float x, float y) {
+void showKill(WorldState& w, int32_t amount, float x, float y) {
     if (w.explosions) w.explosions->burst(x, y);
     if (w.moneyPopupList) w.moneyPopupList->spawn(amount, x, y);
 }
 
-void dropBonus(CCGameWorld& w, int32_t kind, float x, float y) {
+void dropBonus(WorldState& w, int32_t kind, float x, float y) {
     if (w.rewardList) w.rewardList->spawn(kind, x, y);
-}
-
-void clearTargetLocks(CCGameWorld& w) {
-    if (!missionKnown(w)) return;
-    if (CCActiveTowerList* l = w.towerLists[w.currentMission]) l->clearTargetLocks();
-    if (CCActiveTower_2_List* l = w.tower2Lists[w.currentMission]) l->clearTargetLocks();
-}
-
-void forgetTarget(CCGameWorld& w, const CCEnemy_0* e) {
-    if (!missionKnown(w)) return;
-    if (CCActiveTowerList* l = w.towerLists[w.currentMission])
-        for (CCActiveTower* site : l->sites()) forgetOnSite(*site, e);
-    if (CCActiveTower_2_List* l = w.tower2Lists[w.currentMission])
-        for (CCActiveTower_2* site : l->sites()) forgetOnSite(*site, e);
-}
-
-void lockTowersOn(CCGameWorld& w, CCEnemy_0* e) {
-    if (!missionKnown(w)) return;
-    lockFamilyOn(w.towerLists[w.currentMission], 1, e);
-    lockFamilyOn(w.tower2Lists[w.currentMission], 7, e);
-}
-
-bool clickPoint(const CCGameWorld& w, float& x, float& y) {
-    if (!missionKnown(w) || !w.towerLists[w.currentMission]) return false;
-    x = w.towerLists[w.currentMission]->clickX;
-    y = w.towerLists[w.currentMission]->clickY;
-    return true;
 }
 
 }  // namespace enemylinks

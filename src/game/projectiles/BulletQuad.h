@@ -4,9 +4,12 @@
 // One corner-mapped quad of a bolt or beam strip, in the order drawImageQuad takes them:
 // corners 0 and 1 form the edge nearer the projectile, corners 2 and 3 the far edge
 // (0 and 2 on the left, 1 and 3 on the right).
+//
+// No initial values: a strip is always built before it is read, so the strips of a pooled
+// projectile take no memory until it is first drawn.
 struct BulletQuad {
-    float px[4] = {};
-    float py[4] = {};
+    float px[4];
+    float py[4];
 
     void set(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3) {
         px[0] = x0, py[0] = y0, px[1] = x1, py[1] = y1;

@@ -1,9 +1,9 @@
 #include "game/projectiles/CCBoltBullet.h"
 
-#include "game/CCGameWorld.h"
 #include "game/effects/CCExplosionManager.h"
 #include "game/enemies/CCModel2DEnemy.h"
-#include "game/towers/CCModel2DTower.h"
+#include "game/projectiles/TowerLinks.h"
+#include "game/state/WorldState.h"
 #include "graphics/GLRenderer.h"
 #include "objects/CollisionCircle.h"
 
@@ -28,11 +28,11 @@ void CCBoltBullet::update(float dt) {
     if (timing->duration < lifeTime) {
         active = 0;
         lifeTime = 0.0f;
-        if (family->idleAtEnd && firingTower) firingTower->showIdle();
+        if (family->idleAtEnd) towerlinks::showIdle(firingTower);
     }
 }
 
-CCBoltList::CCBoltList(CCGameWorld* w, int32_t towerClass)
+CCBoltList::CCBoltList(WorldState* w, int32_t towerClass)
     : CCBulletList(w),
       family(*boltFamily(towerClass)),
       pool_(static_cast<std::size_t>(family.poolSize), [w, this] {
@@ -70,10 +70,7 @@ void CCBoltList::update(float dt) {
     pool_.update([dt](CCBoltBullet* b) { b->update(dt); },
                  [this](CCBoltBullet* b) {
                      if (b->active != 0 && !outside(b)) return false;
-                     if (b->firingTower) {
-                         b->firingTower->bolting = 0;
-                         b->firingTower->showIdle();
-                     }
+                     towerlinks::boltRetired(b->firingTower);
                      return true;
                  });
 }

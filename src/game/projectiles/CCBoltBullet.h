@@ -19,7 +19,7 @@ struct BoltTiming {
 // until its time is up or the target leaves play.
 class CCBoltBullet final : public CCModel2DBullet {
 public:
-    CCBoltBullet(CCGameWorld* w, const BoltFamily& f, const BoltTiming& t)
+    CCBoltBullet(WorldState* w, const BoltFamily& f, const BoltTiming& t)
         : CCModel2DBullet(w), family(&f), timing(&t) {}
 
     void update(float dt) override;
@@ -37,7 +37,7 @@ using CCBullet_10 = CCBoltBullet;
 // The list of one bolt family (pools of 50).
 class CCBoltList : public CCBulletList {
 public:
-    CCBoltList(CCGameWorld* w, int32_t towerClass);
+    CCBoltList(WorldState* w, int32_t towerClass);
 
     // A bolt from the tower at (x, y) to the target; ignored (false) when the pool is empty.
     bool fire(int32_t level, float x, float y, CCModel2DEnemy* target, CCModel2DTower* tower, int32_t side);
@@ -66,9 +66,9 @@ private:
 
 class CCBullet_4_List final : public CCBoltList {
 public:
-    explicit CCBullet_4_List(CCGameWorld* w) : CCBoltList(w, 4) {}
+    explicit CCBullet_4_List(WorldState* w) : CCBoltList(w, 4) {}
 };
 class CCBullet_10_List final : public CCBoltList {
 public:
-    explicit CCBullet_10_List(CCGameWorld* w) : CCBoltList(w, 10) {}
+    explicit CCBullet_10_List(WorldState* w) : CCBoltList(w, 10) {}
 };

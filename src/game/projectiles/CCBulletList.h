@@ -3,12 +3,12 @@
 
 #include "objects/CCSpriteList.h"
 
-class CCGameWorld;
+class WorldState;
 
 // What every one of the world's twelve projectile lists offers beside update and draw.
 class CCBulletList : public CCSpriteList {
 public:
-    explicit CCBulletList(CCGameWorld* w) : world(w) {}
+    explicit CCBulletList(WorldState* w) : world(w) {}
 
     // Level start: every projectile in flight switched off; the next update retires them.
     virtual void deactivateAll() {}
@@ -17,7 +17,7 @@ public:
     virtual void leaveFastMode() {}
     virtual std::size_t activeCount() const { return 0; }
 
-    CCGameWorld* world = nullptr;
+    WorldState* world = nullptr;
 
 protected:
     // The playfield limits of the list (20 px beyond the edges): anything outside is retired.

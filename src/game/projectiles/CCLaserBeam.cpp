@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "game/CCGameWorld.h"
 #include "game/enemies/CCModel2DEnemy.h"
 #include "game/projectiles/ProjectileFamilies.h"
-#include "game/towers/CCModel2DTower.h"
+#include "game/projectiles/TowerLinks.h"
+#include "game/state/WorldState.h"
 #include "graphics/GLRenderer.h"
 #include "objects/CCSpriteImagePro.h"
 #include "objects/Random.h"
@@ -73,7 +73,7 @@ void CCLaserBeam::update(float dt) {
     if (*duration < lifeTime) {
         active = 0;
         lifeTime = 0.0f;
-        if (firingTower) firingTower->showIdle();
+        towerlinks::showIdle(firingTower);
     }
 }
 
@@ -108,7 +108,7 @@ void CCLaserBeam::drawStrips() {
     r.setTextureFilter(true);
 }
 
-CCLaserList::CCLaserList(CCGameWorld* w, int32_t towerClass)
+CCLaserList::CCLaserList(WorldState* w, int32_t towerClass)
     : CCBulletList(w),
       family(kLaserFamilies[towerClass == 11 ? 1 : 0]),
       pool_(kPoolSize, [w, this] {
@@ -124,7 +124,7 @@ bool CCLaserList::fire(int32_t level, float fx, float fy, CCModel2DEnemy* target
     b->speed = 6.0f;
     b->target = target;
     b->firingTower = tower;
-    if (tower) tower->showFiring();
+    towerlinks::showFiring(tower);
     if (target) b->homeOn(target->x, target->y);
     b->power = projectiles::damageAt(world, family.towerClass, level);
     b->level = level;
@@ -144,10 +144,7 @@ void CCLaserList::update(float dt) {
                  [this](CCLaserBeam* b) {
                      if (b->active != 0 && !outside(b)) return false;
                      // The tower may aim anew once its beam is gone.
-                     if (b->firingTower) {
-                         b->firingTower->showIdle();
-                         b->firingTower->beaming = 0;
-                     }
+                     towerlinks::beamRetired(b->firingTower);
                      return true;
                  });
 }

@@ -29,7 +29,7 @@ inline constexpr LaserFamily kLaserFamilies[2] = {
 // A beam of either Laser: it lives for the beam duration, or until its target leaves play.
 class CCLaserBeam final : public CCModel2DBulletLaser {
 public:
-    CCLaserBeam(CCGameWorld* w, const LaserFamily& f, const float& duration)
+    CCLaserBeam(WorldState* w, const LaserFamily& f, const float& duration)
         : CCModel2DBulletLaser(w), family(&f), duration(&duration) {}
 
     void update(float dt) override;
@@ -51,7 +51,7 @@ public:
     static constexpr int32_t kPoolSize = 50;
     static constexpr int32_t kFrameSet = 5;
 
-    CCLaserList(CCGameWorld* w, int32_t towerClass);
+    CCLaserList(WorldState* w, int32_t towerClass);
 
     // A beam from the tower at (x, y) to the target; the tower shows its firing picture.
     // Ignored (false) when the pool is empty.
@@ -79,9 +79,9 @@ private:
 
 class CCBullet_5_List final : public CCLaserList {
 public:
-    explicit CCBullet_5_List(CCGameWorld* w) : CCLaserList(w, 5) {}
+    explicit CCBullet_5_List(WorldState* w) : CCLaserList(w, 5) {}
 };
 class CCBullet_11_List final : public CCLaserList {
 public:
-    explicit CCBullet_11_List(CCGameWorld* w) : CCLaserList(w, 11) {}
+    explicit CCBullet_11_List(WorldState* w) : CCLaserList(w, 11) {}
 };

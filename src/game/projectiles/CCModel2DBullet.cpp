@@ -6,7 +6,7 @@
 #include "objects/CCSpriteImagePro.h"
 #include "objects/CollisionCircle.h"
 
-CCModel2DBullet::CCModel2DBullet(CCGameWorld* w) : hitCircle(new CollisionCircle()) {
+CCModel2DBullet::CCModel2DBullet(WorldState* w) : hitCircle(new CollisionCircle()) {
     world = w;
     y = topEdge + 10.0f;
     active = 0;

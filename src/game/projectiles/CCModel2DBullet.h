@@ -28,7 +28,7 @@ public:
     static constexpr int32_t kBeamQuads = 5;    // the straight beam, always five
     static constexpr float kHitRadius = 5.0f;
 
-    explicit CCModel2DBullet(CCGameWorld* w = nullptr);
+    explicit CCModel2DBullet(WorldState* w = nullptr);
     ~CCModel2DBullet();
     CCModel2DBullet(const CCModel2DBullet&) = delete;
     CCModel2DBullet& operator=(const CCModel2DBullet&) = delete;

@@ -1,8 +1,8 @@
 // The electric bolts of the root projectile: building the strips and drawing them.
 #include <algorithm>
 
-#include "game/CCGameWorld.h"
 #include "game/projectiles/CCModel2DBullet.h"
+#include "game/state/WorldState.h"
 #include "graphics/GLRenderer.h"
 #include "objects/Random.h"
 
@@ -19,8 +19,8 @@ void drawQuads(GLRenderer& r, CCImage* frame, const BulletQuad* quads, int32_t c
     }
 }
 
-CCImage* flash(const CCGameWorld* w, int i) { return w ? w->flashImages[i] : nullptr; }
-CCImage* flame(const CCGameWorld* w) { return w ? w->explosionImages[kExplosion7] : nullptr; }
+CCImage* flash(const WorldState* w, int i) { return w ? w->flashImages[i] : nullptr; }
+CCImage* flame(const WorldState* w) { return w ? w->explosionImages[kExplosion7] : nullptr; }
 
 // Moves the far corners of quads[n] to its near corners shifted by (dx, dy).
 void stepFar(BulletQuad& q, float dx, float dy) {

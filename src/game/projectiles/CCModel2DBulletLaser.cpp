@@ -5,7 +5,7 @@
 #include "game/projectiles/CCModel2DBullet.h"
 #include "objects/CollisionCircle.h"
 
-CCModel2DBulletLaser::CCModel2DBulletLaser(CCGameWorld* w) {
+CCModel2DBulletLaser::CCModel2DBulletLaser(WorldState* w) {
     world = w;
     y = topEdge + 10.0f;
     for (CollisionCircle*& c : beamCircles) c = new CollisionCircle();

@@ -18,7 +18,7 @@ public:
     static constexpr int32_t kStripQuads = 400;  // per strip
     static constexpr int32_t kStrips = 6;        // two strands of core, middle and outer
 
-    explicit CCModel2DBulletLaser(CCGameWorld* w = nullptr);
+    explicit CCModel2DBulletLaser(WorldState* w = nullptr);
     ~CCModel2DBulletLaser();
     CCModel2DBulletLaser(const CCModel2DBulletLaser&) = delete;
     CCModel2DBulletLaser& operator=(const CCModel2DBulletLaser&) = delete;

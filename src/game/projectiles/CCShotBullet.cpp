@@ -2,9 +2,9 @@
 
 #include "game/projectiles/ProjectileFamilies.h"
 
-#include "game/CCGameWorld.h"
 #include "game/effects/CCExplosionManager.h"
 #include "game/enemies/CCModel2DEnemy.h"
+#include "game/state/WorldState.h"
 #include "graphics/CCImage.h"
 #include "graphics/GLRenderer.h"
 #include "objects/CCSpriteImagePro.h"
@@ -48,7 +48,7 @@ void CCShotBullet::draw() {
     }
 }
 
-CCShotList::CCShotList(CCGameWorld* w, int32_t towerClass)
+CCShotList::CCShotList(WorldState* w, int32_t towerClass)
     : CCBulletList(w),
       family(*shotFamily(towerClass)),
       pool_(static_cast<std::size_t>(family.poolSize), [w, this] {

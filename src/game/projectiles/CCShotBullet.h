@@ -10,7 +10,7 @@
 // Missiles) leaves a trail. The combat pass resolves its hit.
 class CCShotBullet final : public CCModel2DBullet {
 public:
-    CCShotBullet(CCGameWorld* w, const ShotFamily& f) : CCModel2DBullet(w), family(&f) {}
+    CCShotBullet(WorldState* w, const ShotFamily& f) : CCModel2DBullet(w), family(&f) {}
 
     void update(float dt) override;
     // The family's passes, each tinting the shared frame first.
@@ -31,7 +31,7 @@ using CCBullet_9 = CCShotBullet;
 // The list of one shot family: its pool, firing, retiring and fast mode.
 class CCShotList : public CCBulletList {
 public:
-    CCShotList(CCGameWorld* w, int32_t towerClass);
+    CCShotList(WorldState* w, int32_t towerClass);
 
     // One shot of the tower's level from (x, y) at the target; ignored (false) when the pool
     // is empty.
@@ -57,7 +57,7 @@ private:
 #define BH_SHOT_LIST(N)                                                 \
     class CCBullet_##N##_List final : public CCShotList {               \
     public:                                                             \
-        explicit CCBullet_##N##_List(CCGameWorld* w) : CCShotList(w, N) {} \
+        explicit CCBullet_##N##_List(WorldState* w) : CCShotList(w, N) {} \
     };
 BH_SHOT_LIST(0)  // Gun A
 BH_SHOT_LIST(1)  // Slower

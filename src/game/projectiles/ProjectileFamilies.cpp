@@ -1,12 +1,12 @@
 #include "game/projectiles/ProjectileFamilies.h"
 
-#include "game/CCGameWorld.h"
+#include "game/state/WorldState.h"
 #include "objects/CCSpriteImagePro.h"
 
 namespace projectiles {
 
-float damageAt(const CCGameWorld* w, int32_t towerClass, int32_t level) {
-    if (!w || towerClass < 0 || towerClass >= CCGameWorld::kTowerTypes) return 1.0f;
+float damageAt(const WorldState* w, int32_t towerClass, int32_t level) {
+    if (!w || towerClass < 0 || towerClass >= WorldState::kTowerTypes) return 1.0f;
     const int32_t l = level < 0 ? 0 : (level > 4 ? 4 : level);
     return w->towerStats.damage[towerClass][l];
 }

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 class AnimFrameList;
-class CCGameWorld;
+class WorldState;
 
 // The flying shots and the bolts are one design each; their families differ only in the
 // numbers below. Each family is named after the tower class that fires it (CCBullet_N is
@@ -69,7 +69,7 @@ namespace projectiles {
 
 // The damage of a tower class at a level from the world's tower table; levels outside 0..4
 // read the nearest row.
-float damageAt(const CCGameWorld* w, int32_t towerClass, int32_t level);
+float damageAt(const WorldState* w, int32_t towerClass, int32_t level);
 // Shots and beams flip between their two pictures when the shown one's duration is strictly
 // less than the timer (any other index moves on by one; an index past the set starts over).
 void advanceFrame(const AnimFrameList* set, int32_t& index, float& timer);

@@ -1,14 +1,14 @@
 #include "game/projectiles/ProjectileFire.h"
 
-#include "game/CCGameWorld.h"
 #include "game/projectiles/CCBoltBullet.h"
 #include "game/projectiles/CCLaserBeam.h"
 #include "game/projectiles/CCShotBullet.h"
 #include "game/projectiles/ProjectileLists.h"
+#include "game/state/WorldState.h"
 
 // Shots (Guns, Slower, Ice, Missiles), bolts (Electric, Lightning) and beams (Lasers) each go
 // to the list of the tower's class; the Fire classes fire nothing.
-bool fireProjectile(CCGameWorld& world, int32_t type, int32_t level, float x, float y, CCModel2DEnemy* target,
+bool fireProjectile(WorldState& world, int32_t type, int32_t level, float x, float y, CCModel2DEnemy* target,
                     CCModel2DTower* tower, int32_t side) {
     CCBulletList* list = projectiles::list(world, type);
     if (!list) return false;

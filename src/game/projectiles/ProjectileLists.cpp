@@ -1,14 +1,14 @@
 #include "game/projectiles/ProjectileLists.h"
 
-#include "game/CCGameWorld.h"
 #include "game/projectiles/CCBoltBullet.h"
 #include "game/projectiles/CCLaserBeam.h"
 #include "game/projectiles/CCShotBullet.h"
+#include "game/state/WorldState.h"
 
 namespace projectiles {
 
 namespace {
-CCBulletList* make(CCGameWorld* w, int32_t i) {
+CCBulletList* make(WorldState* w, int32_t i) {
     switch (i) {
         case 0: return new CCBullet_0_List(w);
         case 1: return new CCBullet_1_List(w);
@@ -26,18 +26,18 @@ CCBulletList* make(CCGameWorld* w, int32_t i) {
 }
 }  // namespace
 
-void createLists(CCGameWorld& w) {
+void createLists(WorldState& w) {
     for (int32_t i = 0; i < 12; ++i)
         if (!w.bulletLists[i]) w.bulletLists[i] = make(&w, i);
 }
 
-CCBulletList* list(const CCGameWorld& w, int32_t i) {
+CCBulletList* list(const WorldState& w, int32_t i) {
     if (i < 0 || i >= 12) return nullptr;
     // Every slot holds one of the lists made above.
     return static_cast<CCBulletList*>(w.bulletLists[i]);
 }
 
-void clearLists(CCGameWorld& w) {
+void clearLists(WorldState& w) {
     for (int32_t i = 0; i < 12; ++i)
         if (CCBulletList* l = list(w, i)) {
             l->deactivateAll();
@@ -45,12 +45,12 @@ void clearLists(CCGameWorld& w) {
         }
 }
 
-void enterFastMode(CCGameWorld& w) {
+void enterFastMode(WorldState& w) {
     for (int32_t i = 0; i < 12; ++i)
         if (CCBulletList* l = list(w, i)) l->enterFastMode();
 }
 
-void leaveFastMode(CCGameWorld& w) {
+void leaveFastMode(WorldState& w) {
     for (int32_t i = 0; i < 12; ++i)
         if (CCBulletList* l = list(w, i)) l->leaveFastMode();
 }

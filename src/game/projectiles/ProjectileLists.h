@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-class CCGameWorld;
+class WorldState;
 class CCBulletList;
 
 // The world's twelve projectile lists (CCBullet_0_List .. CCBullet_11_List) as a whole.
@@ -9,14 +9,14 @@ namespace projectiles {
 
 // Creates the lists missing from the world's bulletLists, in index order (content step 6,
 // after the projectile frame sets).
-void createLists(CCGameWorld& w);
+void createLists(WorldState& w);
 // Level start: every list's deactivateAll and then one update of 1 s, in index order, so that
 // nothing in flight survives.
-void clearLists(CCGameWorld& w);
+void clearLists(WorldState& w);
 // Fast mode for all twelve lists.
-void enterFastMode(CCGameWorld& w);
-void leaveFastMode(CCGameWorld& w);
+void enterFastMode(WorldState& w);
+void leaveFastMode(WorldState& w);
 // List i (0..11) as a projectile list, or null.
-CCBulletList* list(const CCGameWorld& w, int32_t i);
+CCBulletList* list(const WorldState& w, int32_t i);
 
 }  // namespace projectiles

@@ -1,13 +1,13 @@
 #include "game/towers/BuildSite.h"
 
-#include "game/CCGameWorld.h"
+#include "game/state/WorldState.h"
 #include "game/towers/CCModel2DTower.h"
 #include "game/towers/CCTowers.h"
 #include "game/towers/TowerClassTable.h"
 #include "graphics/GLRenderer.h"
 #include "objects/CollisionCircle.h"
 
-BuildSite::BuildSite(CCGameWorld* w, int32_t firstClass_) : world(w), firstClass(firstClass_) {
+BuildSite::BuildSite(WorldState* w, int32_t firstClass_) : world(w), firstClass(firstClass_) {
     for (int i = 0; i < 6; ++i) towers[i] = createTower(w, firstClass + i);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-class CCGameWorld;
+class WorldState;
 class CCModel2DTower;
 
 // A build site: a 40 x 40 square beside the road where the player may build a tower. A site
@@ -11,7 +11,7 @@ class CCModel2DTower;
 class BuildSite {
 public:
     // firstClass: 0 for the first family (classes 0..5), 6 for the second (6..11).
-    BuildSite(CCGameWorld* world, int32_t firstClass);
+    BuildSite(WorldState* world, int32_t firstClass);
     ~BuildSite();
     BuildSite(const BuildSite&) = delete;
     BuildSite& operator=(const BuildSite&) = delete;
@@ -61,7 +61,7 @@ public:
     float menuOffsets[8][2] = {{-45, 30}, {0, 30}, {45, 30}, {-45, -30}, {0, -30}, {45, -30}, {0, -40}, {0, 40}};
     int32_t targetLocked = 0;  // 1 while the player's chosen target binds the tower
     int32_t targetPriority = 0;  // what the built tower picks in its range (TargetPriority.h)
-    CCGameWorld* world = nullptr;
+    WorldState* world = nullptr;
     const int32_t firstClass;
 
     static constexpr int32_t kSellButton = 6;

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0_List.h"
+#include "game/state/WorldState.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
 #include "graphics/CCFont.h"
@@ -22,7 +22,7 @@ void drawAt(CCImage* image, float x, float y, float scale = 1.0f) {
 }
 
 // "$price" in the small font with its top-left corner at (x, y).
-void drawPrice(CCGameWorld* w, float price, float x, float y) {
+void drawPrice(WorldState* w, float price, float x, float y) {
     CCFont* font = w->fonts[0];
     if (!font) return;
     char text[24];
@@ -30,16 +30,16 @@ void drawPrice(CCGameWorld* w, float price, float x, float y) {
     font->drawText(text, x, y);
 }
 
-bool offered(const CCGameWorld* w, int32_t cls) {
+bool offered(const WorldState* w, int32_t cls) {
     const int32_t m = w->currentMission;
-    return m >= 0 && m < CCGameWorld::kMissionRows && cls >= 0 && cls < 12 && w->towerAvailable[m][cls] == 1;
+    return m >= 0 && m < WorldState::kMissionRows && cls >= 0 && cls < 12 && w->towerAvailable[m][cls] == 1;
 }
 
 }  // namespace
 
 template <class Site>
-BuildSiteList<Site>::BuildSiteList(CCGameWorld* w)
-    : world(w), pool_(kCapacity, [w] { return new Site(w); }) {}
+BuildSiteList<Site>::BuildSiteList(WorldState* w, int32_t capacity)
+    : world(w), pool_(capacity > 0 ? static_cast<std::size_t>(capacity) : 0, [w] { return new Site(w); }) {}
 
 template <class Site>
 void BuildSiteList<Site>::addSite(int32_t siteId, int32_t kind, int32_t stoneKind, float x, float y, float w,
@@ -152,7 +152,7 @@ void BuildSiteList<Site>::draw() {
 template <class Site>
 void BuildSiteList<Site>::drawBuildMenu() {
     const Site* s = selectedSite;
-    const CCGameWorld::TowerImages& img = world->towerImages;
+    const WorldState::TowerImages& img = world->towerImages;
     float dx = 0.0f, dy = 0.0f;
     s->menuShift(false, dx, dy);
     drawAt(world->boxImage, s->centreX + dx, s->centreY + dy);

@@ -7,21 +7,23 @@
 #include "objects/CCSpriteList.h"
 #include "objects/ObjectPool.h"
 
-class CCGameWorld;
+class WorldState;
 
-// What the two families of build-site lists share: 300 sites (each with its six towers) made
-// at construction and placed, once, by the world's construction; they stay in the list for
-// the program's life. The list runs the menu of the site the player clicked:
+// What the two families of build-site lists share: a fixed number of sites (each with its six
+// towers; 300 unless the maker asks for fewer) made at construction and placed, once, by the
+// world's construction; they stay in the list for the program's life. The list runs the menu of the site the player clicked:
 // menuState 0 no menu, 1 build menu, 2 upgrade and sell menu.
 template <class Site>
 class BuildSiteList : public CCSpriteList {
 public:
     static constexpr int kCapacity = 300;
 
-    explicit BuildSiteList(CCGameWorld* w);
+    // capacity: the number of sites (with their towers) made now; the world gives each
+    // mission's list exactly the sites it places.
+    explicit BuildSiteList(WorldState* w, int32_t capacity = kCapacity);
 
-    // Places the last pooled site as (siteId, kind, stone, centre, size); ignored when all
-    // 300 are placed. A stone kind of 0 leaves the site's stone as it was.
+    // Places the last pooled site as (siteId, kind, stone, centre, size); ignored when every
+    // site is placed. A stone kind of 0 leaves the site's stone as it was.
     void addSite(int32_t siteId, int32_t kind, int32_t stoneKind, float x, float y, float w, float h);
 
     // Every site's built tower, from the last site to the first.
@@ -53,7 +55,7 @@ public:
     std::size_t pooledCount() const { return pool_.pooled().size(); }
 
     int32_t menuState = 0;  // 0 no menu, 1 build menu, 2 upgrade and sell menu
-    CCGameWorld* world = nullptr;
+    WorldState* world = nullptr;
     float clickX = 0.0f;  // the last click, written by the play screen
     float clickY = 0.0f;
     Site* selectedSite = nullptr;  // the site whose menu is open

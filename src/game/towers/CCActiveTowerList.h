@@ -7,7 +7,7 @@ class CCActiveTower : public BuildSite {
 public:
     static constexpr int32_t kFamily = 1;
     static constexpr int32_t kFirstClass = 0;
-    explicit CCActiveTower(CCGameWorld* w) : BuildSite(w, kFirstClass) {}
+    explicit CCActiveTower(WorldState* w) : BuildSite(w, kFirstClass) {}
 };
 
 // The first family's build sites of one mission.

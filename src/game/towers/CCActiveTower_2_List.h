@@ -7,7 +7,7 @@ class CCActiveTower_2 : public BuildSite {
 public:
     static constexpr int32_t kFamily = 2;
     static constexpr int32_t kFirstClass = 6;
-    explicit CCActiveTower_2(CCGameWorld* w) : BuildSite(w, kFirstClass) {}
+    explicit CCActiveTower_2(WorldState* w) : BuildSite(w, kFirstClass) {}
 };
 
 // The second family's build sites of one mission.

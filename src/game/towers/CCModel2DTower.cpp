@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/CCGameWorld.h"
 #include "game/projectiles/ProjectileFire.h"
+#include "game/state/WorldState.h"
 #include "game/towers/CCTowers.h"
 #include "game/towers/TowerClassTable.h"
 #include "graphics/GLRenderer.h"
@@ -16,7 +16,7 @@ constexpr float kPi = 3.1415927f;
 constexpr float kStep = 15.0f;  // degrees the turret turns per update
 }  // namespace
 
-CCModel2DTower::CCModel2DTower(CCGameWorld* w, int32_t type_) : type(type_) {
+CCModel2DTower::CCModel2DTower(WorldState* w, int32_t type_) : type(type_) {
     world = w;
     x = 0.0f;
     y = topEdge + 10.0f;
@@ -116,7 +116,7 @@ float CCModel2DTower::firingPictureSeconds() const {
     return set->frames[level][1]->duration;
 }
 
-CCModel2DTower* createTower(CCGameWorld* w, int32_t type) {
+CCModel2DTower* createTower(WorldState* w, int32_t type) {
     switch (type) {
         case 0: return new CCTower_0(w);
         case 1: return new CCTower_1(w);

@@ -4,7 +4,7 @@
 #include "objects/CCSprite.h"
 
 class AnimFrameSet;
-class CCGameWorld;
+class WorldState;
 class CCModel2DEnemy;
 class CollisionCircle;
 
@@ -24,7 +24,7 @@ struct TowerQuad {
 class CCModel2DTower : public CCSprite {
 public:
     // type: the class number 0..11.
-    CCModel2DTower(CCGameWorld* world, int32_t type);
+    CCModel2DTower(WorldState* world, int32_t type);
     CCModel2DTower(const CCModel2DTower&) = delete;
     CCModel2DTower& operator=(const CCModel2DTower&) = delete;
 
@@ -103,6 +103,6 @@ protected:
 };
 
 // Makes the tower of class `type` (0..11) for a site; null for any other number.
-CCModel2DTower* createTower(CCGameWorld* world, int32_t type);
+CCModel2DTower* createTower(WorldState* world, int32_t type);
 // Destroys a tower made by createTower through its own class.
 void destroyTower(CCModel2DTower* tower);

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "game/CCGameWorld.h"
+#include "game/state/WorldState.h"
 #include "game/towers/TowerClassTable.h"
 #include "graphics/GLRenderer.h"
 #include "objects/CollisionCircle.h"

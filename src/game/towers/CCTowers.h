@@ -55,7 +55,7 @@ protected:
 #define BH_TOWER_CLASS(N, BASE)                                        \
     class CCTower_##N final : public BASE {                            \
     public:                                                            \
-        explicit CCTower_##N(CCGameWorld* w) : BASE(w, N) {}           \
+        explicit CCTower_##N(WorldState* w) : BASE(w, N) {}           \
     };
 
 BH_TOWER_CLASS(0, CCShotTower)   // Gun A
@@ -73,7 +73,7 @@ BH_TOWER_CLASS(11, CCBeamTower)  // Laser B
 // Fire A: 36 wedges from the centre out to a radius that grows and shrinks 3 px a frame.
 class CCTower_2 final : public CCFireTower {
 public:
-    explicit CCTower_2(CCGameWorld* w) : CCFireTower(w, 2) {}
+    explicit CCTower_2(WorldState* w) : CCFireTower(w, 2) {}
     void drawWedgeRing();
     TowerQuad ringQuads[36];
 };
@@ -81,7 +81,7 @@ public:
 // Fire B: 72 overlapping band quads from radius 20 out to the range, turning slowly.
 class CCTower_8 final : public CCFireTower {
 public:
-    explicit CCTower_8(CCGameWorld* w) : CCFireTower(w, 8) {}
+    explicit CCTower_8(WorldState* w) : CCFireTower(w, 8) {}
     void drawBandRing();
     TowerQuad ringQuads[72];
 };

@@ -1,13 +1,13 @@
 // The hits of the shots in flight and the burning along the laser beams.
 #include <cmath>
 
-#include "game/CCGameWorld.h"
 #include "game/effects/CCExplosionManager.h"
 #include "game/enemies/CCEnemy_0.h"
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/projectiles/CCShotBullet.h"
 #include "game/projectiles/ProjectileFamilies.h"
 #include "game/projectiles/ProjectileLists.h"
+#include "game/state/WorldState.h"
 #include "game/towers/CCModel2DTower.h"
 #include "game/towers/CombatResolver.h"
 #include "levels/PathTable.h"

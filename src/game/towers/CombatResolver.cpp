@@ -1,8 +1,8 @@
 #include "game/towers/CombatResolver.h"
 
-#include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/enemies/CCModel2DEnemy.h"
+#include "game/state/WorldState.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
 
@@ -22,7 +22,7 @@ void CombatResolver::runCombat(float dt) {
 std::size_t CombatResolver::siteCount(int32_t family) const {
     if (!world || !world->enemyList || world->enemyList->activeEnemies.empty()) return 0;
     const int32_t m = world->currentMission;
-    if (m < 0 || m >= CCGameWorld::kMissionRows) return 0;
+    if (m < 0 || m >= WorldState::kMissionRows) return 0;
     if (family == 0) return world->towerLists[m] ? world->towerLists[m]->sites().size() : 0;
     return world->tower2Lists[m] ? world->tower2Lists[m]->sites().size() : 0;
 }

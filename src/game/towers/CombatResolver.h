@@ -5,7 +5,7 @@
 #include "objects/CollisionCircle.h"
 
 class BuildSite;
-class CCGameWorld;
+class WorldState;
 class CCModel2DEnemy;
 class CCModel2DTower;
 
@@ -15,7 +15,7 @@ class CCModel2DTower;
 // the sites, the rest in the projectiles and the enemies.
 class CombatResolver {
 public:
-    explicit CombatResolver(CCGameWorld* w) : world(w) {}
+    explicit CombatResolver(WorldState* w) : world(w) {}
 
     // The twenty routines, each once: targeting of classes 0..5 (first site list) and 6..11
     // (second), then the hits of Gun A, Slower and Missile A shots, the Laser A beams, the hits
@@ -30,7 +30,7 @@ public:
     // Every object on the line of each beaming Laser of class `towerClass` (5 or 11) burns.
     void burnAlongBeams(int32_t towerClass);
 
-    CCGameWorld* world;
+    WorldState* world;
 
 private:
     // The sites of the current mission's list of a family (0 first, 1 second); a count of 0

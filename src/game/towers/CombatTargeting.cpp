@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0.h"
 #include "game/enemies/CCEnemy_0_List.h"
+#include "game/state/WorldState.h"
 #include "game/towers/BuildSite.h"
 #include "game/towers/CCModel2DTower.h"
 #include "game/towers/CombatResolver.h"

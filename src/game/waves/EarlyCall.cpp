@@ -6,10 +6,10 @@
 
 #include "game/enemies/CCEnemy_0.h"
 #include "game/enemies/CCEnemy_0_List.h"
-#include "levels/PathTable.h"
+#include "game/state/WorldState.h"
 #include "game/waves/WaveDirector.h"
+#include "levels/PathTable.h"
 #include "levels/WaveScript.h"
-#include "game/CCGameWorld.h"
 
 namespace earlycall {
 
@@ -19,7 +19,7 @@ int32_t bonusFor(float seconds) {
     return kMoneyPerSecond * static_cast<int32_t>(counted);
 }
 
-float walkSecondsLeft(const CCGameWorld& world, const CCEnemy_0& walker) {
+float walkSecondsLeft(const WorldState& world, const CCEnemy_0& walker) {
     if (!world.pathTable || walker.kind >= 200 || !(walker.speed > 0.0f)) return 0.0f;
     const std::vector<CCPosition*>& path = world.pathTable->pathFor(walker.pathSet, world.currentMission);
     if (walker.waypointIndex < 0) return 0.0f;
@@ -32,7 +32,7 @@ float walkSecondsLeft(const CCGameWorld& world, const CCEnemy_0& walker) {
     return length / walker.speed;
 }
 
-float secondsSkipped(const CCGameWorld& world, const WaveDirector& director) {
+float secondsSkipped(const WorldState& world, const WaveDirector& director) {
     const waves::MissionScript* script = waves::scriptFor(world.currentMission);
     const waves::Wave* next = script ? waves::waveOf(*script, world.currentWave + 1) : nullptr;
     if (!next) return 0.0f;

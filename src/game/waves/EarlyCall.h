@@ -2,7 +2,7 @@
 #include <cstdint>
 
 class CCEnemy_0;
-class CCGameWorld;
+class WorldState;
 class WaveDirector;
 
 // Calling the next wave early. Once the wave has released its last group, the player may
@@ -24,10 +24,10 @@ int32_t bonusFor(float seconds);
 
 // The seconds a call now would skip (normal speed, not yet capped): the opening pause of the
 // wave after the current one and the longest walk left on the road. 0 without a next wave.
-float secondsSkipped(const CCGameWorld& world, const WaveDirector& director);
+float secondsSkipped(const WorldState& world, const WaveDirector& director);
 
 // The seconds a ground walker still needs to reach the end of its road at its own speed,
 // unslowed and at normal speed.
-float walkSecondsLeft(const CCGameWorld& world, const CCEnemy_0& walker);
+float walkSecondsLeft(const WorldState& world, const CCEnemy_0& walker);
 
 }  // namespace earlycall

@@ -1,9 +1,8 @@
 #include "game/waves/WaveDirector.h"
 
-#include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0_List.h"
+#include "game/state/WorldState.h"
 #include "game/waves/EarlyCall.h"
-#include "game/waves/WaveSave.h"
 #include "levels/GroupClasses.h"
 #include "levels/WaveScript.h"
 
@@ -14,7 +13,7 @@ bool isGroupSlot(int32_t slot) { return slot >= 2 && slot <= 8 && slot % 2 == 0;
 
 }  // namespace
 
-WaveDirector::WaveDirector(CCGameWorld* w) : world(w) {
+WaveDirector::WaveDirector(WorldState* w) : world(w) {
     durations[0] = baseDurations[0] = 0.8f;
     for (int32_t k = 1; k < kDurations; ++k) durations[k] = baseDurations[k] = static_cast<float>(k);
 }
@@ -120,13 +119,13 @@ void WaveDirector::endWave() {
     if (world->lives < 1) return;
     if (world->currentWave < world->waveCount) {
         world->currentWave += 1;
-        if (world->gameMode == 1) saveGameAtNewWave(*world);
+        if (world->gameMode == 1 && saveWriter) saveWriter(*world);
         state = kSetUp;
         return;
     }
     world->levelWon = 1;
     world->levelWonSound = 1;
-    if (world->gameMode == 1) forgetSavedGameAtWin(*world);
+    if (world->gameMode == 1 && saveRemover) saveRemover();
     if (world->doubleSpeed == 1) {
         world->doubleSpeed = 0;
         world->normalSpeedRequest = 1;
@@ -143,7 +142,7 @@ int32_t WaveDirector::callNextWave() {
     const int32_t bonus = earlycall::bonusFor(earlycall::secondsSkipped(*world, *this));
     world->earn(static_cast<float>(bonus));
     world->currentWave += 1;
-    if (world->gameMode == 1) saveGameAtNewWave(*world);
+    if (world->gameMode == 1 && saveWriter) saveWriter(*world);
     state = kSetUp;
     if (runScript()) {
         // the opening pause is skipped: the first group starts counting its interval now

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-class CCGameWorld;
+class WorldState;
 
 // Runs the waves of the mission being played. A wave is four pauses and four groups in the
 // slots 1 to 8 (odd slots pause, even slots release a group one enemy at a time); at its
@@ -19,7 +19,16 @@ public:
     static constexpr int32_t kSetUp = 0;
     static constexpr int32_t kWaitingForClearField = 9;
 
-    explicit WaveDirector(CCGameWorld* w);
+    explicit WaveDirector(WorldState* w);
+
+    // Every new wave rewrites the game save through this writer (once the world has finished
+    // loading), so that continuing later resumes at the wave's start. The hub installs the
+    // save files' writer; without one nothing is written.
+    bool (*saveWriter)(WorldState& world) = nullptr;
+    // A won mission removes the game save through this (once the world has finished
+    // loading): Continue would only lead back into the last wave of a mission already won.
+    // A lost mission keeps its save. Installed by the hub with the writer.
+    bool (*saveRemover)() = nullptr;
 
     // One step of the wave, called every frame of play after the enemy list's update.
     void update(float dt);
@@ -51,7 +60,7 @@ public:
     // (nothing changed) when the mission or the wave has no script.
     bool runScript();
 
-    CCGameWorld* world;
+    WorldState* world;
     float spawnTimer[kSlots] = {};     // per group slot: seconds since its last release
     int32_t groupKind[kSlots] = {};    // per group slot: the kind of the fixed-kind classes
     int32_t groupCount[kSlots] = {};   // per group slot: releases still to come this wave

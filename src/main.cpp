@@ -6,8 +6,10 @@
 #include "app/CommandLine.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
+#include "app/SoundRequests.h"
 #include "app/autoplay/Autoplayer.h"
 #include "app/autoplay/MenuPilot.h"
+#include "game/AssetCatalogue.h"
 #include "platform/DataDir.h"
 #include "platform/Headless.h"
 #include "platform/MessageBox.h"
@@ -97,6 +99,9 @@ int main(int argc, char** argv) {
         platform::Window::setRealMouse(false);
     }
 
+    // the sounds and the pictures of the main menu are read while the window is made
+    prefetchSounds();
+    catalogue::prefetchPictures();
     GLApplication* base = createApplication();
     if (!base) {
         platform::messageBox("Create Window Error", "Error", platform::BoxIcon::Warning);

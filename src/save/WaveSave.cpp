@@ -1,0 +1,10 @@
+#include "save/WaveSave.h"
+
+#include "save/PriorityFile.h"
+#include "save/SaveFiles.h"
+
+bool saveGameAtNewWave(WorldState& world) {
+    if (!saveGame(world)) return false;
+    savePriorities(world);
+    return true;
+}
