@@ -4,8 +4,11 @@
 // every site of the mission built at level 4 before it, so that the start empties them all.
 //
 //   BM_LevelStart/0  the same mission again (a restart)
-//   BM_LevelStart/1  another mission than the last (the two largest grid missions in turn):
-//                    its sites are placed in the site lists and its map replaces the last
+//   BM_LevelStart/1  another mission than the last (the two largest in turn): its sites
+//                    are placed in the site lists and its map replaces the last
+//   BM_PlaceMissionSites  only the placing of the sites, the same two missions in turn
+//
+// Counters: "sites" emptied and placed per start; "room" the sites the two lists hold at most.
 //
 // Run: bench_levelstart (data: $BRINKHOLD_DATA or build/data).
 #include <benchmark/benchmark.h>
@@ -21,6 +24,7 @@
 #include "game/CCGameWorld.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
+#include "game/towers/MissionSites.h"
 #include "graphics/GLRenderer.h"
 #include "objects/Random.h"
 #include "platform/DataDir.h"
@@ -29,7 +33,7 @@
 
 namespace {
 
-constexpr int32_t kMissions[2] = {12, 19};
+constexpr int32_t kMissions[2] = {11, 19};  // the two with the most sites
 
 struct App : CCGameApp {
     App() : CCGameApp("OpenGL") {}
@@ -82,25 +86,50 @@ struct Headless {
     }
 };
 
+// The sites of the mission being played.
+std::size_t sitesInPlay(const CCGameWorld& w) {
+    const int32_t m = w.currentMission;
+    return w.towerListOf(m)->sites().size() + w.tower2ListOf(m)->sites().size();
+}
+
 void BM_LevelStart(benchmark::State& state) {
     const bool otherMission = state.range(0) == 1;
     Headless h;
     h.startLevel(kMissions[0]);
     int turn = 0;
+    std::size_t sites = 0;
     for (auto _ : state) {
         state.PauseTiming();
         h.buildEverySite();
+        sites += sitesInPlay(*h.app->world);
         if (otherMission) turn ^= 1;
         state.ResumeTiming();
         h.startLevel(kMissions[turn]);
     }
-    CCGameWorld& w = *h.app->world;
-    const int32_t m = w.currentMission;
-    state.counters["sites"] = static_cast<double>(w.towerListOf(m)->sites().size() + w.tower2ListOf(m)->sites().size());
+    state.counters["sites"] = static_cast<double>(sites) / static_cast<double>(state.iterations());
 }
+BENCHMARK(BM_LevelStart)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_PlaceMissionSites(benchmark::State& state) {
+    Headless h;
+    h.startLevel(kMissions[0]);
+    CCGameWorld& w = *h.app->world;
+    int turn = 0;
+    std::size_t sites = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        h.buildEverySite();
+        sites += sitesInPlay(w);
+        turn ^= 1;
+        w.currentMission = kMissions[turn];
+        state.ResumeTiming();
+        placeMissionSites(w, kMissions[turn]);
+    }
+    state.counters["sites"] = static_cast<double>(sites) / static_cast<double>(state.iterations());
+    state.counters["room"] = static_cast<double>(w.towerList->capacity() + w.tower2List->capacity());
+}
+BENCHMARK(BM_PlaceMissionSites)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK(BM_LevelStart)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
