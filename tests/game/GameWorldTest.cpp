@@ -238,7 +238,8 @@ TEST_F(World, ALevelStartOfAnotherMissionFindsItsSitesAsNewAfterAGameOnThem) {
 
     // The next level start, on mission 3: the same site objects, as fresh ones are placed.
     w.currentMission = 3;
-    placeMissionSites(w, 3);
+    w.resetLevel();
+    ASSERT_EQ(w.sitesMission, 3);
     expectSitesAsNew(w, *w.towerList, 3, 0);
     expectSitesAsNew(w, *w.tower2List, 3, 1);
 }
