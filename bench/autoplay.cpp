@@ -15,6 +15,7 @@
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
+#include "game/towers/MissionSites.h"
 #include "game/towers/CCModel2DTower.h"
 #include "levels/PathTable.h"
 #include "objects/Random.h"
@@ -53,10 +54,11 @@ struct Board {
         world->buildContent();
         catalogue::setMissingFrameHandler({});
         world->currentMission = kMission;
+        placeMissionSites(*world, kMission);
         world->money = 5000;
         CCEnemy_0_List& enemies = *world->enemyList;
-        fill(world->towerLists[kMission], enemies);
-        fill(world->tower2Lists[kMission], enemies);
+        fill(world->towerListOf(kMission), enemies);
+        fill(world->tower2ListOf(kMission), enemies);
         const auto& road = world->pathTable->pathFor(1, kMission);
         for (int n = 0; n < 300 && !road.empty(); ++n) {
             enemies.spawn(n % 20, 1);
@@ -81,7 +83,7 @@ void BM_AutoplayDecisionBoardChanging(benchmark::State& state) {
     Board board;
     autoplay::AutoplayPlanner planner;
     planner.survey(*board.world);
-    BuildSite* site = board.world->towerLists[kMission]->sites().front();
+    BuildSite* site = board.world->towerListOf(kMission)->sites().front();
     CCModel2DTower* tower = site->builtTower();
     for (auto _ : state) {
         tower->level = tower->level == 2 ? 3 : 2;

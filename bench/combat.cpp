@@ -15,6 +15,7 @@
 #include "game/projectiles/ProjectileFamilies.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
+#include "game/towers/MissionSites.h"
 #include "game/towers/CCModel2DTower.h"
 #include "game/towers/CombatResolver.h"
 #include "objects/Random.h"
@@ -53,8 +54,9 @@ struct Battle {
         catalogue::setMissingFrameHandler({});
         CCGameWorld& w = *world;
         w.currentMission = kMission;
-        buildEverySite(w.towerLists[kMission]);
-        buildEverySite(w.tower2Lists[kMission]);
+        placeMissionSites(w, kMission);
+        buildEverySite(w.towerListOf(kMission));
+        buildEverySite(w.tower2ListOf(kMission));
         // 600 walkers on a grid over the board, never dying.
         for (int32_t i = 0; i < CCEnemy_0_List::kCapacity; ++i) {
             w.enemyList->spawn(i % 20, 1);
@@ -82,8 +84,8 @@ void BM_CombatPass(benchmark::State& state) {
         combat.runCombat(1.0f / 60.0f);
         benchmark::ClobberMemory();
     }
-    state.counters["sites"] = static_cast<double>(battle.world->towerLists[kMission]->sites().size() +
-                                                  battle.world->tower2Lists[kMission]->sites().size());
+    state.counters["sites"] = static_cast<double>(battle.world->towerListOf(kMission)->sites().size() +
+                                                  battle.world->tower2ListOf(kMission)->sites().size());
     state.counters["enemies"] = static_cast<double>(battle.world->enemyList->activeCount());
 }
 BENCHMARK(BM_CombatPass)->Unit(benchmark::kMicrosecond);

@@ -103,8 +103,8 @@ struct Scene {
         app->resetLevel();
         app->screenState = CCGameApp::SCREEN_PLAYING;
         int n = 0;
-        buildEverySite(w, w.towerLists[kMission], n);
-        buildEverySite(w, w.tower2Lists[kMission], n);
+        buildEverySite(w, w.towerListOf(kMission), n);
+        buildEverySite(w, w.tower2ListOf(kMission), n);
         // every frame is drawn: the shots' hit circles follow them as they are drawn
         GLRenderer::instance()->setRecording(true);
         for (int f = 0; f < kWarmUpFrames; ++f) {
@@ -169,8 +169,8 @@ struct Scene {
                     t.beams += tower->beaming;
                 }
         };
-        weapons(w.towerLists[kMission]);
-        weapons(w.tower2Lists[kMission]);
+        weapons(w.towerListOf(kMission));
+        weapons(w.tower2ListOf(kMission));
         for (int i : {0, 1, 3, 6, 7, 9})
             t.shots += static_cast<double>(static_cast<CCBulletList*>(w.bulletLists[i])->activeCount());
         for (int i : {4, 10})
@@ -185,8 +185,8 @@ struct Scene {
     void report(benchmark::State& state, const Tally& t) const {
         const CCGameWorld& w = *app->world;
         const double n = t.frames > 0 ? t.frames : 1;
-        state.counters["sites"] = static_cast<double>(w.towerLists[kMission]->sites().size() +
-                                                      w.tower2Lists[kMission]->sites().size());
+        state.counters["sites"] = static_cast<double>(w.towerListOf(kMission)->sites().size() +
+                                                      w.tower2ListOf(kMission)->sites().size());
         state.counters["enemies"] = t.enemies / n;
         state.counters["particles"] = t.particles / n;
         state.counters["shots"] = t.shots / n;

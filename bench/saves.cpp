@@ -15,6 +15,7 @@
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
+#include "game/towers/MissionSites.h"
 #include "objects/Random.h"
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
@@ -34,9 +35,10 @@ std::unique_ptr<CCGameWorld> fullBoard() {
     w->buildContent();
     catalogue::setMissingFrameHandler({});
     w->currentMission = kMission;
+    placeMissionSites(*w, kMission);
     w->currentWave = 12;
-    for (auto* s : w->towerLists[kMission]->sites()) w->towerLists[kMission]->restoreSite(s->siteId, 3, 4);
-    for (auto* s : w->tower2Lists[kMission]->sites()) w->tower2Lists[kMission]->restoreSite(s->siteId, 9, 2);
+    for (auto* s : w->towerListOf(kMission)->sites()) w->towerListOf(kMission)->restoreSite(s->siteId, 3, 4);
+    for (auto* s : w->tower2ListOf(kMission)->sites()) w->tower2ListOf(kMission)->restoreSite(s->siteId, 9, 2);
     w->enemyList->clear();
     w->enemyList->update(1.0f);
     for (int i = 0; i < CCEnemy_0_List::kCapacity; ++i)
@@ -65,7 +67,7 @@ void BM_SaveFullBoard(benchmark::State& state) {
     for (auto _ : state)
         if (!saveGame(*w)) state.SkipWithError("the save failed");
     state.counters["bytes"] = static_cast<double>(fs::file_size(savefiles::kGameFile));
-    state.counters["towers"] = static_cast<double>(w->towerLists[kMission]->sites().size() + w->tower2Lists[kMission]->sites().size());
+    state.counters["towers"] = static_cast<double>(w->towerListOf(kMission)->sites().size() + w->tower2ListOf(kMission)->sites().size());
 }
 BENCHMARK(BM_SaveFullBoard)->Unit(benchmark::kMillisecond);
 

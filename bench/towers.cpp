@@ -2,7 +2,8 @@
 // level 4 with the classes in turn, all shooting at enemies circling the board, for frames of
 // 1/60 s. No window is needed: only the site lists' update runs (fired shots go into the
 // projectile pools, which are emptied between iterations). A second benchmark times the
-// world's construction, which makes the 300 sites and 1800 towers of each of its sixty lists.
+// world's construction, which makes the site table of every mission and one pair of site lists
+// with room for the largest mission (each site with its six towers).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "game/enemies/CCModel2DEnemy.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
+#include "game/towers/MissionSites.h"
 #include "objects/CCSpriteList.h"
 #include "objects/Random.h"
 #include "platform/DataDir.h"
@@ -52,14 +54,15 @@ void BM_SiteListsUpdate(benchmark::State& state) {
     std::unique_ptr<CCGameWorld> world = buildWorld();
     CCGameWorld& w = *world;
     w.currentMission = kMission;
+    placeMissionSites(w, kMission);
     std::vector<std::unique_ptr<CCModel2DEnemy>> enemies;
     for (int i = 0; i < 8; ++i) {
         enemies.push_back(std::make_unique<CCModel2DEnemy>(&w));
         enemies.back()->hp = 100.0f;
         enemies.back()->active = 1;
     }
-    CCActiveTowerList& first = *w.towerLists[kMission];
-    CCActiveTower_2_List& second = *w.tower2Lists[kMission];
+    CCActiveTowerList& first = *w.towerListOf(kMission);
+    CCActiveTower_2_List& second = *w.tower2ListOf(kMission);
     int n = 0;
     buildAll(first, 0, enemies, n);
     buildAll(second, 6, enemies, n);

@@ -26,8 +26,8 @@ int32_t siteOf(const List* list, const CCModel2DTower* tower) {
 int32_t siteNumber(const CCGameWorld& w, const CCModel2DTower* tower) {
     const int32_t m = w.currentMission;
     if (m < 0 || m >= CCGameWorld::kMissionRows) return -1;
-    const int32_t first = siteOf(w.towerLists[m], tower);
-    return first >= 0 ? first : siteOf(w.tower2Lists[m], tower);
+    const int32_t first = siteOf(w.towerListOf(m), tower);
+    return first >= 0 ? first : siteOf(w.tower2ListOf(m), tower);
 }
 
 // The target's index among the enemies in play, or -1.

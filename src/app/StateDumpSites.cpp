@@ -50,15 +50,38 @@ void addSites(nlohmann::ordered_json& sites, nlohmann::ordered_json& lists, cons
     lists.push_back({{"family", family}, {"menuState", list->menuState}, {"selectedSite", selected}});
 }
 
+// A mission whose sites the lists do not hold yet: its sites as its level start will place
+// them, all empty, and both menus closed.
+void addUnplacedSites(nlohmann::ordered_json& sites, nlohmann::ordered_json& lists, const CCGameWorld& w, int32_t m) {
+    for (int family = 1; family <= 2; ++family) {
+        for (const levels::GridSite& site : w.siteTable[m]) {
+            if (site.list != family - 1) continue;
+            sites.push_back({{"number", site.number},
+                             {"family", family},
+                             {"x", dumpReal(site.x)},
+                             {"y", dumpReal(site.y)},
+                             {"stone", site.occupant},
+                             {"built", 0},
+                             {"kind", 0},
+                             {"level", 0},
+                             {"targetLocked", 0},
+                             {"priority", 0}});
+        }
+        lists.push_back({{"family", family}, {"menuState", 0}, {"selectedSite", -1}});
+    }
+}
+
 }  // namespace
 
 void dumpSites(nlohmann::ordered_json& out, const CCGameWorld& w) {
     nlohmann::ordered_json sites = nlohmann::ordered_json::array();
     nlohmann::ordered_json lists = nlohmann::ordered_json::array();
     const int32_t m = w.currentMission;
-    if (m >= 0 && m < CCGameWorld::kMissionRows) {
-        addSites(sites, lists, w, w.towerLists[m], 1);
-        addSites(sites, lists, w, w.tower2Lists[m], 2);
+    if (m >= 0 && m < CCGameWorld::kMissionRows && w.towerListOf(m) && w.tower2ListOf(m)) {
+        addSites(sites, lists, w, w.towerListOf(m), 1);
+        addSites(sites, lists, w, w.tower2ListOf(m), 2);
+    } else if (m >= 0 && m < CCGameWorld::kMissionRows && !w.siteTable[m].empty() && w.towerList && w.tower2List) {
+        addUnplacedSites(sites, lists, w, m);
     }
     out["sites"] = std::move(sites);
     out["siteLists"] = std::move(lists);

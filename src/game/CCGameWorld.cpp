@@ -83,7 +83,7 @@ void CCGameWorld::buildContent() {
     if (!explosions) explosions = new CCExplosionManager(this);
     // 8. State values, mission tables, prices and tower tuning.
     setStateAndTables();
-    // 9-10. Two build-site lists per mission, with their sites.
+    // 9-10. The table of every mission's build sites, and the pair of site lists.
     buildSiteLists();
     // 11. The wave director, the fonts and the menu background.
     if (!waveDirector) {
@@ -129,8 +129,11 @@ void CCGameWorld::releaseContent() {
     levelBackgroundImage = nullptr;
     delete waveDirector;
     waveDirector = nullptr;
-    deleteAll(towerLists);
-    deleteAll(tower2Lists);
+    delete towerList;
+    towerList = nullptr;
+    delete tower2List;
+    tower2List = nullptr;
+    sitesMission = -1;
     deleteAll(bulletLists);
     delete combat;
     combat = nullptr;

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <span>
 
 #include "game/state/WorldState.h"
 
@@ -33,11 +32,6 @@ public:
     bool levelBackgroundIsOf(int32_t missionId) const;
     // The fixed stones of missions 50..59, into the enemy list.
     void placeObstacles(int32_t missionId);
-    // A grid of build sites 44 px apart, numbered from 1 row by row. Excluded numbers make no
-    // site; the others hold a stone unless their number is free, and go to the first or
-    // second family's list by a random draw.
-    void buildSiteGrid(int32_t missionId, int32_t left, int32_t top, int32_t lastColumn, int32_t lastRow,
-                       std::span<const int32_t> excluded, std::span<const int32_t> free);
     // The start of a mission and every restart (see the steps in the source).
     void resetLevel();
 

@@ -12,19 +12,13 @@
 #include "game/projectiles/ProjectileLists.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
+#include "game/towers/MissionSites.h"
 #include "game/waves/WaveDirector.h"
 #include "graphics/CCImageSprite.h"
 #include "levels/BuildSites.h"
 #include "objects/Random.h"
 
 namespace {
-
-constexpr float kSiteSize = 40.0f;
-constexpr float kCell = 44.0f;
-
-bool contains(std::span<const int32_t> numbers, int32_t n) {
-    return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
-}
 
 // The missions that have build sites: the first pack, then the second.
 template <class Visit>
@@ -36,7 +30,7 @@ void forEachMission(Visit visit) {
 }  // namespace
 
 void CCGameWorld::buildSiteLists() {
-    // The grids of missions 10..19 are laid out first, into a table that keeps each site's
+    // The grids of missions 10..19 are laid out first, into the table that keeps each site's
     // family: their random draws are the first of the program. A world built again in the
     // same run (a new GL context after the full-screen switch) must lay its grids out as a
     // fresh program does, or a saved game's sites would change family and stone: the
@@ -44,55 +38,26 @@ void CCGameWorld::buildSiteLists() {
     rng::reset();
     std::vector<levels::GridSite> grids[levels::kGridMissions];
     levels::generateAllSiteGrids(grids);
-    auto gridOf = [&grids](int id) -> const std::vector<levels::GridSite>* {
-        const int i = id - levels::kFirstGridMission;
-        return i >= 0 && i < levels::kGridMissions ? &grids[i] : nullptr;
-    };
-    // Each list is made with exactly the sites (and towers) its mission places: fixed sites
-    // first (missions 0..9, 50..59), then the grid's, in the order they were drawn.
-    forEachMission([this, &gridOf](int id) {
-        const std::vector<levels::GridSite>* grid = gridOf(id);
-        int32_t count[2] = {levels::fixedSites(id, 0).count, levels::fixedSites(id, 1).count};
-        if (grid)
-            for (const levels::GridSite& g : *grid) ++count[g.list == 0 ? 0 : 1];
-        if (!towerLists[id]) towerLists[id] = new CCActiveTowerList(this, count[0]);
-        if (!tower2Lists[id]) tower2Lists[id] = new CCActiveTower_2_List(this, count[1]);
+    // Each mission's row: its fixed sites first (missions 0..9, 50..59), then its grid's, in
+    // the order they were drawn.
+    forEachMission([this, &grids](int id) {
+        std::vector<levels::GridSite>& row = siteTable[id];
+        row.clear();
         for (int list = 0; list < 2; ++list) {
             const levels::SiteSpan span = levels::fixedSites(id, list);
             for (int i = 0; i < span.count; ++i) {
                 const levels::SiteDef& s = span.sites[i];
-                if (list == 0)
-                    towerLists[id]->addSite(s.number, 0, s.occupant, s.x, s.y, kSiteSize, kSiteSize);
-                else
-                    tower2Lists[id]->addSite(s.number, 0, s.occupant, s.x, s.y, kSiteSize, kSiteSize);
+                row.push_back(levels::GridSite{s.number, s.occupant, s.x, s.y, list});
             }
         }
-        if (!grid) return;
-        for (const levels::GridSite& g : *grid) {
-            if (g.list == 0)
-                towerLists[id]->addSite(g.number, 0, g.occupant, g.x, g.y, kSiteSize, kSiteSize);
-            else
-                tower2Lists[id]->addSite(g.number, 0, g.occupant, g.x, g.y, kSiteSize, kSiteSize);
-        }
+        const int grid = id - levels::kFirstGridMission;
+        if (grid >= 0 && grid < levels::kGridMissions) row.insert(row.end(), grids[grid].begin(), grids[grid].end());
     });
-}
-
-void CCGameWorld::buildSiteGrid(int32_t missionId, int32_t left, int32_t top, int32_t lastColumn, int32_t lastRow,
-                                std::span<const int32_t> excluded, std::span<const int32_t> free) {
-    if (missionId < 0 || missionId >= kMissionRows || !towerLists[missionId] || !tower2Lists[missionId]) return;
-    int32_t number = 0;
-    for (int32_t row = 0; row <= lastRow; ++row)
-        for (int32_t column = 0; column <= lastColumn; ++column) {
-            ++number;
-            if (contains(excluded, number)) continue;
-            const int32_t occupant = contains(free, number) ? 0 : 250 + rng::rand() % 8;
-            const float x = static_cast<float>(left) + kCell * static_cast<float>(column);
-            const float y = static_cast<float>(top) - kCell * static_cast<float>(row);
-            if (rng::rand() % 2 == 1)
-                towerLists[missionId]->addSite(number, 0, occupant, x, y, kSiteSize, kSiteSize);
-            else
-                tower2Lists[missionId]->addSite(number, 0, occupant, x, y, kSiteSize, kSiteSize);
-        }
+    // One pair of lists with room for the largest mission; a level start places its
+    // mission's sites in them.
+    if (!towerList) towerList = new CCActiveTowerList(this, largestMissionSites(*this, 0));
+    if (!tower2List) tower2List = new CCActiveTower_2_List(this, largestMissionSites(*this, 1));
+    placeMissionSites(*this, -1);
 }
 
 // Puts levels::fixedObstacles(missionId) on the board through the enemy list's
@@ -124,6 +89,9 @@ void CCGameWorld::loadLevelBackground(int32_t missionId) {
 // money, lives, wave and enemies and only clears what is in flight.
 void CCGameWorld::resetLevel() {
     const bool missionKnown = currentMission >= 0 && currentMission < kMissionRows;
+    // 0. The site lists take this mission's sites, unless they hold them already (a restart,
+    //    or a saved game just loaded into them).
+    if (missionKnown && sitesMission != currentMission) placeMissionSites(*this, currentMission);
     // 1. The wave director starts over.
     if (waveDirector) waveDirector->reset();
     if (resumeSavedGame != 1) {
@@ -136,8 +104,8 @@ void CCGameWorld::resetLevel() {
         }
         placeObstacles(currentMission);
         if (missionKnown) {
-            if (towerLists[currentMission]) towerLists[currentMission]->resetForLevel();
-            if (tower2Lists[currentMission]) tower2Lists[currentMission]->resetForLevel();
+            if (CCActiveTowerList* l = towerListOf(currentMission)) l->resetForLevel();
+            if (CCActiveTower_2_List* l = tower2ListOf(currentMission)) l->resetForLevel();
         }
         currentWave = 1;
         if (missionKnown) {

@@ -29,8 +29,8 @@ struct SiteSpan {
     int count = 0;
 };
 
-// The fixed sites of a mission for one list: 0 = the first family (towerLists), 1 = the
-// second family (tower2Lists), in the order they are added. Missions 0..9 and 50..59
+// The fixed sites of a mission for one list: 0 = the first family (towerList), 1 = the
+// second family (tower2List), in the order they are added. Missions 0..9 and 50..59
 // have fixed sites; any other mission or list gives an empty span.
 SiteSpan fixedSites(int missionId, int list);
 
@@ -58,7 +58,7 @@ extern const GridCall kGridCalls[kGridMissions];
 // The call of a mission, or nullptr for a mission without a grid.
 const GridCall* gridCallFor(int missionId);
 
-// One site made by a grid call: list 0 (towerLists) or 1 (tower2Lists).
+// One site made by a grid call: list 0 (towerList) or 1 (tower2List).
 struct GridSite {
     int32_t number;
     int32_t occupant;

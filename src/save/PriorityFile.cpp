@@ -18,7 +18,7 @@ using savefiles::kPriorityFile;
 constexpr std::size_t kMaxBytes = 64 * 1024;
 
 bool hasSites(const WorldState& w, int32_t m) {
-    return m >= 0 && m < WorldState::kMissionRows && w.towerLists[m] && w.tower2Lists[m];
+    return m >= 0 && m < WorldState::kMissionRows && w.towerListOf(m) && w.tower2ListOf(m);
 }
 
 template <class List>
@@ -30,9 +30,9 @@ void writeSites(const List& list, savefiles::FileReplacement& file) {
 
 // The built site numbered `id` of either list, or null.
 BuildSite* builtSite(WorldState& w, int32_t m, long id) {
-    for (auto* s : w.towerLists[m]->sites())
+    for (auto* s : w.towerListOf(m)->sites())
         if (s->siteId == id && s->built == 1) return s;
-    for (auto* s : w.tower2Lists[m]->sites())
+    for (auto* s : w.tower2ListOf(m)->sites())
         if (s->siteId == id && s->built == 1) return s;
     return nullptr;
 }
@@ -57,16 +57,16 @@ bool savePriorities(const WorldState& w) {
     savefiles::FileReplacement file(kPriorityFile);
     if (!file.ok()) return false;
     file.print("mission %d\n", m);
-    writeSites(*w.towerLists[m], file);
-    writeSites(*w.tower2Lists[m], file);
+    writeSites(*w.towerListOf(m), file);
+    writeSites(*w.tower2ListOf(m), file);
     return file.commit();
 }
 
 int loadPriorities(WorldState& w) {
     const int32_t m = w.currentMission;
     if (!hasSites(w, m)) return 0;
-    for (auto* s : w.towerLists[m]->sites()) s->targetPriority = priority::kClassRule;
-    for (auto* s : w.tower2Lists[m]->sites()) s->targetPriority = priority::kClassRule;
+    for (auto* s : w.towerListOf(m)->sites()) s->targetPriority = priority::kClassRule;
+    for (auto* s : w.tower2ListOf(m)->sites()) s->targetPriority = priority::kClassRule;
 
     std::string text;
     bool cut = false;

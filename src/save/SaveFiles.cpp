@@ -14,6 +14,7 @@
 #include "game/state/WorldState.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
+#include "game/towers/MissionSites.h"
 #include "save/SafeFile.h"
 #include "save/SavedGame.h"
 
@@ -26,7 +27,7 @@ constexpr std::size_t kMaxSaveBytes = 1 << 20;
 constexpr std::size_t kMaxCompletedBytes = 256;
 
 bool hasSiteLists(const WorldState& w, int32_t m) {
-    return m >= 0 && m < WorldState::kMissionRows && w.towerLists[m] && w.tower2Lists[m];
+    return m >= 0 && m < WorldState::kMissionRows && w.towerListOf(m) && w.tower2ListOf(m);
 }
 
 // Room for the fields of every site of a mission, taken at start-up (the wave save runs
@@ -77,8 +78,8 @@ bool saveGame(WorldState& w) {
         return false;
     }
     towerFields.clear();
-    w.towerLists[m]->exportBuiltSites(towerFields);
-    w.tower2Lists[m]->exportBuiltSites(towerFields);
+    w.towerListOf(m)->exportBuiltSites(towerFields);
+    w.tower2ListOf(m)->exportBuiltSites(towerFields);
     w.enemyList->saveObstacles();
     const std::vector<std::string>& stones = w.enemyList->savedObstacleFields;
 
@@ -109,8 +110,10 @@ bool loadGame(WorldState& w) {
 
     // The mission's sites start empty, whatever was built on them since the save, and only
     // the saved stones stand: the stones the level start puts back go again at once.
-    CCActiveTowerList* first = w.towerLists[g.mission];
-    CCActiveTower_2_List* second = w.tower2Lists[g.mission];
+    if (w.sitesMission != g.mission) placeMissionSites(w, g.mission);
+    CCActiveTowerList* first = w.towerListOf(g.mission);
+    CCActiveTower_2_List* second = w.tower2ListOf(g.mission);
+    if (!first || !second) return false;
     first->resetForLevel();
     second->resetForLevel();
     w.enemyList->clear();

@@ -69,7 +69,7 @@ bool parseSavedGame(std::string_view text, const WorldState& world, SavedGame& o
     const int32_t obstacles = leadingInt(lines[6]);
 
     const int32_t m = g.mission;
-    if (m < 0 || m >= WorldState::kMissionRows || !world.towerLists[m] || !world.tower2Lists[m])
+    if (m < 0 || m >= WorldState::kMissionRows || world.siteTable[m].empty())
         return fail(why, "mission " + std::to_string(m) + " has no build sites");
     if (g.wave < 1 || g.wave > world.wavesPerMission[m])
         return fail(why, "wave " + std::to_string(g.wave) + " is not a wave of mission " + std::to_string(m));
@@ -77,7 +77,7 @@ bool parseSavedGame(std::string_view text, const WorldState& world, SavedGame& o
     // a game saved with no life left was already lost; money beyond the cap was never earned
     if (g.lives < 1) return fail(why, "lives " + std::to_string(g.lives));
     if (g.money < 0 || g.money > WorldState::kMaxMoney) return fail(why, "money " + std::to_string(g.money));
-    const auto sites = static_cast<int64_t>(world.towerLists[m]->sites().size() + world.tower2Lists[m]->sites().size());
+    const auto sites = static_cast<int64_t>(world.siteTable[m].size());
     if (towers < 0 || towers > sites)
         return fail(why, std::to_string(towers) + " towers on " + std::to_string(sites) + " sites");
     if (obstacles < 0 || obstacles > CCEnemy_0_List::kCapacity)

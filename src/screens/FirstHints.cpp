@@ -93,7 +93,7 @@ bool takePress(const CCGameWorld& w, float x, float y) {
 void observe(const CCGameWorld& w, bool pressed, const CCEnemy_0* pickedBefore) {
     if (!hints().on || w.currentMission != kFirstMission) return;
     const int32_t m = w.currentMission;
-    if (!isDone(hintfile::kBuild) && (anyBuilt(w.towerLists[m]) || anyBuilt(w.tower2Lists[m]))) markDone(hintfile::kBuild);
+    if (!isDone(hintfile::kBuild) && (anyBuilt(w.towerListOf(m)) || anyBuilt(w.tower2ListOf(m)))) markDone(hintfile::kBuild);
     if (!pressed || !w.enemyList) return;
     const CCEnemy_0* picked = w.enemyList->selected;
     if (!picked || picked == pickedBefore) return;

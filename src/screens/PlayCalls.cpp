@@ -21,11 +21,11 @@ namespace {
 // The current mission's two site lists, or null for a mission id without them.
 CCActiveTowerList* firstSites(CCGameWorld& w) {
     const int32_t m = w.currentMission;
-    return m >= 0 && m < CCGameWorld::kMissionRows ? w.towerLists[m] : nullptr;
+    return m >= 0 && m < CCGameWorld::kMissionRows ? w.towerListOf(m) : nullptr;
 }
 CCActiveTower_2_List* secondSites(CCGameWorld& w) {
     const int32_t m = w.currentMission;
-    return m >= 0 && m < CCGameWorld::kMissionRows ? w.tower2Lists[m] : nullptr;
+    return m >= 0 && m < CCGameWorld::kMissionRows ? w.tower2ListOf(m) : nullptr;
 }
 
 }  // namespace

@@ -262,8 +262,8 @@ bool hoveredChoice(const CCGameWorld& w, float px, float py, Hover& out) {
     const int32_t m = w.currentMission;
     if (m < 0 || m >= CCGameWorld::kMissionRows) return false;
     // the first family's menu takes the pointer first, as it takes clicks
-    if (w.towerLists[m] && w.towerLists[m]->menuState != 0) return hoverIn(w.towerLists[m], w, px, py, out);
-    return hoverIn(w.tower2Lists[m], w, px, py, out);
+    if (w.towerListOf(m) && w.towerListOf(m)->menuState != 0) return hoverIn(w.towerListOf(m), w, px, py, out);
+    return hoverIn(w.tower2ListOf(m), w, px, py, out);
 }
 
 void drawRangePreview(CCGameWorld& w, float px, float py) {

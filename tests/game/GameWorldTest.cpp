@@ -10,10 +10,14 @@
 #include "game/CCGameWorld.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
+#include "game/towers/CCModel2DTower.h"
+#include "game/towers/MissionSites.h"
 #include "graphics/CCImageManager.h"
 #include "graphics/CCImageSprite.h"
 #include "levels/BuildSites.h"
+#include "objects/CollisionCircle.h"
 #include "objects/Random.h"
+#include "screens/PlayCalls.h"
 
 namespace {
 
@@ -40,13 +44,15 @@ protected:
     std::unique_ptr<CCGameWorld> world;
 };
 
-// (number, occupant, x, y, list) of every site of a mission, in placement order per list.
+// (number, occupant, x, y, list) of every site of a mission, in placement order per list,
+// as the site lists hold them once the mission's sites are placed.
 using Site = std::tuple<int, int, float, float, int>;
-std::vector<Site> sitesOf(const CCGameWorld& w, int id) {
+std::vector<Site> sitesOf(CCGameWorld& w, int id) {
+    placeMissionSites(w, id);
     std::vector<Site> out;
-    for (const CCActiveTower* s : w.towerLists[id]->sites())
+    for (const CCActiveTower* s : w.towerListOf(id)->sites())
         out.emplace_back(s->siteId, s->stoneKind, s->centreX, s->centreY, 0);
-    for (const CCActiveTower_2* s : w.tower2Lists[id]->sites())
+    for (const CCActiveTower_2* s : w.tower2ListOf(id)->sites())
         out.emplace_back(s->siteId, s->stoneKind, s->centreX, s->centreY, 1);
     return out;
 }
@@ -97,7 +103,10 @@ TEST_F(World, FixedSitesArePlacedAsListed) {
     ASSERT_GE(mission0.size(), 4u);
     EXPECT_EQ(mission0[0], Site(1, 250, -328.0f, 123.0f, 0));
     EXPECT_EQ(mission0[3], Site(4, 0, -196.0f, 123.0f, 0));
-    for (int id : {0, 1}) EXPECT_TRUE(world->tower2Lists[id]->sites().empty()) << id;
+    for (int id : {0, 1}) {
+        placeMissionSites(*world, id);
+        EXPECT_TRUE(world->tower2ListOf(id)->sites().empty()) << id;
+    }
     // Every fixed list arrives whole and in order.
     for (int id : {0, 4, 9, 50, 59})
         for (int list = 0; list < 2; ++list) {
@@ -111,7 +120,8 @@ TEST_F(World, FixedSitesArePlacedAsListed) {
                 if (std::get<4>(s) == list) got.push_back(s);
             EXPECT_EQ(got, expected) << "mission " << id << " list " << list;
         }
-    for (const CCActiveTower* s : world->towerLists[0]->sites()) {
+    placeMissionSites(*world, 0);
+    for (const CCActiveTower* s : world->towerListOf(0)->sites()) {
         EXPECT_EQ(s->rectW, 40.0f);
         EXPECT_EQ(s->rectH, 40.0f);
         EXPECT_EQ(s->world, world.get());
@@ -140,42 +150,98 @@ TEST_F(World, GridLayoutsAreTheSameOnEveryBuild) {
     }
 }
 
-TEST_F(World, EachMissionsListsHoldExactlyItsSitesAndNoSpares) {
-    // Every site of a mission's lists is one of its level's sites, and no site (with its six
-    // towers) waits unused in a pool.
-    for (int id : {0, 1, 9, 10, 15, 19, 50, 59}) {
-        ASSERT_NE(world->towerLists[id], nullptr) << id;
-        EXPECT_EQ(world->towerLists[id]->pooledCount(), 0u) << "mission " << id;
-        EXPECT_EQ(world->tower2Lists[id]->pooledCount(), 0u) << "mission " << id;
-        EXPECT_EQ(sitesOf(*world, id).size(), levels::missionSites(id).size()) << "mission " << id;
+TEST_F(World, OnePairOfListsWithRoomForTheLargestMissionHoldsOneMissionAtATime) {
+    ASSERT_NE(world->towerList, nullptr);
+    ASSERT_NE(world->tower2List, nullptr);
+    std::size_t most[2] = {0, 0};
+    for (int id = 0; id < CCGameWorld::kMissionRows; ++id) {
+        const std::vector<levels::GridSite> table = levels::missionSites(id);
+        placeMissionSites(*world, id);
+        const CCActiveTowerList& first = *world->towerList;
+        const CCActiveTower_2_List& second = *world->tower2List;
+        std::size_t placed[2] = {0, 0};
+        for (const levels::GridSite& g : table) ++placed[g.list == 0 ? 0 : 1];
+        EXPECT_EQ(first.sites().size(), placed[0]) << "mission " << id;
+        EXPECT_EQ(second.sites().size(), placed[1]) << "mission " << id;
+        for (int list = 0; list < 2; ++list) most[list] = std::max(most[list], placed[list]);
+        // Only the mission placed has lists; a mission without sites has none.
+        EXPECT_EQ(world->towerListOf(id) != nullptr, !table.empty()) << id;
+        EXPECT_EQ(world->tower2ListOf(id) != nullptr, !table.empty()) << id;
+        EXPECT_EQ(world->towerListOf(id == 0 ? 1 : 0), nullptr) << id;
     }
+    // Room in each family for the most sites any mission places there, and not one more.
+    EXPECT_EQ(world->towerList->capacity(), most[0]);
+    EXPECT_EQ(world->tower2List->capacity(), most[1]);
+    EXPECT_GT(most[0] + most[1], 0u);
 }
 
-TEST_F(World, GridSkipsExcludedNumbersAndDrawsStonesForTheRest) {
-    CCGameWorld& w = *world;
-    EXPECT_EQ(w.towerLists[99], nullptr);  // an unused mission row gets no lists, and no grid
-    w.buildSiteGrid(99, 0, 0, 1, 1, {}, {});
+// Everything of a site and its six towers that play changes, as numbers.
+std::vector<double> siteState(const BuildSite& s) {
+    std::vector<double> v = {double(s.built), double(s.siteId), double(s.kind), double(s.stoneKind),
+                             s.rectX, s.rectY, s.rectW, s.rectH, s.centreX, s.centreY,
+                             double(s.targetLocked), double(s.targetPriority)};
+    for (const CCModel2DTower* t : s.towers)
+        v.insert(v.end(), {double(t->tag), t->lifeTime, t->x, t->y, t->z, t->vx, t->vy, double(t->active), t->speed,
+                           t->power, t->angle, double(t->frameIndex), double(t->level), t->rangeCircle->radius,
+                           t->rangeCircle->cx, t->rangeCircle->cy, double(t->aimed), t->fireTimer, t->fireInterval,
+                           t->animTimer, double(t->target != nullptr), double(t->side), double(t->bolting),
+                           double(t->beaming), double(t->ringActive), double(t->ringPhase), t->phaseTimer,
+                           t->ringRadius, double(t->ringDirection), t->ringAngle, t->ringAlpha, t->ringColor[0],
+                           t->ringColor[1], t->ringColor[2]});
+    return v;
+}
 
-    // A fresh list pair in an unused row: 3 x 2 cells, cell 2 excluded, cell 5 free.
-    const int32_t excluded[] = {2};
-    const int32_t free[] = {5};
-    w.towerLists[98] = new CCActiveTowerList(&w);
-    w.tower2Lists[98] = new CCActiveTower_2_List(&w);
-    rng::reset();
-    w.buildSiteGrid(98, -100, 50, 2, 1, excluded, free);
-    std::vector<Site> got = sitesOf(w, 98);
-    std::sort(got.begin(), got.end());
-    // Draws: occupant then list for each stone site, list only for the free one.
-    rng::reset();
-    std::vector<Site> expected;
-    const float xs[] = {-100, -56, -12};
-    for (int n = 1; n <= 6; ++n) {
-        if (n == 2) continue;
-        const int occupant = n == 5 ? 0 : 250 + rng::rand() % 8;
-        const int list = rng::rand() % 2 == 1 ? 0 : 1;
-        expected.emplace_back(n, occupant, xs[(n - 1) % 3], n <= 3 ? 50.0f : 6.0f, list);
+// The state of each site of a list, and of the same sites made new in a list of their own.
+template <class List>
+void expectSitesAsNew(CCGameWorld& w, const List& list, int mission, int family) {
+    List fresh(&w, static_cast<int32_t>(list.sites().size()));
+    for (const levels::GridSite& g : w.siteTable[mission])
+        if (g.list == family) fresh.addSite(g.number, 0, g.occupant, g.x, g.y, levels::kSiteSize, levels::kSiteSize);
+    ASSERT_EQ(list.sites().size(), fresh.sites().size());
+    for (std::size_t i = 0; i < list.sites().size(); ++i)
+        EXPECT_EQ(siteState(*list.sites()[i]), siteState(*fresh.sites()[i])) << "site " << i << " of family " << family;
+    EXPECT_EQ(std::make_tuple(list.menuState, list.selectedSite, list.clickX, list.clickY),
+              std::make_tuple(0, nullptr, 0.0f, 0.0f));
+}
+
+TEST_F(World, ALevelStartOfAnotherMissionFindsItsSitesAsNewAfterAGameOnThem) {
+    CCGameWorld& w = *world;
+    // A game on mission 12: every site built at level 4 in turn through the six classes,
+    // towers turning, firing, burning rings, some in fast mode, a menu left open.
+    w.currentMission = 12;
+    w.resumeSavedGame = 0;
+    w.resetLevel();
+    int n = 0;
+    for (CCActiveTower* s : w.towerList->sites()) w.towerList->restoreSite(s->siteId, n++ % 6, 4);
+    for (CCActiveTower_2* s : w.tower2List->sites()) w.tower2List->restoreSite(s->siteId, 6 + n++ % 6, 4);
+    w.towerList->sites()[1]->targetPriority = 2;
+    w.tower2List->sites()[0]->targetLocked = 1;
+    bool turned = false, burned = false;
+    for (int frame = 0; frame < 2400; ++frame) {
+        if (frame == 1200) playcalls::setFastMode(w, true);
+        w.lives = 20;
+        playcalls::updateCombat(w, 1.0f / 60.0f);
+        playcalls::updateSites(w, 1.0f / 60.0f);
+        playcalls::updateEnemiesAndWaves(w, 1.0f / 60.0f);
+        playcalls::updateEffects(w, 1.0f / 60.0f);
+        playcalls::drawSites(w);
+        for (const CCActiveTower* s : w.towerList->sites())
+            for (const CCModel2DTower* t : s->towers) {
+                turned = turned || t->angle != 0.0f;
+                burned = burned || t->ringActive == 1;
+            }
     }
-    EXPECT_EQ(got, expected);
+    ASSERT_TRUE(turned && burned) << "the game moved the towers";
+    playcalls::setClickPoint(w, w.towerList->sites()[0]->centreX, w.towerList->sites()[0]->centreY);
+    playcalls::routePress(w, 1.0f / 60.0f);
+    ASSERT_NE(w.towerList->menuState + w.tower2List->menuState, 0);
+
+    // The next level start, on mission 3: the same site objects, as fresh ones are placed.
+    w.currentMission = 3;
+    w.resetLevel();
+    ASSERT_EQ(w.sitesMission, 3);
+    expectSitesAsNew(w, *w.towerList, 3, 0);
+    expectSitesAsNew(w, *w.tower2List, 3, 1);
 }
 
 TEST_F(World, LevelStartSetsTheMissionUpUnlessResumingASave) {
@@ -185,7 +251,8 @@ TEST_F(World, LevelStartSetsTheMissionUpUnlessResumingASave) {
     w.lives = 1;
     w.currentWave = 9;
     w.paused = 1;
-    CCActiveTowerList& sites = *w.towerLists[12];
+    placeMissionSites(w, 12);
+    CCActiveTowerList& sites = *w.towerListOf(12);
     ASSERT_FALSE(sites.sites().empty());
     sites.sites()[0]->built = 1;
     sites.sites()[0]->targetLocked = 1;

@@ -17,9 +17,9 @@ struct TwoTowers {
     CCActiveTower_2* b;
 };
 TwoTowers buildTwo(CCGameWorld* w) {
-    TwoTowers t{w->towerLists[50]->sites().front(), w->tower2Lists[50]->sites().front()};
-    w->towerLists[50]->restoreSite(t.a->siteId, 3, 2);
-    w->tower2Lists[50]->restoreSite(t.b->siteId, 6, 0);
+    TwoTowers t{w->towerListOf(50)->sites().front(), w->tower2ListOf(50)->sites().front()};
+    w->towerListOf(50)->restoreSite(t.a->siteId, 3, 2);
+    w->tower2ListOf(50)->restoreSite(t.b->siteId, 6, 0);
     return t;
 }
 
@@ -41,7 +41,7 @@ TEST_F(SaveTest, PrioritiesGoBesideTheSaveAndComeBackWithIt) {
 TEST_F(SaveTest, ABadPriorityLineIsSkippedWithAMessageAndTheRestApplies) {
     start(50, false);
     TwoTowers t = buildTwo(w);
-    const CCActiveTower* empty = w->towerLists[50]->sites().back();
+    const CCActiveTower* empty = w->towerListOf(50)->sites().back();
     ASSERT_EQ(empty->built, 0);
     const std::string a = std::to_string(t.a->siteId), b = std::to_string(t.b->siteId);
     struct Row {

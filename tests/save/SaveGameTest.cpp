@@ -55,10 +55,10 @@ TEST_F(SaveTest, TheMissionFiftyExampleReadsBackAndWritesTheSameFile) {
 
 TEST_F(SaveTest, TowersOfBothFamiliesAndStonesGoBackWhereTheyWere) {
     start(50);
-    CCActiveTower* a = w->towerLists[50]->sites().back();
-    CCActiveTower_2* b = w->tower2Lists[50]->sites().front();
-    ASSERT_TRUE(w->towerLists[50]->restoreSite(a->siteId, 3, 4));
-    ASSERT_TRUE(w->tower2Lists[50]->restoreSite(b->siteId, 10, 1));
+    CCActiveTower* a = w->towerListOf(50)->sites().back();
+    CCActiveTower_2* b = w->tower2ListOf(50)->sites().front();
+    ASSERT_TRUE(w->towerListOf(50)->restoreSite(a->siteId, 3, 4));
+    ASSERT_TRUE(w->tower2ListOf(50)->restoreSite(b->siteId, 10, 1));
     w->currentWave = 7;
     w->money = 1234;
     const Snapshot before = snapshot(*w);
@@ -66,7 +66,7 @@ TEST_F(SaveTest, TowersOfBothFamiliesAndStonesGoBackWhereTheyWere) {
 
     // another game in between, with a tower the save does not know
     start(50);
-    w->towerLists[50]->restoreSite(w->towerLists[50]->sites().front()->siteId, 0, 0);
+    w->towerListOf(50)->restoreSite(w->towerListOf(50)->sites().front()->siteId, 0, 0);
     emptyEnemies();
     ASSERT_TRUE(loadGame(*w));
     EXPECT_EQ(snapshot(*w), before);
@@ -115,22 +115,22 @@ TEST_F(SaveTest, ValuesAtTheirLimitsComeBackAndMoneyNeverPassesTheCap) {
 
 TEST_F(SaveTest, TheTypeDecidesTheFamilyWhateverTheOrder) {
     start(50);
-    const int second = w->tower2Lists[50]->sites().front()->siteId;
-    const int first = w->towerLists[50]->sites().front()->siteId;
+    const int second = w->tower2ListOf(50)->sites().front()->siteId;
+    const int first = w->towerListOf(50)->sites().front()->siteId;
     // a second-family tower listed first, with CR LF line ends
     writeText(savefiles::kGameFile, "50\r\n1\r\n0\r\n300\r\n20\r\n2\r\n0\r\n" + std::to_string(second) +
                                         "\r\n6\r\n1\r\n" + std::to_string(first) + "\r\n0\r\n0\r\n");
     ASSERT_TRUE(loadGame(*w));
-    EXPECT_EQ(w->tower2Lists[50]->sites().front()->built, 1);
-    EXPECT_EQ(w->tower2Lists[50]->sites().front()->kind, 6);
-    EXPECT_EQ(w->tower2Lists[50]->sites().front()->builtLevel(), 1);
-    EXPECT_EQ(w->towerLists[50]->sites().front()->built, 1);
-    EXPECT_EQ(w->towerLists[50]->sites().front()->kind, 0);
+    EXPECT_EQ(w->tower2ListOf(50)->sites().front()->built, 1);
+    EXPECT_EQ(w->tower2ListOf(50)->sites().front()->kind, 6);
+    EXPECT_EQ(w->tower2ListOf(50)->sites().front()->builtLevel(), 1);
+    EXPECT_EQ(w->towerListOf(50)->sites().front()->built, 1);
+    EXPECT_EQ(w->towerListOf(50)->sites().front()->kind, 0);
 }
 
 TEST_F(SaveTest, AFileThatIsNotASoundGameIsNoGameAndChangesNothing) {
     start(50);
-    const int sites50 = static_cast<int>(w->towerLists[50]->sites().size() + w->tower2Lists[50]->sites().size());
+    const int sites50 = static_cast<int>(w->towerListOf(50)->sites().size() + w->tower2ListOf(50)->sites().size());
     const std::string stone = "251\n30.000000\n-25.000000\n-125.000000\n";
     struct Case {
         const char* why;

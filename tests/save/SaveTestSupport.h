@@ -54,10 +54,10 @@ inline Snapshot snapshot(const CCGameWorld& w) {
     Snapshot s;
     for (int32_t v : {w.currentMission, w.currentWave, w.difficulty, w.money, w.lives}) s.values.push_back(v);
     for (int m = 0; m < CCGameWorld::kMissionRows; ++m) {
-        if (!w.towerLists[m]) continue;
-        for (const CCActiveTower* t : w.towerLists[m]->sites())
+        if (!w.towerListOf(m)) continue;
+        for (const CCActiveTower* t : w.towerListOf(m)->sites())
             if (t->built) s.values.insert(s.values.end(), {double(m), 1, double(t->siteId), double(t->kind), double(t->builtLevel())});
-        for (const CCActiveTower_2* t : w.tower2Lists[m]->sites())
+        for (const CCActiveTower_2* t : w.tower2ListOf(m)->sites())
             if (t->built) s.values.insert(s.values.end(), {double(m), 2, double(t->siteId), double(t->kind), double(t->builtLevel())});
     }
     for (const CCEnemy_0* e : w.enemyList->activeEnemies)

@@ -26,6 +26,7 @@ protected:
         fs::create_directories(dir_);
         fs::current_path(dir_);
         w().currentMission = 0;
+        placeMissionSites(w(), 0);
     }
     void TearDown() override {
         firsthints::setShown(false);
@@ -55,9 +56,9 @@ TEST_F(FirstHints, ShownInTurnUntilDoneAndRememberedBetweenRuns) {
     firsthints::observe(w(), false, nullptr);
     EXPECT_EQ(firsthints::current(w()), hintfile::kBuild);  // nothing done yet
 
-    w().towerLists[0]->sites().front()->built = 1;
+    w().towerListOf(0)->sites().front()->built = 1;
     firsthints::observe(w(), false, nullptr);
-    w().towerLists[0]->sites().front()->built = 0;
+    w().towerListOf(0)->sites().front()->built = 0;
     EXPECT_EQ(firsthints::current(w()), hintfile::kStone);
     EXPECT_EQ(file(), "build 1\nstone 0\nfocus 0\n");
 

@@ -99,7 +99,7 @@ TEST_F(Pace, NCallsTheNextWaveOnlyInPlayAfterTheLastGroup) {
 
 TEST_F(Pace, TheButtonCallsTheWaveAndTheGameIsSavedAtTheCalledWave) {
     releaseFirstWave();
-    CCActiveTowerList& sites = *w().towerLists[0];
+    CCActiveTowerList& sites = *w().towerListOf(0);
     CCActiveTower* site = sites.sites().front();
     ASSERT_TRUE(sites.restoreSite(site->siteId, 3, 1));
     site->targetPriority = priority::kStrongest;
@@ -168,7 +168,7 @@ TEST_F(Pace, TheFastSpeedIsASettingAndTheSpeedButtonShowsIt) {
 
 TEST_F(Pace, ThePlateInTheUpgradeMenuCyclesThePriorityAndKeepsTheMenuOpen) {
     startPlaying(0);
-    CCActiveTowerList& sites = *w().towerLists[0];
+    CCActiveTowerList& sites = *w().towerListOf(0);
     CCActiveTower* site = nullptr;
     for (CCActiveTower* s : sites.sites())
         if (!site && s->stoneKind == 0) site = s;  // a site without a stone over it
@@ -202,10 +202,10 @@ TEST_F(Pace, TheClassRuleAimsByteForByteAsTowersAlwaysHave) {
     w().difficulty = 1;
     startPlaying(0);
     int n = 0;
-    for (CCActiveTower* s : w().towerLists[0]->sites())
-        if (n < 6) w().towerLists[0]->restoreSite(s->siteId, n++, 2);
-    for (CCActiveTower_2* s : w().tower2Lists[0]->sites())
-        if (n < 12) w().tower2Lists[0]->restoreSite(s->siteId, n++, 2);
+    for (CCActiveTower* s : w().towerListOf(0)->sites())
+        if (n < 6) w().towerListOf(0)->restoreSite(s->siteId, n++, 2);
+    for (CCActiveTower_2* s : w().tower2ListOf(0)->sites())
+        if (n < 12) w().tower2ListOf(0)->restoreSite(s->siteId, n++, 2);
     uint64_t hash = 1469598103934665603ull;
     auto fold = [&hash](const void* p, std::size_t size) {
         const unsigned char* b = static_cast<const unsigned char*>(p);
@@ -219,11 +219,11 @@ TEST_F(Pace, TheClassRuleAimsByteForByteAsTowersAlwaysHave) {
     };
     for (int f = 0; f < 60 * 90; ++f) {
         frame();
-        for (const CCActiveTower* s : w().towerLists[0]->sites()) {
+        for (const CCActiveTower* s : w().towerListOf(0)->sites()) {
             const int32_t i = targetIndex(s->builtTower());
             fold(&i, sizeof i);
         }
-        for (const CCActiveTower_2* s : w().tower2Lists[0]->sites()) {
+        for (const CCActiveTower_2* s : w().tower2ListOf(0)->sites()) {
             const int32_t i = targetIndex(s->builtTower());
             fold(&i, sizeof i);
         }

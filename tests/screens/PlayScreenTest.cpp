@@ -118,7 +118,7 @@ TEST_F(PlayScreen, EachPauseMenuButtonTakesOnlyItsOwnClick) {
 
 TEST_F(PlayScreen, ThePressGoesToAnOpenMenuElseAnEnemyElseTheSites) {
     startPlaying(0);
-    CCActiveTowerList& sites = *w().towerLists[0];
+    CCActiveTowerList& sites = *w().towerListOf(0);
     const BuildSite* stone = nullptr;
     const BuildSite* free = nullptr;
     for (const BuildSite* s : sites.sites()) {
@@ -133,7 +133,7 @@ TEST_F(PlayScreen, ThePressGoesToAnOpenMenuElseAnEnemyElseTheSites) {
     ASSERT_NE(w().enemyList->selected, nullptr);
     EXPECT_EQ(w().enemyList->selected->kind, stone->stoneKind);
     EXPECT_EQ(sites.menuState, 0);
-    EXPECT_EQ(w().tower2Lists[0]->menuState, 0);
+    EXPECT_EQ(w().tower2ListOf(0)->menuState, 0);
 
     // a press on a free site opens its build menu
     frame(free->centreX, free->centreY, true);

@@ -131,7 +131,8 @@ TEST(TowerCard, HoverFindsTheChoiceUnderThePointer) {
     towerstest::TowerWorld fx;
     CCGameWorld& w = *fx.world;
     w.currentMission = 0;
-    CCActiveTowerList* list = w.towerLists[0];
+    placeMissionSites(w, 0);
+    CCActiveTowerList* list = w.towerListOf(0);
     ASSERT_TRUE(list && !list->sites().empty());
     CCActiveTower* site = list->sites().front();
     for (int c = 0; c < 12; ++c) w.towerAvailable[0][c] = 1;

@@ -112,9 +112,9 @@ void AutoplayPlanner::survey(const CCGameWorld& world) {
                                                   world.towerStats.range[site->firstClass + k][L] + kWalkerRadius);
         sites_.push_back(s);
     };
-    if (const CCActiveTowerList* a = world.towerLists[mission_])
+    if (const CCActiveTowerList* a = world.towerListOf(mission_))
         for (const BuildSite* site : a->sites()) add(site);
-    if (const CCActiveTower_2_List* b = world.tower2Lists[mission_])
+    if (const CCActiveTower_2_List* b = world.tower2ListOf(mission_))
         for (const BuildSite* site : b->sites()) add(site);
 }
 
@@ -407,7 +407,7 @@ PlannedAction AutoplayPlanner::decide(const CCGameWorld& world) {
         chosen = bestAffordable;
 
     const int32_t m = world.currentMission;
-    const MenuView menus[2] = {menuOf(world.towerLists[m]), menuOf(world.tower2Lists[m])};
+    const MenuView menus[2] = {menuOf(world.towerListOf(m)), menuOf(world.tower2ListOf(m))};
     const MenuView* open = menus[0].state != 0 ? &menus[0] : (menus[1].state != 0 ? &menus[1] : nullptr);
     if (open) {
         if (chosen && open->selected == chosen->survey->site &&

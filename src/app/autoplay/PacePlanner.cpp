@@ -51,8 +51,8 @@ PaceAction PacePlanner::first(const CCGameWorld& w) const {
         return a;
     }
     const int32_t m = w.currentMission;
-    const BuildSite* open = openMenuSite(w.towerLists[m]);
-    if (!open) open = openMenuSite(w.tower2Lists[m]);
+    const BuildSite* open = openMenuSite(w.towerListOf(m));
+    if (!open) open = openMenuSite(w.tower2ListOf(m));
     if (open && open->targetPriority != wantedPriority(open->kind)) {
         prioritycontrol::centre(w, *open, a.x, a.y);
         if (AutoplayPlanner::clickable(w, a.x, a.y)) a.kind = PaceAction::Kind::Click;
@@ -63,11 +63,11 @@ PaceAction PacePlanner::first(const CCGameWorld& w) const {
 PaceAction PacePlanner::whenIdle(const CCGameWorld& w) const {
     PaceAction a;
     const int32_t m = w.currentMission;
-    const bool menuOpen = (w.towerLists[m] && w.towerLists[m]->menuState != 0) ||
-                          (w.tower2Lists[m] && w.tower2Lists[m]->menuState != 0);
+    const bool menuOpen = (w.towerListOf(m) && w.towerListOf(m)->menuState != 0) ||
+                          (w.tower2ListOf(m) && w.tower2ListOf(m)->menuState != 0);
     if (!menuOpen) {
-        const BuildSite* s = siteToSet(w.towerLists[m]);
-        if (!s) s = siteToSet(w.tower2Lists[m]);
+        const BuildSite* s = siteToSet(w.towerListOf(m));
+        if (!s) s = siteToSet(w.tower2ListOf(m));
         if (s && !onEnemy(w, s->centreX, s->centreY) && AutoplayPlanner::clickable(w, s->centreX, s->centreY)) {
             a.kind = PaceAction::Kind::Click;
             a.x = s->centreX;

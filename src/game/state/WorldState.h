@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "game/state/TowerStats.h"
+#include "levels/BuildSites.h"
 
 namespace platform {
 class Window;
@@ -114,9 +116,20 @@ public:
     CCImageSprite* levelBackground = nullptr;
     CCImage* levelBackgroundImage = nullptr;
 
+    // ---- Build sites ----
+    // Every mission's sites in the order they are placed, each with its family (list 0 or 1):
+    // the fixed ones, then the grid's as drawn at start-up. Empty for a mission without sites.
+    std::vector<levels::GridSite> siteTable[kMissionRows];
+    // The one pair of site lists, each with room for the most sites any mission places in its
+    // family; placeMissionSites fills them with one mission's sites at its level start.
+    CCActiveTowerList* towerList = nullptr;      // build sites of tower types 0..5
+    CCActiveTower_2_List* tower2List = nullptr;  // build sites of tower types 6..11
+    int32_t sitesMission = -1;                   // the mission whose sites the pair holds, or -1
+    // The pair while it holds mission m's sites; null for every other mission.
+    CCActiveTowerList* towerListOf(int32_t m) const { return m >= 0 && m == sitesMission ? towerList : nullptr; }
+    CCActiveTower_2_List* tower2ListOf(int32_t m) const { return m >= 0 && m == sitesMission ? tower2List : nullptr; }
+
     // ---- Lists ----
-    CCActiveTowerList* towerLists[kMissionRows] = {};      // build sites of tower types 0..5
-    CCActiveTower_2_List* tower2Lists[kMissionRows] = {};  // build sites of tower types 6..11
     CCImage* moneyBarImage = nullptr;
     CCImage* displayBarImage = nullptr;
     CCImage* displayBar2Image = nullptr;

@@ -18,6 +18,19 @@ BuildSite::~BuildSite() {
     }
 }
 
+void BuildSite::renew() {
+    built = 0;
+    siteId = 0;
+    kind = 0;
+    stoneKind = 0;
+    rectX = rectW = rectY = rectH = 0.0f;
+    centreX = centreY = 0.0f;
+    targetLocked = 0;
+    targetPriority = 0;
+    for (CCModel2DTower* t : towers)
+        if (t) t->renew();
+}
+
 void BuildSite::place(int32_t siteId_, int32_t kind_, int32_t stoneKind_, float x, float y, float w, float h) {
     if (stoneKind_ != 0) stoneKind = stoneKind_;
     targetLocked = 0;

@@ -16,6 +16,9 @@ public:
     BuildSite(const BuildSite&) = delete;
     BuildSite& operator=(const BuildSite&) = delete;
 
+    // Back to the state the site was made in: empty, unplaced, no stone, and its six towers
+    // renewed.
+    void renew();
     // Places the site and readies its six towers on its centre at level 0.
     void place(int32_t siteId, int32_t kind, int32_t stoneKind, float x, float y, float w, float h);
 

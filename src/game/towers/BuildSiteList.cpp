@@ -49,6 +49,19 @@ void BuildSiteList<Site>::addSite(int32_t siteId, int32_t kind, int32_t stoneKin
 }
 
 template <class Site>
+void BuildSiteList<Site>::removeAllSites() {
+    menuState = 0;
+    selectedSite = nullptr;
+    clickX = clickY = 0.0f;
+    // From the last to the first, so that the sites come out of the pool again in the same
+    // order.
+    for (std::size_t i = pool_.active().size(); i-- > 0;) {
+        pool_.active()[i]->renew();
+        pool_.retireAt(i);
+    }
+}
+
+template <class Site>
 void BuildSiteList<Site>::update(float dt) {
     const std::vector<Site*>& all = sites();
     for (std::size_t i = all.size(); i-- > 0;) all[i]->update(dt);

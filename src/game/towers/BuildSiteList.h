@@ -10,21 +10,25 @@
 class WorldState;
 
 // What the two families of build-site lists share: a fixed number of sites (each with its six
-// towers; 300 unless the maker asks for fewer) made at construction and placed, once, by the
-// world's construction; they stay in the list for the program's life. The list runs the menu of the site the player clicked:
+// towers; 300 unless the maker asks for fewer) made at construction and kept in the list's
+// pool for the program's life; a level start of another mission puts them all back and
+// places that mission's. The list runs the menu of the site the player clicked:
 // menuState 0 no menu, 1 build menu, 2 upgrade and sell menu.
 template <class Site>
 class BuildSiteList : public CCSpriteList {
 public:
     static constexpr int kCapacity = 300;
 
-    // capacity: the number of sites (with their towers) made now; the world gives each
-    // mission's list exactly the sites it places.
+    // capacity: the number of sites (with their towers) made now; the world makes room for
+    // the most sites any mission places.
     explicit BuildSiteList(WorldState* w, int32_t capacity = kCapacity);
 
     // Places the last pooled site as (siteId, kind, stone, centre, size); ignored when every
     // site is placed. A stone kind of 0 leaves the site's stone as it was.
     void addSite(int32_t siteId, int32_t kind, int32_t stoneKind, float x, float y, float w, float h);
+    // Every site back into the pool, made as new, the menu closed and the last click
+    // forgotten: the list as it was made. Takes nothing from the heap.
+    void removeAllSites();
 
     // Every site's built tower, from the last site to the first.
     void update(float dt) override;
@@ -53,6 +57,7 @@ public:
 
     const std::vector<Site*>& sites() const { return pool_.active(); }
     std::size_t pooledCount() const { return pool_.pooled().size(); }
+    std::size_t capacity() const { return pool_.capacity(); }
 
     int32_t menuState = 0;  // 0 no menu, 1 build menu, 2 upgrade and sell menu
     WorldState* world = nullptr;

@@ -98,6 +98,34 @@ void CCModel2DTower::upgrade() {
     applyLevel();
 }
 
+void CCModel2DTower::renew() {
+    WorldState* const w = world;
+    static_cast<CCSprite&>(*this) = CCSprite();
+    world = w;
+    y = topEdge + 10.0f;
+    frameIndex = 0;
+    level = 0;
+    *rangeCircle = CollisionCircle();
+    rangeCircle->setRadius(80.0f);
+    for (AnimFrameSet*& set : frameSets) set = nullptr;
+    aimed = 0;
+    fireTimer = 0.0f;
+    fireInterval = 0.1f;
+    animTimer = 0.0f;
+    target = nullptr;
+    side = 1;
+    bolting = 0;
+    beaming = 0;
+    ringActive = 0;
+    ringPhase = 0;
+    phaseTimer = 0.0f;
+    ringRadius = 0.0f;
+    ringDirection = 1;
+    ringAngle = 0.0f;
+    ringAlpha = 0.0f;
+    for (float& c : ringColor) c = 0.0f;
+}
+
 void CCModel2DTower::setFrameSets(AnimFrameSet* const sets[5]) {
     for (int i = 0; i < 5; ++i) frameSets[i] = sets[i];
 }

@@ -50,6 +50,9 @@ public:
     // Level + 1 and applyLevel; nothing at level 4.
     void upgrade();
     void setFrameSets(AnimFrameSet* const sets[5]);
+    // Back to the state the tower was made in, keeping its world and range circle: a site
+    // placed for another mission gets towers as a fresh site has them.
+    void renew();
     // Idle or firing picture; used by the bolts and beams of Electric, Lightning and Laser.
     void showIdle() { frameIndex = 0; }
     void showFiring() { frameIndex = 1; }

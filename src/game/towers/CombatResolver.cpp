@@ -23,14 +23,14 @@ std::size_t CombatResolver::siteCount(int32_t family) const {
     if (!world || !world->enemyList || world->enemyList->activeEnemies.empty()) return 0;
     const int32_t m = world->currentMission;
     if (m < 0 || m >= WorldState::kMissionRows) return 0;
-    if (family == 0) return world->towerLists[m] ? world->towerLists[m]->sites().size() : 0;
-    return world->tower2Lists[m] ? world->tower2Lists[m]->sites().size() : 0;
+    if (family == 0) return world->towerListOf(m) ? world->towerListOf(m)->sites().size() : 0;
+    return world->tower2ListOf(m) ? world->tower2ListOf(m)->sites().size() : 0;
 }
 
 BuildSite* CombatResolver::siteAt(int32_t family, std::size_t i) const {
     const int32_t m = world->currentMission;
-    if (family == 0) return world->towerLists[m]->sites()[i];
-    return world->tower2Lists[m]->sites()[i];
+    if (family == 0) return world->towerListOf(m)->sites()[i];
+    return world->tower2ListOf(m)->sites()[i];
 }
 
 CCModel2DTower* CombatResolver::builtTowerAt(int32_t towerClass, std::size_t i) const {

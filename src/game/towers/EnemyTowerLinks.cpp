@@ -54,28 +54,28 @@ void lockFamilyOn(List* list, int32_t slowingClass, CCEnemy_0* e) {
 
 void clearTargetLocks(WorldState& w) {
     if (!missionKnown(w)) return;
-    if (CCActiveTowerList* l = w.towerLists[w.currentMission]) l->clearTargetLocks();
-    if (CCActiveTower_2_List* l = w.tower2Lists[w.currentMission]) l->clearTargetLocks();
+    if (CCActiveTowerList* l = w.towerListOf(w.currentMission)) l->clearTargetLocks();
+    if (CCActiveTower_2_List* l = w.tower2ListOf(w.currentMission)) l->clearTargetLocks();
 }
 
 void forgetTarget(WorldState& w, const CCEnemy_0* e) {
     if (!missionKnown(w)) return;
-    if (CCActiveTowerList* l = w.towerLists[w.currentMission])
+    if (CCActiveTowerList* l = w.towerListOf(w.currentMission))
         for (CCActiveTower* site : l->sites()) forgetOnSite(*site, e);
-    if (CCActiveTower_2_List* l = w.tower2Lists[w.currentMission])
+    if (CCActiveTower_2_List* l = w.tower2ListOf(w.currentMission))
         for (CCActiveTower_2* site : l->sites()) forgetOnSite(*site, e);
 }
 
 void lockTowersOn(WorldState& w, CCEnemy_0* e) {
     if (!missionKnown(w)) return;
-    lockFamilyOn(w.towerLists[w.currentMission], 1, e);
-    lockFamilyOn(w.tower2Lists[w.currentMission], 7, e);
+    lockFamilyOn(w.towerListOf(w.currentMission), 1, e);
+    lockFamilyOn(w.tower2ListOf(w.currentMission), 7, e);
 }
 
 bool clickPoint(const WorldState& w, float& x, float& y) {
-    if (!missionKnown(w) || !w.towerLists[w.currentMission]) return false;
-    x = w.towerLists[w.currentMission]->clickX;
-    y = w.towerLists[w.currentMission]->clickY;
+    if (!missionKnown(w) || !w.towerListOf(w.currentMission)) return false;
+    x = w.towerListOf(w.currentMission)->clickX;
+    y = w.towerListOf(w.currentMission)->clickY;
     return true;
 }
 

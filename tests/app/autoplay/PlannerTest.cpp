@@ -15,6 +15,7 @@
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
+#include "game/towers/MissionSites.h"
 #include "levels/PathTable.h"
 #include "objects/Random.h"
 #include "platform/DataDir.h"
@@ -66,6 +67,7 @@ public:
 
     void start(int32_t mission, int32_t money) {
         world->currentMission = mission;
+        placeMissionSites(*world, mission);
         world->money = money;
     }
 
@@ -85,18 +87,18 @@ public:
     std::vector<BuildSite*> allSites() const {
         std::vector<BuildSite*> out;
         const int32_t m = world->currentMission;
-        if (world->towerLists[m])
-            for (BuildSite* s : world->towerLists[m]->sites()) out.push_back(s);
-        if (world->tower2Lists[m])
-            for (BuildSite* s : world->tower2Lists[m]->sites()) out.push_back(s);
+        if (world->towerListOf(m))
+            for (BuildSite* s : world->towerListOf(m)->sites()) out.push_back(s);
+        if (world->tower2ListOf(m))
+            for (BuildSite* s : world->tower2ListOf(m)->sites()) out.push_back(s);
         return out;
     }
 
     // A press at (x, y) routed the way the play screen routes it.
     void press(float x, float y) {
         const int32_t m = world->currentMission;
-        CCActiveTowerList* a = world->towerLists[m];
-        CCActiveTower_2_List* b = world->tower2Lists[m];
+        CCActiveTowerList* a = world->towerListOf(m);
+        CCActiveTower_2_List* b = world->tower2ListOf(m);
         a->clickX = b->clickX = x;
         a->clickY = b->clickY = y;
         if (a->menuState != 0) {
@@ -145,7 +147,7 @@ TEST_F(Planner, WaitsWithoutMoneyAndClosesAMenuItDidNotMean) {
     const PlannedAction close = planner.decide(*world);
     ASSERT_EQ(close.kind, PlannedAction::Kind::CloseMenu);
     press(close.x, close.y);
-    EXPECT_EQ(world->towerLists[0]->menuState + world->tower2Lists[0]->menuState, 0);
+    EXPECT_EQ(world->towerListOf(0)->menuState + world->tower2ListOf(0)->menuState, 0);
     EXPECT_EQ(site->built, 0);
 }
 

@@ -14,6 +14,7 @@
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
+#include "game/towers/MissionSites.h"
 #include "screens/ScreenFixture.h"
 
 namespace {
@@ -82,8 +83,8 @@ protected:
 TEST_F(PlayAllocation, TenThousandFramesOfPlayAllocateNothing) {
     startPlaying(kMission);
     for (int32_t c = 0; c < 12; ++c) w().towerAvailable[kMission][c] = 1;
-    CCActiveTowerList& first = *w().towerLists[kMission];
-    CCActiveTower_2_List& second = *w().tower2Lists[kMission];
+    CCActiveTowerList& first = *w().towerListOf(kMission);
+    CCActiveTower_2_List& second = *w().tower2ListOf(kMission);
     ASSERT_FALSE(first.sites().empty());
     ASSERT_FALSE(second.sites().empty());
 
@@ -161,6 +162,22 @@ TEST_F(PlayAllocation, WholeMissionsPlayedByTheAutoplayerAllocateNothing) {
         EXPECT_GT(clicks, 10);
         frames = 0;
     }
+}
+
+// A level start of another mission takes its sites from the lists' pools: placing the
+// largest missions in turn, over built and upgraded towers, takes nothing from the heap.
+TEST_F(PlayAllocation, PlacingAnotherMissionsSitesAllocatesNothing) {
+    startPlaying(kMission);
+    int n = 0;
+    for (CCActiveTower* s : w().towerList->sites()) w().towerList->restoreSite(s->siteId, n++ % 6, 4);
+    for (CCActiveTower_2* s : w().tower2List->sites()) w().tower2List->restoreSite(s->siteId, 6 + n++ % 6, 4);
+    alloccount::setStacksToPrint(4);
+    alloccount::start();
+    for (int32_t m : {12, 0, 55, 15, kMission}) placeMissionSites(w(), m);
+    const std::size_t allocations = alloccount::stop();
+    EXPECT_EQ(allocations, 0u) << "allocations placing five missions' sites (stacks above)";
+    EXPECT_EQ(w().sitesMission, kMission);
+    EXPECT_FALSE(w().towerList->sites().empty());
 }
 
 }  // namespace

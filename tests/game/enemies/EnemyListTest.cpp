@@ -255,7 +255,7 @@ TEST_F(EnemyList, FastModeQuickensLooksZeroToNineOnly) {
 
 // Mission 0's first site list, with one built tower of class `kind` reaching (x, y).
 CCActiveTower* buildTowerAt(CCGameWorld& w, int32_t kind, float x, float y, float range) {
-    CCActiveTower* site = w.towerLists[0]->sites().front();
+    CCActiveTower* site = w.towerListOf(0)->sites().front();
     site->built = 1;
     site->kind = kind;
     CCModel2DTower* t = site->towerOfClass(kind);
@@ -268,7 +268,7 @@ TEST_F(EnemyList, AClickSelectsTheFirstEnemyUnderItAndLocksTheTowersInRange) {
     CCEnemy_0* first = walker(0);
     CCEnemy_0* second = walker(1);  // on the same spot, later in the list
     CCActiveTower* site = buildTowerAt(*world, 0, -347.0f, 185.0f, 100.0f);
-    CCActiveTowerList* sites = world->towerLists[0];
+    CCActiveTowerList* sites = world->towerListOf(0);
 
     sites->clickX = -347.0f + 20.0f;  // on the edge of the 40 x 40 box: outside
     sites->clickY = 185.0f;
@@ -302,8 +302,8 @@ TEST_F(EnemyList, AClickOutOfRangeOrOnASlowingSiteUnlocks) {
         CCEnemy_0* e = walker(0);
         CCActiveTower* site = buildTowerAt(*world, r.kind, -200.0f, 185.0f, r.range);
         site->targetLocked = 1;
-        world->towerLists[0]->clickX = e->x;
-        world->towerLists[0]->clickY = e->y;
+        world->towerListOf(0)->clickX = e->x;
+        world->towerListOf(0)->clickY = e->y;
         EXPECT_EQ(list->pickEnemy(0.0f), 1);
         EXPECT_EQ(site->targetLocked, r.locked ? 1 : 0) << r.kind << " " << r.range;
         emptyList();

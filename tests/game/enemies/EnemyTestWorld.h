@@ -7,9 +7,11 @@
 #include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0.h"
 #include "game/enemies/CCEnemy_0_List.h"
+#include "game/towers/MissionSites.h"
 #include "objects/Random.h"
 
-// A loaded world on the fixture art, on mission 0, with an empty enemy list.
+// A loaded world on the fixture art, on mission 0 with its sites placed, with an empty enemy
+// list.
 class EnemyWorld : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -20,6 +22,7 @@ protected:
         world->loadAll();
         list = world->enemyList;
         world->currentMission = 0;
+        placeMissionSites(*world, 0);
         world->currentWave = 1;
         world->money = 100;
         world->lives = 20;

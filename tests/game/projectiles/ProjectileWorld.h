@@ -11,6 +11,7 @@
 #include "game/projectiles/CCShotBullet.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
+#include "game/towers/MissionSites.h"
 #include "game/towers/CCModel2DTower.h"
 #include "objects/Random.h"
 #include "platform/DataDir.h"
@@ -21,7 +22,7 @@ namespace projectiletest {
 constexpr float kFrame = 1.0f / 60.0f;
 
 // A whole world built without art and without a window, playing a mission of its own
-// (an id without sites, given two empty site lists) so that only the towers a test builds
+// (an id without sites, given the world's site lists emptied) so that only the towers a test builds
 // take part; enemies are spawned on mission 0's road and then put where the test wants them.
 class ProjectileWorld {
 public:
@@ -36,8 +37,12 @@ public:
         world->buildContent();
         catalogue::setMissingFrameHandler({});
         w = world.get();
-        w->towerLists[kMission] = new CCActiveTowerList(w);
-        w->tower2Lists[kMission] = new CCActiveTower_2_List(w);
+        // The pair with room for 300 sites a family, holding the mission's (none yet).
+        delete w->towerList;
+        delete w->tower2List;
+        w->towerList = new CCActiveTowerList(w);
+        w->tower2List = new CCActiveTower_2_List(w);
+        w->sitesMission = kMission;
         w->currentMission = kMission;
         w->currentWave = 1;
     }
@@ -50,11 +55,11 @@ public:
     CCModel2DTower* build(int32_t cls, float x, float y, int32_t level = 0) {
         BuildSite* site = nullptr;
         if (cls < 6) {
-            w->towerLists[kMission]->addSite(++siteNumber, 0, 0, x, y, 40, 40);
-            site = w->towerLists[kMission]->sites().back();
+            w->towerListOf(kMission)->addSite(++siteNumber, 0, 0, x, y, 40, 40);
+            site = w->towerListOf(kMission)->sites().back();
         } else {
-            w->tower2Lists[kMission]->addSite(++siteNumber, 0, 0, x, y, 40, 40);
-            site = w->tower2Lists[kMission]->sites().back();
+            w->tower2ListOf(kMission)->addSite(++siteNumber, 0, 0, x, y, 40, 40);
+            site = w->tower2ListOf(kMission)->sites().back();
         }
         site->built = 1;
         site->kind = cls;
@@ -64,8 +69,8 @@ public:
         return t;
     }
     BuildSite* siteOf(int32_t cls, std::size_t i) const {
-        if (cls < 6) return w->towerLists[kMission]->sites()[i];
-        return w->tower2Lists[kMission]->sites()[i];
+        if (cls < 6) return w->towerListOf(kMission)->sites()[i];
+        return w->tower2ListOf(kMission)->sites()[i];
     }
 
     // An enemy of `kind` in play at (x, y) with the given progress and hit points.

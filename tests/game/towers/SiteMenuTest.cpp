@@ -120,7 +120,8 @@ TEST_F(SiteMenu, SellingALevelFourGunReturns590AndEmptiesTheSite) {
 // Level start: sites empty and unlocked, towers at level 0 with no bolt, beam, ring or target, and
 // every stone back on its site in the enemy list.
 TEST_F(SiteMenu, ResetForLevelEmptiesTheSitesAndPutsTheStonesBack) {
-    CCActiveTowerList& stones = *tw.world->towerLists[0];
+    placeMissionSites(*tw.world, 0);
+    CCActiveTowerList& stones = *tw.world->towerListOf(0);
     int stoneCount = 0;
     for (const auto* s : stones.sites()) stoneCount += s->stoneKind != 0;
     ASSERT_GT(stoneCount, 0);

@@ -48,8 +48,9 @@ TEST(TowerLevels, ApplyLevelLoadsTheTablesAndUpgradeStopsAtLevelFour) {
 // interval of the new level.
 TEST(TowerLevels, FastModeOnAndOffRestoresEveryInterval) {
     TowerWorld tw;
-    CCActiveTowerList& first = *tw.world->towerLists[0];
-    CCActiveTower_2_List& second = *tw.world->tower2Lists[2];
+    placeMissionSites(*tw.world, 2);
+    CCActiveTowerList& first = *tw.world->towerListOf(2);
+    CCActiveTower_2_List& second = *tw.world->tower2ListOf(2);
     ASSERT_FALSE(first.sites().empty());
     ASSERT_FALSE(second.sites().empty());
     first.sites()[0]->towers[0]->upgrade();

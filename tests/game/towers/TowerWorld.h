@@ -7,6 +7,7 @@
 #include "game/enemies/CCModel2DEnemy.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
+#include "game/towers/MissionSites.h"
 #include "game/towers/CCModel2DTower.h"
 #include "objects/Random.h"
 #include "platform/DataDir.h"
@@ -31,7 +32,7 @@ public:
     }
 
     // A fresh tower of class `type` on a new site at (x, y), level 0, in a list of the
-    // fixture's own (the world's lists keep their missions' sites).
+    // fixture's own (the world's lists hold the sites of the mission placed in them).
     CCModel2DTower* placeTower(int32_t type, float x = 0.0f, float y = 0.0f) {
         if (type < 6) {
             firstList->addSite(1, 0, 0, x, y, 40, 40);

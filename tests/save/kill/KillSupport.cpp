@@ -19,6 +19,7 @@
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
+#include "game/towers/MissionSites.h"
 #include "objects/Random.h"
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
@@ -207,17 +208,18 @@ std::string SaveReader::strongSave(int32_t mission, int32_t difficulty, int32_t 
     w.enemyList->clear();
     w.enemyList->update(1.0f);
     w.placeObstacles(mission);
-    w.towerLists[mission]->resetForLevel();
-    w.tower2Lists[mission]->resetForLevel();
+    placeMissionSites(w, mission);
+    w.towerListOf(mission)->resetForLevel();
+    w.tower2ListOf(mission)->resetForLevel();
     w.money = w.startMoney[mission];
     w.lives = w.startLives[mission];
     w.difficulty = difficulty;
     w.currentWave = wave;
     int i = 0, built = 0;
-    for (auto* s : w.towerLists[mission]->sites())
-        if (i++ % nth == 0) w.towerLists[mission]->restoreSite(s->siteId, built++ % 6, 4);
-    for (auto* s : w.tower2Lists[mission]->sites())
-        if (i++ % nth == 0) w.tower2Lists[mission]->restoreSite(s->siteId, 6 + built++ % 6, 4);
+    for (auto* s : w.towerListOf(mission)->sites())
+        if (i++ % nth == 0) w.towerListOf(mission)->restoreSite(s->siteId, built++ % 6, 4);
+    for (auto* s : w.tower2ListOf(mission)->sites())
+        if (i++ % nth == 0) w.tower2ListOf(mission)->restoreSite(s->siteId, 6 + built++ % 6, 4);
 
     const fs::path home = fs::current_path();
     const fs::path scratch = fs::temp_directory_path() / ("bh_savekill_seed_" + std::to_string(::getpid()));
@@ -248,8 +250,8 @@ SaveReader::Loaded SaveReader::load(const fs::path& folder) {
     r.money = w.money;
     r.lives = w.lives;
     r.towers = 0;
-    for (auto* s : w.towerLists[r.mission]->sites()) r.towers += s->built;
-    for (auto* s : w.tower2Lists[r.mission]->sites()) r.towers += s->built;
+    for (auto* s : w.towerListOf(r.mission)->sites()) r.towers += s->built;
+    for (auto* s : w.tower2ListOf(r.mission)->sites()) r.towers += s->built;
     return r;
 }
 

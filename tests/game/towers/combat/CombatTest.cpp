@@ -180,7 +180,7 @@ TEST_F(Combat, ALaserAlongTheXAxisBurnsOnlyItsExactRowAheadOfIt) {
 }
 
 TEST_F(Combat, TheSecondListAimsEvenWhenTheFirstIsEmpty) {
-    ASSERT_TRUE(w->towerLists[kMission]->sites().empty());
+    ASSERT_TRUE(w->towerListOf(kMission)->sites().empty());
     CCModel2DTower* gunB = build(6, 0.0f, 0.0f);
     CCEnemy_0* e = enemy(0, 50.0f, 0.0f);
     run();
@@ -213,7 +213,7 @@ TEST_F(Combat, LocksBoltsAndBeamsKeepTheTargetWhileTheyHold) {
 TEST_F(Combat, BuildingAndSellingFreeTheSitesLock) {
     for (int32_t cls = 0; cls < 6; ++cls) w->towerAvailable[kMission][cls] = 1;
     w->money = 10000;
-    CCActiveTowerList& sites = *w->towerLists[kMission];
+    CCActiveTowerList& sites = *w->towerListOf(kMission);
     build(0, 0.0f, 0.0f);
     BuildSite* site = siteOf(0, 0);
     auto press = [&](float x, float y) {

@@ -29,8 +29,8 @@ float segmentDistance(float px, float py, const CCPosition& a, const CCPosition&
 // the enemy is drawn, so that step of drawing is taken here too.
 void playFrame(CCGameWorld& w) {
     w.combat->runCombat(kFrame);
-    w.towerLists[0]->update(kFrame);
-    w.tower2Lists[0]->update(kFrame);
+    w.towerListOf(0)->update(kFrame);
+    w.tower2ListOf(0)->update(kFrame);
     w.enemyList->update(kFrame);
     w.explosions->update(kFrame);
     for (CCSpriteList* list : w.bulletLists) list->update(kFrame);
@@ -43,12 +43,13 @@ TEST(PlayedKill, AGunBesideTheRoadKillsAWalkerThatPaysItsReward) {
     ProjectileWorld game;
     CCGameWorld& w = *game.w;
     w.currentMission = 0;
+    placeMissionSites(w, 0);
     const auto& road = w.pathTable->pathFor(1, 0);
     ASSERT_GE(road.size(), 2u);
     // The free site of the first family nearest to the road's first stretch.
     BuildSite* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (BuildSite* s : w.towerLists[0]->sites()) {
+    for (BuildSite* s : w.towerListOf(0)->sites()) {
         const float d = segmentDistance(s->centreX, s->centreY, *road[0], *road[1]);
         if (d < bestDistance) {
             bestDistance = d;
