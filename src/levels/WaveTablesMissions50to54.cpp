@@ -85,8 +85,12 @@ const Wave kWaves52[] = {
 };
 const MissionScript kMission52Script{52, true, kWaves52};
 
-// Mission 53 (small board, short road): armoured machines, heavy walkers.
-// Bosses: wave 10 kind 106, wave 20 class 30, wave 30 kind 121.
+// Mission 53 (small board, short road): plain walkers, then swarms of quick fliers and
+// drones, and a crowd of slow armoured machines at the end.
+// Paced: the first nine waves as they were, then short pauses, groups a second apart, the
+// middle waves of quick, frail walkers (many coins, soon dead), and a last wave of armoured
+// machines 0.8 s apart that crowds the road.
+// Bosses: wave 10 kind 106, wave 20 class 30, wave 30 kind 120.
 // Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
 const Wave kWaves53[] = {
     { 1, 3, kind(2, 1, 2),       5, kind(2, 1, 3),       5, kind(2, 1, 2),       5, kind(1, 1, 3)},
@@ -98,18 +102,18 @@ const Wave kWaves53[] = {
     { 7, 3, cls(18, D+2, 2),     5, cls(18, D+2, 3),     5, cls(18, D+2, 2),     5, cls(18, D+2, 3)},
     { 8, 3, cls(18, D+2, 3),     5, kind(2, D+2, 2),    5, kind(1, D+2, 3),     5, kind(1, D+2, 3)},
     { 9, 3, cls(18, D+2, 2),     5, kind(0, D+2, 3),    5, cls(18, D+2, 3),     5, kind(0, D+2, 3)},
-    {10, 5, cls(18, D+2, 3),     5, kind(2, D+1, 2),    5, cls(18, D+1, 3),      5, kind(106, D+4, 15)},
-    {11, 3, kind(2, D+3, 2),    5, kind(1, D+3, 3),    5, kind(2, D+3, 2),    5, kind(1, D+3, 3)},
-    {12, 3, kind(0, D+3, 3),    5, kind(12, D+3, 2),    5, cls(18, D+3, 3),     5, kind(2, D+3, 2)},
-    {13, 3, kind(12, D+3, 2),    5, cls(18, D+4, 3),      5, kind(2, D+4, 2),    5, cls(18, D+4, 3)},
-    {14, 3, kind(1, D+3, 3),    5, cls(18, D+6, 2),     5, kind(0, D+4, 3),    5, kind(12, D+4, 2)},
-    {15, 3, cls(19, D+4, 2),     5, cls(18, D+11, 3),     5, kind(2, D+7, 2),    5, kind(10, D+6, 3)},
-    {16, 3, kind(24, D+4, 3),    5, cls(18, D+5, 2),     5, cls(18, D+7, 3),      5, cls(19, D+4, 2)},
-    {17, 3, kind(2, D+7, 2),    5, cls(18, D+9, 3),     5, cls(19, D+5, 2),     5, kind(1, D+5, 3)},
-    {18, 3, kind(24, D+2, 3),    5, kind(24, D+2, 3),    5, kind(0, D+2, 3),    5, kind(2, D+2, 2)},
-    {19, 3, cls(19, D+2, 2),     5, cls(19, D+2, 3),     5, cls(19, D+2, 2),     5, kind(11, D+2, 3)},
-    {20, 5, kind(23, D+1, 3),    5, cls(15, D+2, 2),     5, cls(11, D+1, 3),     5, cls(30, D+2, 15)},
-    {30, 5, cls(9, D+2, 3),      5, cls(14, D+2, 2),     3, kind(3, D+5, 2),   5, kind(121, D+1, 15)},
+    {10, 2, cls(18, D+2, 1),  1, kind(2, D+1, 1),  1, cls(18, D+1, 1),  1, kind(106, D+1, 3)},
+    {11, 2, kind(21, D+3, 1),  1, kind(20, D+3, 1),  1, kind(29, D+3, 1),  1, kind(6, D+3, 1)},
+    {12, 2, kind(20, D+3, 1),  1, kind(21, D+3, 1),  1, kind(6, D+3, 1),  1, kind(29, D+3, 1)},
+    {13, 2, kind(29, D+3, 1),  1, kind(6, D+4, 1),  1, kind(21, D+4, 1),  1, kind(20, D+4, 1)},
+    {14, 2, kind(6, D+3, 1),  1, kind(29, D+6, 1),  1, kind(20, D+4, 1),  1, kind(21, D+4, 1)},
+    {15, 2, kind(21, D+4, 1),  1, kind(20, D+11, 1),  1, kind(29, D+7, 1),  1, kind(6, D+6, 1)},
+    {16, 2, kind(20, D+1, 1),  1, kind(21, D+1, 1),  1, kind(6, D+1, 1),  1, kind(29, D+1, 1)},
+    {17, 2, kind(29, D+1, 1),  1, kind(6, D+1, 1),  1, kind(21, D+1, 1),  1, kind(20, D+1, 1)},
+    {18, 2, kind(6, D+1, 1),  1, kind(20, D+1, 1),  1, kind(29, D+1, 1),  1, kind(21, D+1, 1)},
+    {19, 2, kind(21, D+1, 1),  1, kind(29, D+1, 1),  1, kind(20, D+1, 1),  1, kind(6, D+1, 1)},
+    {20, 2, kind(23, D+1, 1),  1, kind(6, D+3, 1),  1, kind(29, D+3, 1),  1, cls(30, D, 3)},
+    {30, 2, kind(3, D+2, 0.8),  1, kind(3, D+2, 0.8),  1, kind(3, D+2, 0.8),  1, kind(120, D, 3)},
 };
 const MissionScript kMission53Script{53, true, kWaves53};
 
