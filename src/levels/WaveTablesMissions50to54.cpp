@@ -118,6 +118,9 @@ const Wave kWaves53[] = {
 const MissionScript kMission53Script{53, true, kWaves53};
 
 // Mission 54 (small board): fast fliers, swarms (dense groups).
+// Paced: the first nine waves as they were, then short pauses, groups a second apart, the
+// middle waves of quick, frail walkers (many coins, soon dead), and a last wave of armoured
+// machines 0.8 s apart that crowds the road.
 // Bosses: wave 10 kind 109, wave 20 class 27, wave 30 kind 120.
 // Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
 // Quiet groups (classes that release nothing) give the defence a breather.
@@ -131,18 +134,18 @@ const Wave kWaves54[] = {
     { 7, 3, kind(2, D+1, 2),   5, cls(20, 1, 3),       3, kind(1, D+2, 2),  5, kind(20, D+2, 3)},
     { 8, 3, cls(6, D+2, 3),     3, cls(18, D+1, 2),   5, kind(25, D+2, 3),    3, kind(0, D+1, 2)},
     { 9, 3, kind(21, D+2, 2), 5, kind(25, D+2, 3),   3, cls(18, D+2, 2),   5, kind(7, D+2, 3)},
-    {10, 5, cls(6, D+4, 3),     3, cls(17, D+2, 2),  5, cls(6, D+4, 3),     5, kind(109, D+2, 8)},
-    {11, 3, cls(18, D+3, 2),   5, cls(5, D+6, 3),     3, cls(18, D+4, 2),  5, kind(27, D+1, 3)},
-    {12, 3, cls(5, D+7, 3),     3, kind(21, D+8, 2), 5, kind(8, D+5, 3),    3, kind(21, D+9, 2)},
-    {13, 3, cls(18, D+5, 2),  5, cls(12, 1, 3),       3, cls(17, D+6, 2),  3, kind(20, D+10, 2)},
-    {14, 3, kind(17, D+14, 2), 3, kind(21, D+17, 2), 5, cls(5, D+11, 3),     5, kind(7, D+13, 3)},
-    {15, 3, cls(19, D+7, 2),  5, cls(7, D+10, 3),     3, kind(7, D+14, 2),  3, cls(5, D+15, 2)},
-    {16, 3, cls(7, D+16, 2),   5, cls(4, 2, 3),        3, cls(6, D+23, 2),   3, cls(18, D+14, 2)},
-    {17, 3, cls(17, D+10, 2),  3, cls(6, D+16, 2),   3, cls(6, D+18, 2),   5, kind(18, D+13, 3)},
-    {18, 3, kind(20, D+9, 2), 3, kind(29, D+8, 2), 3, cls(5, D+8, 2),   3, cls(17, D+6, 2)},
-    {19, 3, cls(17, D+9, 2),  5, cls(4, 2, 3),        3, cls(18, D+8, 2),  3, cls(7, D+13, 2)},
-    {20, 5, kind(27, D+6, 3),    3, cls(19, D+15, 2),  3, kind(20, D+25, 2), 5, cls(27, D+7, 8)},
-    {30, 5, kind(20, D+20, 2), 3, cls(6, D+22, 2),   3, cls(6, D+26, 2),   5, kind(120, D+1, 8)},
+    {10, 2, cls(6, D+4, 1),  1, cls(17, D+2, 1),  1, cls(6, D+4, 1),  1, kind(109, D+1, 3)},
+    {11, 2, kind(6, D+3, 1),  1, kind(21, D+6, 1),  1, kind(20, D+4, 1),  1, kind(29, D+1, 1)},
+    {12, 2, kind(21, D+6, 1),  1, kind(20, D+6, 1),  1, kind(29, D+5, 1),  1, kind(6, D+6, 1)},
+    {13, 2, kind(20, D+5, 1),  1, cls(12, 1, 1),  1, kind(6, D+6, 1),  1, kind(21, D+6, 1)},
+    {14, 2, kind(29, D+6, 1),  1, kind(6, D+6, 1),  1, kind(21, D+6, 1),  1, kind(20, D+6, 1)},
+    {15, 2, kind(6, D+6, 1),  1, kind(21, D+6, 1),  1, kind(20, D+6, 1),  1, kind(29, D+6, 1)},
+    {16, 2, kind(21, D+1, 1),  1, cls(4, 2, 1),  1, kind(29, D+1, 1),  1, kind(6, D+1, 1)},
+    {17, 2, kind(20, D+1, 1),  1, kind(29, D+1, 1),  1, kind(6, D+1, 1),  1, kind(21, D+1, 1)},
+    {18, 2, kind(29, D+1, 1),  1, kind(6, D+1, 1),  1, kind(21, D+1, 1),  1, kind(20, D+1, 1)},
+    {19, 2, kind(6, D+1, 1),  1, cls(4, 2, 1),  1, kind(20, D+1, 1),  1, kind(29, D+1, 1)},
+    {20, 2, kind(23, D+1, 1),  1, kind(21, D+3, 1),  1, kind(29, D+3, 1),  1, cls(27, D, 3)},
+    {30, 2, kind(3, D+2, 0.8),  1, kind(3, D+2, 0.8),  1, kind(3, D+2, 0.8),  1, kind(120, D, 3)},
 };
 const MissionScript kMission54Script{54, true, kWaves54};
 
