@@ -124,6 +124,9 @@ const Wave kWaves58[] = {
 const MissionScript kMission58Script{58, true, kWaves58};
 
 // Mission 59 (small board): heavy walkers, armoured machines, swarms (dense groups).
+// Paced: the first nine waves as they were, then short pauses, groups a second apart, the
+// middle waves of quick, frail walkers (many coins, soon dead), and a last wave of armoured
+// machines 0.8 s apart that crowds the road.
 // Bosses: wave 10 kind 105, wave 20 class 31, wave 30 class 22.
 // Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
 // Quiet groups (classes that release nothing) give the defence a breather.
@@ -137,18 +140,18 @@ const Wave kWaves59[] = {
     { 7, 3, kind(0, D+1, 3),     5, kind(2, D+1, 2),     5, cls(20, 1, 3),       5, cls(18, D+1, 3)},
     { 8, 3, kind(1, D+2, 2),  5, cls(18, D+1, 2),     5, cls(18, D+1, 3),     3, cls(18, D+2, 2)},
     { 9, 3, kind(2, D+1, 2),     5, kind(0, D+1, 3),     3, kind(2, D+2, 2),  5, kind(2, D+1, 2)},
-    {10, 5, cls(18, D+2, 3),      3, cls(17, D+7, 2),  5, cls(18, D+2, 2),     5, kind(105, D+5, 15)},
-    {11, 3, cls(17, D+4, 2),  5, cls(18, D+2, 2),     5, cls(18, D+2, 3),      3, cls(17, D+5, 2)},
-    {12, 3, cls(18, D+2, 2),     5, cls(18, D+2, 3),      5, kind(2, D+2, 2),     5, cls(18, D+2, 2)},
-    {13, 3, cls(18, D+4, 3),    5, kind(12, D+2, 2),    5, cls(8, 1, 3),        5, cls(18, D+4, 3)},
-    {14, 3, cls(18, D+3, 2),     5, cls(18, D+2, 2),     5, kind(0, D+5, 3),    3, cls(17, D+6, 2)},
-    {15, 3, cls(18, D+5, 2),     5, cls(18, D+5, 3),     3, kind(0, D+14, 2),  5, cls(18, D+4, 2)},
-    {16, 3, kind(15, D+5, 3),    3, cls(17, D+22, 2),  5, cls(4, 4, 3),        5, cls(10, D+14, 3)},
-    {17, 3, cls(17, D+20, 2),  5, cls(14, D+7, 2),     5, cls(13, D+7, 2),     5, cls(13, D+5, 2)},
-    {18, 3, cls(13, D+3, 2),     5, cls(9, D+4, 3),      3, cls(17, D+11, 2),  5, cls(14, D+3, 2)},
-    {19, 3, cls(9, D+6, 3),      3, cls(17, D+16, 2),  5, cls(8, 3, 3),        5, cls(14, D+7, 2)},
-    {20, 5, cls(17, D+23, 2),  5, cls(13, D+8, 2),     5, cls(9, D+8, 3),      5, cls(31, D+5, 15)},
-    {30, 5, cls(13, D+5, 2),     3, cls(10, D+12, 2),  3, cls(19, D+20, 2),  5, cls(22, D+2, 10)},
+    {10, 2, cls(18, D+2, 1),  1, cls(17, D+7, 1),  1, cls(18, D+2, 1),  1, kind(105, D+1, 3)},
+    {11, 2, kind(17, D+4, 1),  1, kind(6, D+2, 1),  1, kind(16, D+2, 1),  1, kind(7, D+5, 1)},
+    {12, 2, kind(6, D+2, 1),  1, kind(16, D+2, 1),  1, kind(7, D+2, 1),  1, kind(17, D+2, 1)},
+    {13, 2, kind(16, D+4, 1),  1, kind(7, D+2, 1),  1, cls(8, 1, 1),  1, kind(6, D+4, 1)},
+    {14, 2, kind(7, D+3, 1),  1, kind(17, D+2, 1),  1, kind(6, D+5, 1),  1, kind(16, D+6, 1)},
+    {15, 2, kind(17, D+5, 1),  1, kind(6, D+5, 1),  1, kind(16, D+6, 1),  1, kind(7, D+4, 1)},
+    {16, 2, kind(6, D+1, 1),  1, kind(16, D+1, 1),  1, cls(4, 4, 1),  1, kind(17, D+1, 1)},
+    {17, 2, kind(16, D+1, 1),  1, kind(7, D+1, 1),  1, kind(17, D+1, 1),  1, kind(6, D+1, 1)},
+    {18, 2, kind(7, D+1, 1),  1, kind(17, D+1, 1),  1, kind(6, D+1, 1),  1, kind(16, D+1, 1)},
+    {19, 2, kind(17, D+1, 1),  1, kind(6, D+1, 1),  1, cls(8, 3, 1),  1, kind(7, D+1, 1)},
+    {20, 2, kind(14, D+1, 1),  1, kind(6, D+3, 1),  1, kind(7, D+3, 1),  1, cls(31, D, 3)},
+    {30, 2, kind(3, D+3, 0.8),  1, kind(3, D+3, 0.8),  1, kind(3, D+3, 0.8),  1, cls(22, D, 3)},
 };
 const MissionScript kMission59Script{59, true, kWaves59};
 
