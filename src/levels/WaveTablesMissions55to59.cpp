@@ -66,6 +66,9 @@ const MissionScript kMission56Script{56, true, kWaves56};
 
 // Mission 57 (small board): fast fliers, armoured machines, swarms (dense groups), heavy
 // walkers.
+// Paced: the first nine waves as they were, then short pauses, groups a second apart, the
+// middle waves of quick, frail walkers (many coins, soon dead), and a last wave of armoured
+// machines 0.8 s apart that crowds the road.
 // Bosses: wave 10 kind 108, wave 20 class 31, wave 30 kind 122.
 // Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
 // Quiet groups (classes that release nothing) give the defence a breather.
@@ -79,18 +82,18 @@ const Wave kWaves57[] = {
     { 7, 3, kind(7, D+3, 3),    5, cls(16, 1, 3),       5, kind(1, D+1, 3),     3, kind(29, D+3, 2)},
     { 8, 3, kind(6, D+4, 3),    5, kind(0, D+1, 3),    3, kind(2, D+2, 2),   5, cls(18, D+1, 2)},
     { 9, 3, kind(8, D+2, 3),    3, kind(2, D+1, 2),   5, kind(2, D+1, 2),     5, kind(7, D+3, 3)},
-    {10, 5, cls(18, D+6, 2),  5, cls(18, D+2, 2),     5, kind(25, D+6, 3),   5, kind(108, D+5, 8)},
-    {11, 3, cls(18, D+1, 2),     5, kind(20, D+6, 3),   5, kind(12, D+1, 3),    3, cls(17, D+3, 2)},
-    {12, 3, cls(5, D+6, 3),     5, cls(18, D+2, 3),     3, cls(17, D+5, 2),  5, kind(2, D+1, 2)},
-    {13, 3, cls(10, D+6, 3),    5, cls(16, 2, 3),       5, kind(9, D+3, 2),     5, kind(27, D+4, 3)},
-    {14, 3, cls(17, D+10, 2),  5, kind(25, D+13, 3),   3, cls(6, D+18, 2),   5, cls(10, D+6, 3)},
-    {15, 3, cls(15, D+4, 2),     3, cls(6, D+33, 2),   5, cls(11, D+4, 3),     5, kind(27, D+8, 3)},
-    {16, 3, cls(5, D+34, 2),   5, cls(12, 3, 3),       3, cls(17, D+25, 2),  3, cls(5, D+38, 2)},
-    {17, 3, cls(7, D+24, 2),   3, kind(1, D+24, 2),  5, kind(26, D+8, 2),    3, kind(20, D+34, 2)},
-    {18, 3, kind(10, D+10, 2), 5, cls(13, D+3, 2),     3, kind(20, D+17, 2), 5, kind(23, D+2, 3)},
-    {19, 3, kind(20, D+29, 2), 3, cls(7, D+22, 2),   5, cls(8, 2, 3),        3, kind(1, D+18, 2)},
-    {20, 5, kind(20, D+36, 2), 5, cls(9, D+7, 3),      3, cls(18, D+20, 2),  5, cls(31, D+6, 15)},
-    {30, 5, kind(29, D+22, 2), 5, cls(15, D+4, 2),     3, cls(5, D+29, 2),   5, kind(122, D+1, 15)},
+    {10, 2, cls(18, D+6, 2),  1, cls(18, D+2, 2),  1, kind(25, D+6, 2),  1, kind(108, D+1, 3)},
+    {11, 2, kind(6, D+1, 1),  1, kind(21, D+6, 1),  1, kind(20, D+1, 1),  1, kind(29, D+3, 1)},
+    {12, 2, kind(21, D+6, 1),  1, kind(20, D+2, 1),  1, kind(29, D+5, 1),  1, kind(6, D+1, 1)},
+    {13, 2, kind(20, D+6, 1),  1, cls(16, 2, 1),  1, kind(6, D+3, 1),  1, kind(21, D+4, 1)},
+    {14, 2, kind(29, D+6, 1),  1, kind(6, D+6, 1),  1, kind(21, D+6, 1),  1, kind(20, D+6, 1)},
+    {15, 2, kind(6, D+4, 1),  1, kind(21, D+6, 1),  1, kind(20, D+4, 1),  1, kind(29, D+6, 1)},
+    {16, 2, kind(21, D+1, 1),  1, cls(12, 3, 1),  1, kind(29, D+1, 1),  1, kind(6, D+1, 1)},
+    {17, 2, kind(20, D+1, 1),  1, kind(29, D+1, 1),  1, kind(6, D+1, 1),  1, kind(21, D+1, 1)},
+    {18, 2, kind(29, D+1, 1),  1, kind(6, D+1, 1),  1, kind(21, D+1, 1),  1, kind(20, D+1, 1)},
+    {19, 2, kind(6, D+1, 1),  1, kind(21, D+1, 1),  1, cls(8, 2, 1),  1, kind(29, D+1, 1)},
+    {20, 2, kind(23, D+1, 1),  1, kind(21, D+3, 1),  1, kind(29, D+3, 1),  1, cls(31, D, 3)},
+    {30, 2, kind(3, D+3, 0.8),  1, kind(3, D+3, 0.8),  1, kind(3, D+3, 0.8),  1, kind(122, D, 3)},
 };
 const MissionScript kMission57Script{57, true, kWaves57};
 
