@@ -8,6 +8,9 @@ namespace waves {
 namespace {
 
 // Mission 55 (small board, the shortest road): armoured machines, swarms (dense groups).
+// Paced: the first nine waves as they were, then short pauses, groups a second apart, the
+// middle waves of quick, frail walkers (many coins, soon dead), and a last wave of armoured
+// machines 0.8 s apart that crowds the road.
 // Bosses: wave 10 kind 106, wave 20 class 31, wave 30 kind 122.
 // Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
 const Wave kWaves55[] = {
@@ -20,18 +23,18 @@ const Wave kWaves55[] = {
     { 7, 3, kind(29, D+2, 2), 5, kind(1, D+1, 3),    3, cls(18, D+1, 2),   5, cls(18, D+1, 3)},
     { 8, 3, cls(18, D+1, 3),     3, kind(29, D+2, 2), 5, cls(18, D+1, 3),     3, kind(29, D+2, 2)},
     { 9, 3, cls(18, D+2, 2),   5, kind(24, D+1, 3),    3, kind(29, D+2, 2), 5, kind(2, D+1, 3)},
-    {10, 5, cls(18, D+2, 3),     5, cls(18, D+2, 3),      5, kind(1, D+1, 3),    5, kind(106, D+1, 15)},
-    {11, 3, cls(18, D+2, 3),     5, cls(18, D+1, 3),      3, kind(29, D+6, 2), 5, cls(18, D+1, 3)},
-    {12, 3, kind(10, D+1, 3),    3, cls(18, D+4, 2),  5, kind(12, D+1, 3),    3, cls(17, D+4, 2)},
-    {13, 3, kind(21, D+19, 2), 5, cls(9, D+3, 3),      5, kind(23, D+2, 3),    5, cls(10, D+5, 3)},
-    {14, 3, cls(9, D+3, 3),      3, kind(2, D+8, 2),  5, cls(10, D+4, 3),     3, cls(17, D+11, 2)},
-    {15, 3, kind(22, D+3, 3),    5, kind(23, D+2, 3),    3, kind(21, D+36, 2), 5, cls(10, D+8, 3)},
-    {16, 3, cls(9, D+5, 3),      3, kind(29, D+30, 2), 5, kind(13, D+5, 3),    3, kind(12, D+15, 2)},
-    {17, 3, cls(18, D+18, 2),  5, kind(15, D+2, 3),    3, kind(29, D+27, 2), 5, kind(22, D+4, 3)},
-    {18, 3, cls(9, D+2, 3),      3, kind(1, D+12, 2),  5, kind(23, D+2, 3),    3, cls(17, D+11, 2)},
-    {19, 3, cls(19, D+10, 2),   5, kind(28, D+2, 3),    5, cls(10, D+4, 3),     5, cls(10, D+6, 3)},
-    {20, 5, cls(9, D+5, 3),      3, kind(21, D+33, 2), 5, kind(22, D+4, 3),    5, cls(31, D+1, 15)},
-    {30, 5, cls(11, D+4, 3),     3, kind(21, D+32, 2), 5, kind(28, D+3, 3),    5, kind(122, D+1, 15)},
+    {10, 2, cls(18, D+2, 1),  1, cls(18, D+2, 1),  1, kind(1, D+1, 1),  1, kind(106, D+1, 3)},
+    {11, 2, kind(6, D+2, 1),  1, kind(21, D+1, 1),  1, kind(20, D+6, 1),  1, kind(29, D+1, 1)},
+    {12, 2, kind(21, D+1, 1),  1, kind(20, D+4, 1),  1, kind(29, D+1, 1),  1, kind(6, D+4, 1)},
+    {13, 2, kind(20, D+6, 1),  1, kind(29, D+3, 1),  1, kind(6, D+2, 1),  1, kind(21, D+5, 1)},
+    {14, 2, kind(29, D+3, 1),  1, kind(6, D+6, 1),  1, kind(21, D+4, 1),  1, kind(20, D+6, 1)},
+    {15, 2, kind(6, D+3, 1),  1, kind(21, D+2, 1),  1, kind(20, D+6, 1),  1, kind(29, D+6, 1)},
+    {16, 2, kind(21, D+1, 1),  1, kind(20, D+1, 1),  1, kind(29, D+1, 1),  1, kind(6, D+1, 1)},
+    {17, 2, kind(20, D+1, 1),  1, kind(29, D+1, 1),  1, kind(6, D+1, 1),  1, kind(21, D+1, 1)},
+    {18, 2, kind(29, D+1, 1),  1, kind(6, D+1, 1),  1, kind(21, D+1, 1),  1, kind(20, D+1, 1)},
+    {19, 2, kind(6, D+1, 1),  1, kind(21, D+1, 1),  1, kind(20, D+1, 1),  1, kind(29, D+1, 1)},
+    {20, 2, kind(23, D+1, 1),  1, kind(21, D+3, 1),  1, kind(29, D+3, 1),  1, cls(31, D, 3)},
+    {30, 0.8, kind(28, D, 0.8),  0.8, kind(3, D+3, 0.8),  0.8, kind(3, D+3, 0.8),  0.8, kind(122, D, 3)},
 };
 const MissionScript kMission55Script{55, true, kWaves55};
 
