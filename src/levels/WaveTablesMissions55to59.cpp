@@ -39,31 +39,34 @@ const Wave kWaves55[] = {
 const MissionScript kMission55Script{55, true, kWaves55};
 
 // Mission 56 (small board): swarms (dense groups), fast fliers.
+// Paced: short pauses and groups two seconds apart from wave 2 (a second from wave 5), the
+// middle waves of quick, frail walkers and heavy fliers (many coins, soon dead), and a last
+// wave of armoured crawlers 0.8 s apart that crowds the road.
 // Bosses: wave 10 kind 103, wave 20 kind 120, wave 30 kind 120.
 // Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
 // Quiet groups (classes that release nothing) give the defence a breather.
 const Wave kWaves56[] = {
     { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  5, kind(8, D+3, 3),  3, kind(1, D+2, 2)},
-    { 2, 3, kind(1, D+3, 2),     5, kind(6, D+6, 3),       3, kind(0, D+3, 2),     3, kind(2, D+3, 2)},
-    { 3, 3, kind(2, D+4, 2),     3, kind(1, D+5, 2),     3, kind(2, D+4, 2),     3, kind(1, D+4, 2)},
-    { 4, 3, kind(1, D+6, 2),     5, kind(8, D+7, 3),       3, kind(1, D+6, 2),     5, kind(8, D+6, 3)},
-    { 5, 3, kind(7, D+9, 3),     3, cls(18, D+5, 2),   5, kind(7, D+7, 3),     3, cls(18, D+6, 2)},
-    { 6, 3, kind(1, D+7, 2),   5, kind(6, D+14, 3),    3, cls(7, D+1, 0.8),   5, kind(7, D+10, 3)},
-    { 7, 3, kind(8, D+14, 3),    3, kind(1, D+10, 2),  5, cls(7, D+1, 0.8),       3, kind(0, D+8, 2)},
-    { 8, 3, kind(1, D+11, 2),  3, kind(29, D+15, 2), 3, cls(7, D+1, 0.8),  5, cls(6, D+16, 3)},
-    { 9, 3, kind(8, D+14, 3),    3, kind(21, D+17, 2), 5, cls(7, D+1, 0.8),    3, kind(21, D+20, 2)},
-    {10, 5, cls(17, D+15, 2),  5, cls(5, D+23, 3),     3, cls(17, D+15, 2),  5, kind(103, D+1, 10)},
-    {11, 3, cls(5, D+17, 3),     3, cls(17, D+9, 2),  5, cls(6, D+15, 3),     3, kind(21, D+18, 2)},
-    {12, 3, cls(18, D+12, 2),  5, cls(5, D+15, 3),     3, cls(7, D+1, 0.8), 3, kind(21, D+23, 2)},
-    {13, 3, cls(17, D+15, 2),  3, kind(21, D+32, 2), 5, cls(7, D+1, 0.8),       3, cls(17, D+18, 2)},
-    {14, 3, kind(29, D+22, 2), 3, cls(18, D+14, 2),  3, cls(18, D+12, 2),  3, cls(6, D+25, 2)},
-    {15, 3, kind(25, D+16, 3),   3, kind(21, D+25, 2), 3, cls(6, D+25, 2),   3, cls(19, D+15, 2)},
-    {16, 3, kind(21, D+44, 2), 5, cls(16, 3, 3),       3, cls(18, D+21, 2),  3, kind(21, D+41, 2)},
-    {17, 3, cls(5, D+25, 2),   3, cls(17, D+14, 2),  3, kind(25, D+20, 2), 3, kind(29, D+26, 2)},
-    {18, 3, kind(10, D+8, 2), 3, cls(17, D+9, 2),  3, kind(1, D+10, 2),  3, kind(20, D+14, 2)},
-    {19, 3, cls(5, D+20, 2),   3, cls(17, D+12, 2),  5, cls(16, 3, 3),       3, cls(18, D+14, 2)},
-    {20, 5, cls(19, D+17, 2),  3, cls(7, D+20, 2),   3, kind(21, D+34, 2), 5, kind(120, D+2, 10)},
-    {30, 5, kind(29, D+41, 2), 3, cls(6, D+36, 2),   3, cls(17, D+23, 2),  5, kind(120, D+2, 8)},
+    { 2, 3, kind(1, D+3, 2),  2, kind(6, D+6, 2),  2, kind(0, D+3, 2),  2, kind(2, D+3, 2)},
+    { 3, 3, kind(2, D+4, 2),  2, kind(1, D+5, 2),  2, kind(2, D+4, 2),  2, kind(1, D+4, 2)},
+    { 4, 3, kind(1, D+6, 2),  2, kind(8, D+7, 2),  2, kind(1, D+6, 2),  2, kind(8, D+6, 2)},
+    { 5, 3, kind(7, D+9, 1),  2, cls(18, D+5, 1),  2, kind(7, D+7, 1),  2, cls(18, D+6, 1)},
+    { 6, 3, kind(1, D+7, 1),  2, kind(6, D+14, 1),  2, cls(7, D+1, 0.8),  2, kind(7, D+10, 1)},
+    { 7, 3, kind(8, D+14, 1),  2, kind(1, D+10, 1),  2, cls(7, D+1, 0.8),  2, kind(0, D+8, 1)},
+    { 8, 3, kind(1, D+11, 1),  2, kind(29, D+15, 1),  2, cls(7, D+1, 0.8),  2, cls(6, D+16, 1)},
+    { 9, 3, kind(8, D+14, 1),  2, kind(21, D+17, 1),  2, cls(7, D+1, 0.8),  2, kind(21, D+20, 1)},
+    {10, 2, cls(17, D+15, 1),  1, cls(5, D+23, 1),  1, cls(17, D+15, 1),  1, kind(103, D, 3)},
+    {11, 2, kind(29, D+8, 1),  1, kind(27, D+8, 1),  1, kind(21, D+8, 1),  1, kind(24, D+8, 1)},
+    {12, 2, kind(27, D+8, 1),  1, kind(21, D+8, 1),  1, kind(24, D+1, 1),  1, kind(29, D+8, 1)},
+    {13, 2, kind(21, D+8, 1),  1, kind(24, D+8, 1),  1, kind(29, D+1, 1),  1, kind(27, D+8, 1)},
+    {14, 2, kind(24, D+8, 1),  1, kind(29, D+8, 1),  1, kind(27, D+8, 1),  1, kind(21, D+8, 1)},
+    {15, 2, kind(29, D+8, 1),  1, kind(27, D+8, 1),  1, kind(21, D+8, 1),  1, kind(24, D+8, 1)},
+    {16, 2, kind(27, D+1, 1),  1, cls(16, 3, 1),  1, kind(24, D+1, 1),  1, kind(29, D+1, 1)},
+    {17, 2, kind(21, D+1, 1),  1, kind(24, D+1, 1),  1, kind(29, D+1, 1),  1, kind(27, D+1, 1)},
+    {18, 2, kind(24, D+1, 1),  1, kind(29, D+1, 1),  1, kind(27, D+1, 1),  1, kind(21, D+1, 1)},
+    {19, 2, kind(29, D+1, 1),  1, kind(27, D+1, 1),  1, cls(16, 3, 1),  1, kind(24, D+1, 1)},
+    {20, 2, kind(23, D+1, 1),  1, kind(27, D+3, 1),  1, kind(24, D+3, 1),  1, kind(120, D, 3)},
+    {30, 2, kind(22, D+2, 0.8),  1, kind(22, D+2, 0.8),  1, kind(22, D+2, 0.8),  1, kind(120, D, 3)},
 };
 const MissionScript kMission56Script{56, true, kWaves56};
 
