@@ -104,31 +104,34 @@ const Wave kWaves57[] = {
 const MissionScript kMission57Script{57, true, kWaves57};
 
 // Mission 58 (small board): every family at random, armoured machines, fast fliers.
+// Paced: smaller groups in the opening waves, then short pauses, groups a second apart, the
+// middle waves of quick, frail fliers (many coins, soon dead), armoured machines with the
+// boss of wave 20, and a last wave of armoured machines 0.8 s apart that crowds the road.
 // Bosses: wave 10 kind 100, wave 20 class 30, wave 30 class 27.
 // Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
 // Quiet groups (classes that release nothing) give the defence a breather.
 const Wave kWaves58[] = {
     { 1, 0.8, kind(19, D, 0.8),    0.8, kind(19, D, 0.8),    0.8, kind(19, D, 0.8),    5, kind(3, D+1, 3)},
-    { 2, 3, kind(8, D+5, 3),       5, kind(3, D+3, 3),       5, kind(5, D+2, 3),       5, kind(8, D+4, 3)},
-    { 3, 3, kind(7, D+6, 3),       5, kind(4, D+3, 3),       5, kind(8, D+6, 3),       5, kind(2, D+4, 3)},
-    { 4, 3, kind(4, D+3, 3),       5, kind(2, D+5, 3),       5, kind(4, D+3, 3),       5, kind(7, D+9, 3)},
-    { 5, 3, kind(7, D+8, 3),     5, cls(2, D+4, 3),      5, cls(10, D+3, 3),     5, cls(6, D+10, 3)},
-    { 6, 3, kind(5, D+3, 3),     5, cls(10, D+3, 3),     5, cls(7, D+1, 0.8),    5, cls(2, D+5, 3)},
-    { 7, 3, cls(10, D+6, 3),     5, cls(6, D+20, 3),     5, cls(7, D+1, 0.8),       5, kind(7, D+18, 3)},
-    { 8, 3, kind(6, D+19, 3),    5, kind(2, D+9, 3),     5, cls(7, D+1, 0.8),    5, cls(6, D+15, 3)},
-    { 9, 3, cls(2, D+7, 3),      5, kind(4, D+5, 3),     5, cls(7, D+1, 0.8),     5, cls(2, D+9, 3)},
-    {10, 5, cls(9, D+7, 3),      3, cls(5, D+29, 2),   5, cls(1, D+14, 3),     5, kind(100, D+2, 10)},
-    {11, 3, cls(6, D+11, 3),     5, cls(2, D+7, 3),     5, kind(14, D+1, 3),    5, kind(18, D+11, 3)},
-    {12, 3, kind(17, D+13, 3),   5, kind(19, D+2, 3),    5, cls(7, D+1, 0.8),   5, cls(1, D+7, 3)},
-    {13, 3, cls(1, D+9, 3),     3, cls(6, D+24, 2),   5, cls(7, D+1, 0.8),       5, cls(10, D+8, 3)},
-    {14, 3, cls(5, D+18, 2),   5, cls(2, D+9, 3),     5, kind(13, D+4, 3),    3, cls(6, D+20, 2)},
-    {15, 3, cls(3, D+7, 3),     5, cls(11, D+3, 3),     3, cls(7, D+16, 2),   5, cls(3, D+7, 3)},
-    {16, 3, cls(9, D+7, 3),     3, cls(6, D+30, 2),   5, cls(8, 2, 3),        5, cls(9, D+5, 3)},
-    {17, 3, cls(6, D+24, 2),   5, cls(3, D+7, 3),     5, cls(9, D+4, 3),      5, cls(3, D+8, 3)},
-    {18, 3, kind(2, D+8, 2),  5, cls(2, D+6, 3),     3, cls(5, D+10, 2),   3, kind(6, D+12, 2)},
-    {19, 3, cls(9, D+4, 3),      3, cls(5, D+17, 2),   5, cls(16, 2, 3),       5, cls(11, D+2, 3)},
-    {20, 5, cls(5, D+31, 2),   3, cls(1, D+15, 2),   5, kind(14, D+4, 3),    5, cls(30, D+3, 15)},
-    {30, 5, cls(3, D+17, 2),   5, kind(13, D+9, 3),    3, cls(5, D+48, 2),   5, cls(27, D+6, 8)},
+    { 2, 3, kind(8, D+5, 3),  5, kind(3, D+3, 3),  5, kind(5, D+2, 3),  5, kind(8, D+4, 3)},
+    { 3, 3, kind(7, D+6, 3),  5, kind(4, D+3, 3),  5, kind(8, D+6, 3),  5, kind(2, D+4, 3)},
+    { 4, 3, kind(4, D+3, 3),  5, kind(2, D+5, 3),  5, kind(4, D+3, 3),  5, kind(7, D+6, 3)},
+    { 5, 3, kind(7, D+6, 3),  5, cls(2, D+4, 3),  5, cls(10, D+3, 3),  5, cls(6, D+6, 3)},
+    { 6, 3, kind(5, D+3, 3),  5, cls(10, D+3, 3),  5, cls(7, D+1, 0.8),  5, cls(2, D+5, 3)},
+    { 7, 3, cls(10, D+6, 3),  5, cls(6, D+6, 3),  5, cls(7, D+1, 0.8),  5, kind(7, D+6, 3)},
+    { 8, 3, kind(6, D+6, 3),  5, kind(2, D+6, 3),  5, cls(7, D+1, 0.8),  5, cls(6, D+6, 3)},
+    { 9, 3, cls(2, D+6, 3),  5, kind(4, D+5, 3),  5, cls(7, D+1, 0.8),  5, cls(2, D+6, 3)},
+    {10, 2, cls(9, D+6, 1),  1, cls(5, D+6, 1),  1, cls(1, D+6, 1),  1, kind(100, D+1, 3)},
+    {11, 2, kind(7, D+6, 1),  1, kind(6, D+6, 1),  1, kind(18, D+1, 1),  1, kind(17, D+6, 1)},
+    {12, 2, kind(6, D+6, 1),  1, kind(18, D+2, 1),  1, kind(17, D+1, 1),  1, kind(7, D+6, 1)},
+    {13, 2, kind(18, D+6, 1),  1, kind(17, D+6, 1),  1, kind(7, D+1, 1),  1, kind(6, D+6, 1)},
+    {14, 2, kind(17, D+6, 1),  1, kind(7, D+6, 1),  1, kind(6, D+4, 1),  1, kind(18, D+6, 1)},
+    {15, 2, kind(7, D+6, 1),  1, kind(6, D+3, 1),  1, kind(18, D+6, 1),  1, kind(17, D+6, 1)},
+    {16, 2, kind(6, D+2, 1),  1, kind(18, D+2, 1),  1, cls(8, 2, 1),  1, kind(7, D+2, 1)},
+    {17, 2, kind(18, D+2, 1),  1, kind(17, D+2, 1),  1, kind(7, D+2, 1),  1, kind(6, D+2, 1)},
+    {18, 2, kind(17, D+2, 1),  1, kind(7, D+2, 1),  1, kind(6, D+2, 1),  1, kind(18, D+2, 1)},
+    {19, 2, kind(7, D+2, 1),  1, kind(6, D+2, 1),  1, cls(16, 2, 1),  1, kind(17, D+2, 1)},
+    {20, 2, kind(14, D+1, 1),  1, kind(13, D+1, 1),  1, kind(17, D+3, 1),  1, cls(30, D, 3)},
+    {30, 2, kind(3, D+3, 0.8),  1, kind(3, D+3, 0.8),  1, kind(3, D+3, 0.8),  1, cls(27, D, 3)},
 };
 const MissionScript kMission58Script{58, true, kWaves58};
 
