@@ -8,6 +8,9 @@ namespace waves {
 namespace {
 
 // Mission 50 (small board): plain walkers and the board's own scouts, drones and crawlers.
+// Paced from wave 11 (the first ten waves are as they were): short pauses, groups a second
+// apart, the middle waves of quick, frail scouts, drones and fliers (many coins, soon dead),
+// and a last wave of armoured machines 0.8 s apart that crowds the road before its boss.
 // Bosses: wave 10 class 34, wave 20 kind 120.
 const Wave kWaves50[] = {
     { 1, 3, kind(2, 1, 1),       5, kind(12, 1, 1),      5, kind(11, 1, 1),      5, kind(1, 1, 1)},
@@ -20,16 +23,16 @@ const Wave kWaves50[] = {
     { 8, 3, cls(17, D+3, 1),     5, cls(17, D+3, 1),     5, cls(17, D+3, 1),     5, cls(17, D+3, 1)},
     { 9, 3, cls(18, D+2, 1),     5, cls(17, D+2, 1),     5, cls(18, D+2, 1),     5, cls(17, D+2, 1)},
     {10, 5, cls(18, D+3, 1),     5, cls(17, D+3, 2),     5, cls(18, D+3, 1),     5, cls(34, D+2, 12)},
-    {11, 3, cls(6, D+10, 3),     5, kind(24, D+4, 3),    5, cls(6, D+10, 3),     5, kind(24, D+3, 3)},
-    {12, 3, cls(18, D+7, 3),     5, cls(6, D+11, 3),     5, kind(24, D+3, 3),    5, kind(18, D+8, 3)},
-    {13, 3, cls(6, D+16, 3),     5, cls(18, D+8, 3),     5, cls(5, D+11, 3),     5, cls(17, D+7, 3)},
-    {14, 3, kind(24, D+5, 3),    5, cls(6, D+17, 3),     5, cls(17, D+7, 3),     5, kind(24, D+5, 3)},
-    {15, 3, cls(7, D+14, 3),     5, kind(24, D+4, 3),    5, cls(5, D+16, 3),     5, cls(19, D+9, 3)},
-    {16, 3, cls(18, D+9, 3),     5, cls(6, D+18, 3),     5, cls(17, D+8, 3),     5, cls(19, D+10, 3)},
-    {17, 3, cls(5, D+15, 3),     5, cls(17, D+8, 3),     5, kind(24, D+8, 3),    5, cls(19, D+11, 3)},
-    {18, 3, cls(17, D+5, 3),     5, cls(5, D+8, 3),      5, kind(24, D+3, 3),    5, kind(17, D+7, 3)},
-    {19, 3, cls(17, D+6, 3),     5, kind(24, D+4, 3),    5, cls(19, D+4, 3),     5, cls(18, D+6, 3)},
-    {20, 5, cls(17, D+7, 3),     3, kind(8, D+15, 2),  5, kind(1, D+10, 3),    5, kind(120, D+1, 10)},
+    {11, 2, kind(6, D+6, 1),  1, kind(21, D+4, 1),  1, kind(20, D+6, 1),  1, kind(29, D+3, 1)},
+    {12, 2, kind(21, D+6, 1),  1, kind(20, D+6, 1),  1, kind(29, D+3, 1),  1, kind(6, D+6, 1)},
+    {13, 2, kind(20, D+6, 1),  1, kind(29, D+6, 1),  1, kind(6, D+6, 1),  1, kind(21, D+6, 1)},
+    {14, 2, kind(29, D+5, 1),  1, kind(6, D+6, 1),  1, kind(21, D+6, 1),  1, kind(20, D+5, 1)},
+    {15, 2, kind(6, D+6, 1),  1, kind(21, D+4, 1),  1, kind(20, D+6, 1),  1, kind(29, D+6, 1)},
+    {16, 2, kind(21, D+4, 1),  1, kind(20, D+4, 1),  1, kind(29, D+4, 1),  1, kind(6, D+4, 1)},
+    {17, 2, kind(20, D+4, 1),  1, kind(29, D+4, 1),  1, kind(6, D+4, 1),  1, kind(21, D+4, 1)},
+    {18, 2, kind(29, D+2, 1),  1, kind(6, D+2, 1),  1, kind(21, D+2, 1),  1, kind(20, D+2, 1)},
+    {19, 2, kind(6, D+2, 1),  1, kind(21, D+2, 1),  1, kind(20, D+2, 1),  1, kind(29, D+2, 1)},
+    {20, 2, kind(3, D+4, 0.8),  1, kind(3, D+4, 0.8),  1, kind(3, D+4, 0.8),  1, kind(120, D, 3)},
 };
 const MissionScript kMission50Script{50, true, kWaves50};
 
