@@ -37,6 +37,9 @@ const Wave kWaves50[] = {
 const MissionScript kMission50Script{50, true, kWaves50};
 
 // Mission 51 (small board): swarms (dense groups), plain walkers.
+// Paced: short pauses from wave 10, groups a second apart from wave 11, the middle waves of
+// quick, frail drones and swarms (many coins, soon dead), and a last wave of armoured
+// machines 0.8 s apart that crowds the road before its boss.
 // Bosses: wave 10 kind 101, wave 20 class 34.
 const Wave kWaves51[] = {
     { 1, 3, kind(0, 1, 3),       3, kind(2, 1, 2),     5, kind(1, 1, 3),       3, kind(2, 1, 2)},
@@ -48,17 +51,17 @@ const Wave kWaves51[] = {
     { 7, 3, kind(2, D+1, 3),     3, kind(0, D+1, 2),   3, cls(18, D+1, 2),   3, kind(0, D+1, 2)},
     { 8, 3, kind(29, D+1, 2),  5, kind(24, D+1, 3),    3, kind(29, D+1, 2),  5, cls(18, D+1, 3)},
     { 9, 3, kind(24, D+1, 3),    3, kind(29, D+2, 2),  5, kind(24, D+1, 3),    3, kind(2, D+1, 2)},
-    {10, 5, cls(17, D+3, 2),   5, kind(24, D+2, 3),    3, cls(18, D+4, 2),  5, kind(101, D+2, 10)},
-    {11, 3, kind(0, D+3, 2),   3, cls(18, D+3, 2),   5, cls(18, D+2, 3),     3, kind(21, D+5, 2)},
-    {12, 3, cls(18, D+2, 2),   5, cls(18, D+3, 3),     3, cls(18, D+2, 2),   3, cls(18, D+2, 2)},
-    {13, 3, kind(24, D+3, 3),    3, kind(0, D+6, 2),  3, cls(18, D+6, 2),  3, cls(17, D+5, 2)},
-    {14, 3, kind(29, D+8, 2), 5, kind(10, D+5, 3),    3, kind(21, D+14, 2), 5, cls(17, D+6, 3)},
-    {15, 3, kind(24, D+6, 3),    3, cls(19, D+8, 2),   5, kind(24, D+6, 3),    3, cls(19, D+10, 2)},
-    {16, 3, cls(18, D+11, 2),  5, cls(18, D+13, 3),    3, kind(11, D+11, 2), 3, kind(10, D+11, 2)},
-    {17, 3, cls(17, D+14, 2),  3, cls(18, D+13, 2),  5, cls(18, D+14, 3),    3, kind(21, D+24, 2)},
-    {18, 3, cls(19, D+6, 2),   3, cls(19, D+6, 2),   3, cls(19, D+5, 2),   5, kind(24, D+3, 3)},
-    {19, 3, kind(0, D+5, 3),     3, cls(17, D+7, 2),   3, cls(17, D+6, 2),   3, kind(29, D+11, 2)},
-    {20, 5, kind(2, D+12, 2),  5, cls(18, D+9, 3),     3, cls(17, D+12, 2),  5, cls(34, D+3, 10)},
+    {10, 2, cls(17, D+3, 2),  1, kind(24, D+2, 2),  1, cls(18, D+4, 2),  1, kind(101, D+1, 3)},
+    {11, 2, kind(6, D+3, 1),  1, kind(21, D+3, 1),  1, kind(20, D+2, 1),  1, kind(29, D+5, 1)},
+    {12, 2, kind(21, D+2, 1),  1, kind(20, D+3, 1),  1, kind(29, D+2, 1),  1, kind(6, D+2, 1)},
+    {13, 2, kind(20, D+3, 1),  1, kind(29, D+6, 1),  1, kind(6, D+6, 1),  1, kind(21, D+5, 1)},
+    {14, 2, kind(29, D+6, 1),  1, kind(6, D+5, 1),  1, kind(21, D+6, 1),  1, kind(20, D+6, 1)},
+    {15, 2, kind(6, D+6, 1),  1, kind(21, D+6, 1),  1, kind(20, D+6, 1),  1, kind(29, D+6, 1)},
+    {16, 2, kind(21, D+4, 1),  1, kind(20, D+4, 1),  1, kind(29, D+4, 1),  1, kind(6, D+4, 1)},
+    {17, 2, kind(20, D+4, 1),  1, kind(29, D+4, 1),  1, kind(6, D+4, 1),  1, kind(21, D+4, 1)},
+    {18, 2, kind(29, D+2, 1),  1, kind(6, D+2, 1),  1, kind(21, D+2, 1),  1, kind(20, D+2, 1)},
+    {19, 2, kind(6, D+2, 1),  1, kind(21, D+2, 1),  1, kind(20, D+2, 1),  1, kind(29, D+2, 1)},
+    {20, 2, kind(3, D+4, 0.8),  1, kind(3, D+4, 0.8),  1, kind(3, D+4, 0.8),  1, cls(34, D, 3)},
 };
 const MissionScript kMission51Script{51, true, kWaves51};
 
