@@ -66,6 +66,9 @@ const Wave kWaves51[] = {
 const MissionScript kMission51Script{51, true, kWaves51};
 
 // Mission 52 (small board, short road): armoured machines, plain walkers.
+// Paced: short pauses from wave 10, groups a second apart from wave 11, the middle waves of
+// quick, frail scouts and drones (many coins, soon dead), and a last wave of armoured
+// machines 0.8 s apart that crowds the road before its boss.
 // Bosses: wave 10 kind 106, wave 20 kind 121.
 const Wave kWaves52[] = {
     { 1, 3, kind(2, 1, 3),       5, kind(1, 1, 3),       5, kind(1, 1, 3),       5, kind(0, 1, 3)},
@@ -77,17 +80,17 @@ const Wave kWaves52[] = {
     { 7, 3, cls(18, D+1, 3),     5, kind(24, D+1, 3),    5, kind(0, D+1, 3),     5, cls(18, D+1, 3)},
     { 8, 3, kind(2, D+1, 3),     5, kind(24, D+1, 3),    5, kind(0, D+1, 3),    5, kind(1, D+1, 3)},
     { 9, 3, kind(24, D+1, 3),    5, cls(18, D+1, 3),     5, kind(0, D+1, 3),     5, kind(1, D+1, 3)},
-    {10, 5, cls(18, D+1, 3),      5, kind(24, D+2, 3),    5, cls(18, D+1, 3),      5, kind(106, D+1, 15)},
-    {11, 3, kind(24, D+1, 3),    5, cls(18, D+1, 3),     5, kind(10, D+1, 3),    5, cls(18, D+1, 3)},
-    {12, 3, cls(18, D+1, 3),      5, cls(17, D+3, 3),     5, cls(18, D+1, 3),     5, cls(18, D+3, 3)},
-    {13, 3, cls(18, D+6, 3),    5, kind(22, D+1, 3),    5, cls(18, D+6, 3),    5, kind(23, D+1, 3)},
-    {14, 3, cls(9, D+2, 3),      5, kind(24, D+4, 3),    5, kind(22, D+1, 3),    5, cls(17, D+6, 3)},
-    {15, 3, kind(24, D+5, 3),    5, cls(9, D+3, 3),      5, cls(10, D+5, 3),     5, cls(11, D+2, 3)},
-    {16, 3, kind(22, D+2, 3),    5, cls(17, D+12, 3),    5, cls(11, D+2, 3),     5, cls(18, D+9, 3)},
-    {17, 3, kind(22, D+2, 3),    5, kind(3, D+7, 3),     5, cls(19, D+10, 3),    5, cls(11, D+2, 3)},
-    {18, 3, cls(10, D+3, 3),     5, kind(12, D+4, 3),    5, cls(11, D+1, 3),     5, kind(24, D+3, 3)},
-    {19, 3, kind(2, D+6, 3),     5, kind(13, D+2, 3),    5, cls(18, D+7, 3),     5, cls(10, D+3, 3)},
-    {20, 5, kind(22, D+2, 3),    3, kind(10, D+11, 2), 5, kind(22, D+3, 3),    5, kind(121, D+1, 15)},
+    {10, 2, cls(18, D+1, 2),  1, kind(24, D+2, 2),  1, cls(18, D+1, 2),  1, kind(106, 1, 3)},
+    {11, 2, kind(6, D+1, 1),  1, kind(21, D+1, 1),  1, kind(20, D+1, 1),  1, kind(29, D+1, 1)},
+    {12, 2, kind(21, D+1, 1),  1, kind(20, D+3, 1),  1, kind(29, D+1, 1),  1, kind(6, D+3, 1)},
+    {13, 2, kind(20, D+6, 1),  1, kind(29, D+1, 1),  1, kind(6, D+6, 1),  1, kind(21, D+1, 1)},
+    {14, 2, kind(29, D+2, 1),  1, kind(6, D+4, 1),  1, kind(21, D+1, 1),  1, kind(20, D+6, 1)},
+    {15, 2, kind(6, D+5, 1),  1, kind(21, D+3, 1),  1, kind(20, D+5, 1),  1, kind(29, D+2, 1)},
+    {16, 2, kind(21, D+4, 1),  1, kind(20, D+4, 1),  1, kind(29, D+4, 1),  1, kind(6, D+4, 1)},
+    {17, 2, kind(20, D+4, 1),  1, kind(29, D+4, 1),  1, kind(6, D+4, 1),  1, kind(21, D+4, 1)},
+    {18, 2, kind(29, D+2, 1),  1, kind(6, D+2, 1),  1, kind(21, D+2, 1),  1, kind(20, D+2, 1)},
+    {19, 2, kind(6, D+2, 1),  1, kind(21, D+2, 1),  1, kind(20, D+2, 1),  1, kind(29, D+2, 1)},
+    {20, 2, kind(3, D+3, 0.8),  1, kind(3, D+3, 0.8),  1, kind(3, D+2, 0.8),  1, kind(121, 0, 3)},
 };
 const MissionScript kMission52Script{52, true, kWaves52};
 
