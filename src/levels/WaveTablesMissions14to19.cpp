@@ -117,40 +117,44 @@ const Wave kWaves16[] = {
 };
 const MissionScript kMission16Script{16, false, kWaves16};
 
-// Mission 17 (volcanic rock, the longest road): armoured machines, heavy walkers, fast fliers,
-// swarms (dense groups).
-// Bosses: wave 10 kind 105, wave 20 class 30, wave 30 class 24.
+// Mission 17 (volcanic rock, the longest road): armoured machines and heavy walkers in the
+// opening waves, fast fliers through the middle ones, armoured machines again at the end.
+// Paced: short pauses and smaller groups two seconds apart in the opening waves, then groups
+// a second apart of quick, frail fliers (many coins, soon dead; the long road is crossed
+// fast), quick bosses, and the last five waves 0.8 s apart ending in a crowd of armoured
+// machines.
+// Bosses: wave 10 kind 107, wave 20 class 27, wave 30 class 24.
 const Wave kWaves17[] = {
     { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  3, kind(0, D+3, 2),  5, kind(3, D+2, 3)},
-    { 2, 3, kind(7, D+6, 3),       3, kind(1, D+4, 2),     5, kind(5, D+2, 3),       5, kind(9, D+2, 2)},
-    { 3, 3, kind(0, D+5, 2),     5, kind(3, D+4, 3),       5, kind(9, D+2, 2),       5, kind(7, D+8, 3)},
-    { 4, 3, kind(5, D+3, 3),       5, kind(9, D+3, 2),       5, kind(8, D+12, 3),      3, kind(1, D+7, 2)},
-    { 5, 3, kind(9, D+3, 2),     5, kind(8, D+12, 3),    3, kind(0, D+8, 2),   5, kind(4, D+3, 3)},
-    { 6, 3, kind(7, D+14, 3),    3, cls(18, D+11, 2),  5, kind(4, D+4, 3),     5, cls(14, D+3, 2)},
-    { 7, 3, cls(10, D+6, 3),     5, kind(5, D+4, 3),     5, cls(14, D+5, 2),     5, kind(3, D+8, 3)},
-    { 8, 3, kind(4, D+5, 3),     5, kind(3, D+8, 3),     3, kind(6, D+30, 2),  3, kind(2, D+14, 2)},
-    { 9, 3, kind(9, D+5, 2),     5, cls(6, D+21, 3),     3, kind(2, D+12, 2),  5, cls(10, D+7, 3)},
-    {10, 5, cls(5, D+37, 2),   5, cls(10, D+13, 3),    5, cls(10, D+10, 3),    5, kind(105, D+1, 15)},
-    {11, 3, cls(17, D+19, 2),  5, cls(10, D+8, 3),     5, cls(13, D+6, 2),     3, cls(5, D+28, 2)},
-    {12, 3, cls(10, D+10, 3),    5, cls(14, D+8, 2),     3, cls(5, D+35, 2),   3, cls(18, D+23, 2)},
-    {13, 3, cls(14, D+9, 2),     5, cls(10, D+11, 3),    3, kind(10, D+24, 2), 5, cls(10, D+12, 3)},
-    {14, 3, cls(5, D+39, 2),   5, cls(9, D+8, 3),      5, cls(10, D+11, 3),    5, cls(13, D+9, 2)},
-    {15, 3, kind(2, D+29, 2),  5, cls(11, D+6, 3),     5, cls(13, D+7, 2),     3, kind(16, D+46, 2)},
-    {16, 3, kind(14, D+7, 3),    5, cls(9, D+8, 3),      3, cls(5, D+47, 2),   3, kind(10, D+31, 2)},
-    {17, 3, cls(15, D+9, 2),     3, kind(17, D+47, 2), 3, cls(17, D+33, 2),  5, cls(11, D+9, 3)},
-    {18, 3, cls(5, D+26, 2),   3, cls(17, D+14, 2),  5, cls(9, D+6, 3),      5, kind(19, D+4, 2)},
-    {19, 3, cls(11, D+5, 3),     5, cls(10, D+8, 3),     5, cls(14, D+7, 2),     5, cls(9, D+6, 3)},
-    {20, 5, cls(9, D+9, 3),      5, cls(13, D+7, 2),     3, cls(7, D+36, 2),   5, cls(30, D+2, 15)},
-    {21, 3, cls(15, D+7, 2),     3, cls(5, D+40, 2),   3, cls(19, D+22, 2),  5, cls(9, D+8, 3)},
-    {22, 3, cls(5, D+34, 2),   3, kind(12, D+22, 2), 5, cls(10, D+13, 3),    5, cls(11, D+5, 3)},
-    {23, 3, cls(11, D+7, 3),     5, cls(11, D+5, 3),     5, cls(15, D+7, 2),     3, cls(7, D+40, 2)},
-    {24, 3, cls(10, D+14, 2),  5, cls(14, D+9, 2),     3, cls(5, D+40, 2),   3, cls(18, D+27, 2)},
-    {25, 3, kind(13, D+8, 3),    3, cls(6, D+53, 2),   5, kind(5, D+12, 3),     5, cls(11, D+7, 3)},
-    {26, 3, cls(6, D+53, 2),   3, cls(19, D+31, 2),  5, cls(9, D+10, 3),      5, kind(19, D+7, 2)},
-    {27, 3, cls(19, D+18, 2),  5, cls(9, D+8, 3),      5, cls(9, D+8, 3),      3, cls(7, D+27, 2)},
-    {28, 3, cls(10, D+10, 2),   5, cls(13, D+7, 2),     3, kind(5, D+10, 2),   3, cls(19, D+20, 2)},
-    {29, 3, cls(10, D+12, 2),   3, cls(5, D+38, 2),   5, cls(11, D+7, 3),     3, cls(10, D+10, 2)},
-    {30, 5, cls(7, D+47, 2),   3, cls(11, D+9, 2),   5, cls(11, D+8, 3),     5, cls(24, D+3, 10)},
+    { 2, 2, kind(7, D+4, 2),  2, kind(1, D+4, 2),  2, kind(5, D+2, 2),  2, kind(9, D+2, 2)},
+    { 3, 2, kind(0, D+4, 2),  2, kind(3, D+4, 2),  2, kind(9, D+2, 2),  2, kind(7, D+4, 2)},
+    { 4, 2, kind(5, D+3, 2),  2, kind(9, D+3, 2),  2, kind(8, D+4, 2),  2, kind(1, D+4, 2)},
+    { 5, 2, kind(9, D+3, 2),  2, kind(8, D+4, 2),  2, kind(0, D+4, 2),  2, kind(4, D+3, 2)},
+    { 6, 2, kind(7, D+4, 2),  2, cls(18, D+4, 2),  2, kind(4, D+4, 2),  2, cls(14, D+3, 2)},
+    { 7, 2, cls(10, D+4, 2),  2, kind(5, D+4, 2),  2, cls(14, D+4, 2),  2, kind(3, D+4, 2)},
+    { 8, 2, kind(4, D+4, 2),  2, kind(3, D+4, 2),  2, kind(6, D+4, 2),  2, kind(2, D+4, 2)},
+    { 9, 2, kind(9, D+4, 2),  2, cls(6, D+4, 2),  2, kind(2, D+4, 2),  2, cls(10, D+4, 2)},
+    {10, 2, kind(6, D+3, 1),  1, kind(16, D+3, 1),  1, kind(7, D+3, 1),  1, kind(107, 1, 3)},
+    {11, 2, kind(17, D+4, 1),  1, kind(6, D+4, 1),  1, kind(16, D+4, 1),  1, kind(7, D+4, 1)},
+    {12, 2, kind(6, D+4, 1),  1, kind(16, D+4, 1),  1, kind(7, D+4, 1),  1, kind(17, D+4, 1)},
+    {13, 2, kind(16, D+4, 1),  1, kind(7, D+4, 1),  1, kind(17, D+4, 1),  1, kind(6, D+4, 1)},
+    {14, 2, kind(7, D+4, 1),  1, kind(17, D+4, 1),  1, kind(6, D+4, 1),  1, kind(16, D+4, 1)},
+    {15, 2, kind(17, D+4, 1),  1, kind(6, D+4, 1),  1, kind(16, D+4, 1),  1, kind(7, D+4, 1)},
+    {16, 2, kind(6, D+4, 1),  1, kind(16, D+4, 1),  1, kind(7, D+4, 1),  1, kind(17, D+4, 1)},
+    {17, 2, kind(16, D+4, 1),  1, kind(7, D+4, 1),  1, kind(17, D+4, 1),  1, kind(6, D+4, 1)},
+    {18, 2, kind(7, D+4, 1),  1, kind(17, D+4, 1),  1, kind(6, D+4, 1),  1, kind(16, D+4, 1)},
+    {19, 2, kind(17, D+4, 1),  1, kind(6, D+4, 1),  1, kind(16, D+4, 1),  1, kind(7, D+4, 1)},
+    {20, 2, kind(13, D+2, 1),  1, kind(14, D+2, 1),  1, kind(17, D+3, 1),  1, cls(27, D, 3)},
+    {21, 2, kind(16, D+4, 1),  1, kind(7, D+4, 1),  1, kind(17, D+4, 1),  1, kind(6, D+4, 1)},
+    {22, 2, kind(7, D+4, 1),  1, kind(17, D+4, 1),  1, kind(6, D+4, 1),  1, kind(16, D+4, 1)},
+    {23, 2, kind(17, D+4, 1),  1, kind(6, D+4, 1),  1, kind(16, D+4, 1),  1, kind(7, D+4, 1)},
+    {24, 2, kind(6, D+4, 1),  1, kind(16, D+4, 1),  1, kind(7, D+4, 1),  1, kind(17, D+4, 1)},
+    {25, 2, kind(16, D+4, 1),  1, kind(7, D+4, 1),  1, kind(17, D+4, 1),  1, kind(6, D+4, 1)},
+    {26, 2, kind(6, D+2, 0.8),  0.8, kind(16, D+2, 0.8),  0.8, kind(3, D+2, 0.8),  0.8, kind(7, D+2, 0.8)},
+    {27, 2, kind(6, D+2, 0.8),  0.8, kind(16, D+2, 0.8),  0.8, kind(3, D+2, 0.8),  0.8, kind(7, D+2, 0.8)},
+    {28, 2, kind(6, D+2, 0.8),  0.8, kind(16, D+2, 0.8),  0.8, kind(3, D+2, 0.8),  0.8, kind(7, D+2, 0.8)},
+    {29, 2, kind(6, D+2, 0.8),  0.8, kind(16, D+2, 0.8),  0.8, kind(3, D+2, 0.8),  0.8, kind(7, D+2, 0.8)},
+    {30, 2, kind(3, D+3, 0.8),  0.8, kind(3, D+3, 0.8),  0.8, kind(3, D+3, 0.8),  0.8, cls(24, D, 3)},
 };
 const MissionScript kMission17Script{17, false, kWaves17};
 
