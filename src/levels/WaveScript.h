@@ -32,7 +32,9 @@
 // groups two seconds apart in waves 1-9, a second apart in waves 10-20 and 0.8 s from wave
 // 21, bosses 3 to 4 s apart, fewer walkers a wave from wave 5 or 10 on, and their last five
 // waves bring the crowds (about a minute a wave at normal speed, 25 or more walkers on the
-// road at once at the end).
+// road at once at the end). Others keep their opening waves, send quick, frail walkers
+// through the middle waves (the same coins for fewer hit points, soon dead) and crowd the
+// road in their last wave with slow armoured machines 0.8 s apart.
 namespace waves {
 
 // A base count: a constant, or the difficulty plus a constant.

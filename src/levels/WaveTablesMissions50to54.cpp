@@ -8,6 +8,9 @@ namespace waves {
 namespace {
 
 // Mission 50 (small board): plain walkers and the board's own scouts, drones and crawlers.
+// Paced from wave 11 (the first ten waves are as they were): short pauses, groups a second
+// apart, the middle waves of quick, frail scouts, drones and fliers (many coins, soon dead),
+// and a last wave of armoured machines 0.8 s apart that crowds the road before its boss.
 // Bosses: wave 10 class 34, wave 20 kind 120.
 const Wave kWaves50[] = {
     { 1, 3, kind(2, 1, 1),       5, kind(12, 1, 1),      5, kind(11, 1, 1),      5, kind(1, 1, 1)},
@@ -20,20 +23,23 @@ const Wave kWaves50[] = {
     { 8, 3, cls(17, D+3, 1),     5, cls(17, D+3, 1),     5, cls(17, D+3, 1),     5, cls(17, D+3, 1)},
     { 9, 3, cls(18, D+2, 1),     5, cls(17, D+2, 1),     5, cls(18, D+2, 1),     5, cls(17, D+2, 1)},
     {10, 5, cls(18, D+3, 1),     5, cls(17, D+3, 2),     5, cls(18, D+3, 1),     5, cls(34, D+2, 12)},
-    {11, 3, cls(6, D+10, 3),     5, kind(24, D+4, 3),    5, cls(6, D+10, 3),     5, kind(24, D+3, 3)},
-    {12, 3, cls(18, D+7, 3),     5, cls(6, D+11, 3),     5, kind(24, D+3, 3),    5, kind(18, D+8, 3)},
-    {13, 3, cls(6, D+16, 3),     5, cls(18, D+8, 3),     5, cls(5, D+11, 3),     5, cls(17, D+7, 3)},
-    {14, 3, kind(24, D+5, 3),    5, cls(6, D+17, 3),     5, cls(17, D+7, 3),     5, kind(24, D+5, 3)},
-    {15, 3, cls(7, D+14, 3),     5, kind(24, D+4, 3),    5, cls(5, D+16, 3),     5, cls(19, D+9, 3)},
-    {16, 3, cls(18, D+9, 3),     5, cls(6, D+18, 3),     5, cls(17, D+8, 3),     5, cls(19, D+10, 3)},
-    {17, 3, cls(5, D+15, 3),     5, cls(17, D+8, 3),     5, kind(24, D+8, 3),    5, cls(19, D+11, 3)},
-    {18, 3, cls(17, D+5, 3),     5, cls(5, D+8, 3),      5, kind(24, D+3, 3),    5, kind(17, D+7, 3)},
-    {19, 3, cls(17, D+6, 3),     5, kind(24, D+4, 3),    5, cls(19, D+4, 3),     5, cls(18, D+6, 3)},
-    {20, 5, cls(17, D+7, 3),     3, kind(8, D+15, 2),  5, kind(1, D+10, 3),    5, kind(120, D+1, 10)},
+    {11, 2, kind(6, D+6, 1),  1, kind(21, D+4, 1),  1, kind(20, D+6, 1),  1, kind(29, D+3, 1)},
+    {12, 2, kind(21, D+6, 1),  1, kind(20, D+6, 1),  1, kind(29, D+3, 1),  1, kind(6, D+6, 1)},
+    {13, 2, kind(20, D+6, 1),  1, kind(29, D+6, 1),  1, kind(6, D+6, 1),  1, kind(21, D+6, 1)},
+    {14, 2, kind(29, D+5, 1),  1, kind(6, D+6, 1),  1, kind(21, D+6, 1),  1, kind(20, D+5, 1)},
+    {15, 2, kind(6, D+6, 1),  1, kind(21, D+4, 1),  1, kind(20, D+6, 1),  1, kind(29, D+6, 1)},
+    {16, 2, kind(21, D+4, 1),  1, kind(20, D+4, 1),  1, kind(29, D+4, 1),  1, kind(6, D+4, 1)},
+    {17, 2, kind(20, D+4, 1),  1, kind(29, D+4, 1),  1, kind(6, D+4, 1),  1, kind(21, D+4, 1)},
+    {18, 2, kind(29, D+2, 1),  1, kind(6, D+2, 1),  1, kind(21, D+2, 1),  1, kind(20, D+2, 1)},
+    {19, 2, kind(6, D+2, 1),  1, kind(21, D+2, 1),  1, kind(20, D+2, 1),  1, kind(29, D+2, 1)},
+    {20, 2, kind(3, D+4, 0.8),  1, kind(3, D+4, 0.8),  1, kind(3, D+4, 0.8),  1, kind(120, D, 3)},
 };
 const MissionScript kMission50Script{50, true, kWaves50};
 
 // Mission 51 (small board): swarms (dense groups), plain walkers.
+// Paced: short pauses from wave 10, groups a second apart from wave 11, the middle waves of
+// quick, frail drones and swarms (many coins, soon dead), and a last wave of armoured
+// machines 0.8 s apart that crowds the road before its boss.
 // Bosses: wave 10 kind 101, wave 20 class 34.
 const Wave kWaves51[] = {
     { 1, 3, kind(0, 1, 3),       3, kind(2, 1, 2),     5, kind(1, 1, 3),       3, kind(2, 1, 2)},
@@ -45,21 +51,24 @@ const Wave kWaves51[] = {
     { 7, 3, kind(2, D+1, 3),     3, kind(0, D+1, 2),   3, cls(18, D+1, 2),   3, kind(0, D+1, 2)},
     { 8, 3, kind(29, D+1, 2),  5, kind(24, D+1, 3),    3, kind(29, D+1, 2),  5, cls(18, D+1, 3)},
     { 9, 3, kind(24, D+1, 3),    3, kind(29, D+2, 2),  5, kind(24, D+1, 3),    3, kind(2, D+1, 2)},
-    {10, 5, cls(17, D+3, 2),   5, kind(24, D+2, 3),    3, cls(18, D+4, 2),  5, kind(101, D+2, 10)},
-    {11, 3, kind(0, D+3, 2),   3, cls(18, D+3, 2),   5, cls(18, D+2, 3),     3, kind(21, D+5, 2)},
-    {12, 3, cls(18, D+2, 2),   5, cls(18, D+3, 3),     3, cls(18, D+2, 2),   3, cls(18, D+2, 2)},
-    {13, 3, kind(24, D+3, 3),    3, kind(0, D+6, 2),  3, cls(18, D+6, 2),  3, cls(17, D+5, 2)},
-    {14, 3, kind(29, D+8, 2), 5, kind(10, D+5, 3),    3, kind(21, D+14, 2), 5, cls(17, D+6, 3)},
-    {15, 3, kind(24, D+6, 3),    3, cls(19, D+8, 2),   5, kind(24, D+6, 3),    3, cls(19, D+10, 2)},
-    {16, 3, cls(18, D+11, 2),  5, cls(18, D+13, 3),    3, kind(11, D+11, 2), 3, kind(10, D+11, 2)},
-    {17, 3, cls(17, D+14, 2),  3, cls(18, D+13, 2),  5, cls(18, D+14, 3),    3, kind(21, D+24, 2)},
-    {18, 3, cls(19, D+6, 2),   3, cls(19, D+6, 2),   3, cls(19, D+5, 2),   5, kind(24, D+3, 3)},
-    {19, 3, kind(0, D+5, 3),     3, cls(17, D+7, 2),   3, cls(17, D+6, 2),   3, kind(29, D+11, 2)},
-    {20, 5, kind(2, D+12, 2),  5, cls(18, D+9, 3),     3, cls(17, D+12, 2),  5, cls(34, D+3, 10)},
+    {10, 2, cls(17, D+3, 2),  1, kind(24, D+2, 2),  1, cls(18, D+4, 2),  1, kind(101, D+1, 3)},
+    {11, 2, kind(6, D+3, 1),  1, kind(21, D+3, 1),  1, kind(20, D+2, 1),  1, kind(29, D+5, 1)},
+    {12, 2, kind(21, D+2, 1),  1, kind(20, D+3, 1),  1, kind(29, D+2, 1),  1, kind(6, D+2, 1)},
+    {13, 2, kind(20, D+3, 1),  1, kind(29, D+6, 1),  1, kind(6, D+6, 1),  1, kind(21, D+5, 1)},
+    {14, 2, kind(29, D+6, 1),  1, kind(6, D+5, 1),  1, kind(21, D+6, 1),  1, kind(20, D+6, 1)},
+    {15, 2, kind(6, D+6, 1),  1, kind(21, D+6, 1),  1, kind(20, D+6, 1),  1, kind(29, D+6, 1)},
+    {16, 2, kind(21, D+4, 1),  1, kind(20, D+4, 1),  1, kind(29, D+4, 1),  1, kind(6, D+4, 1)},
+    {17, 2, kind(20, D+4, 1),  1, kind(29, D+4, 1),  1, kind(6, D+4, 1),  1, kind(21, D+4, 1)},
+    {18, 2, kind(29, D+2, 1),  1, kind(6, D+2, 1),  1, kind(21, D+2, 1),  1, kind(20, D+2, 1)},
+    {19, 2, kind(6, D+2, 1),  1, kind(21, D+2, 1),  1, kind(20, D+2, 1),  1, kind(29, D+2, 1)},
+    {20, 2, kind(3, D+4, 0.8),  1, kind(3, D+4, 0.8),  1, kind(3, D+4, 0.8),  1, cls(34, D, 3)},
 };
 const MissionScript kMission51Script{51, true, kWaves51};
 
 // Mission 52 (small board, short road): armoured machines, plain walkers.
+// Paced: short pauses from wave 10, groups a second apart from wave 11, the middle waves of
+// quick, frail scouts and drones (many coins, soon dead), and a last wave of armoured
+// machines 0.8 s apart that crowds the road before its boss.
 // Bosses: wave 10 kind 106, wave 20 kind 121.
 const Wave kWaves52[] = {
     { 1, 3, kind(2, 1, 3),       5, kind(1, 1, 3),       5, kind(1, 1, 3),       5, kind(0, 1, 3)},
@@ -71,22 +80,26 @@ const Wave kWaves52[] = {
     { 7, 3, cls(18, D+1, 3),     5, kind(24, D+1, 3),    5, kind(0, D+1, 3),     5, cls(18, D+1, 3)},
     { 8, 3, kind(2, D+1, 3),     5, kind(24, D+1, 3),    5, kind(0, D+1, 3),    5, kind(1, D+1, 3)},
     { 9, 3, kind(24, D+1, 3),    5, cls(18, D+1, 3),     5, kind(0, D+1, 3),     5, kind(1, D+1, 3)},
-    {10, 5, cls(18, D+1, 3),      5, kind(24, D+2, 3),    5, cls(18, D+1, 3),      5, kind(106, D+1, 15)},
-    {11, 3, kind(24, D+1, 3),    5, cls(18, D+1, 3),     5, kind(10, D+1, 3),    5, cls(18, D+1, 3)},
-    {12, 3, cls(18, D+1, 3),      5, cls(17, D+3, 3),     5, cls(18, D+1, 3),     5, cls(18, D+3, 3)},
-    {13, 3, cls(18, D+6, 3),    5, kind(22, D+1, 3),    5, cls(18, D+6, 3),    5, kind(23, D+1, 3)},
-    {14, 3, cls(9, D+2, 3),      5, kind(24, D+4, 3),    5, kind(22, D+1, 3),    5, cls(17, D+6, 3)},
-    {15, 3, kind(24, D+5, 3),    5, cls(9, D+3, 3),      5, cls(10, D+5, 3),     5, cls(11, D+2, 3)},
-    {16, 3, kind(22, D+2, 3),    5, cls(17, D+12, 3),    5, cls(11, D+2, 3),     5, cls(18, D+9, 3)},
-    {17, 3, kind(22, D+2, 3),    5, kind(3, D+7, 3),     5, cls(19, D+10, 3),    5, cls(11, D+2, 3)},
-    {18, 3, cls(10, D+3, 3),     5, kind(12, D+4, 3),    5, cls(11, D+1, 3),     5, kind(24, D+3, 3)},
-    {19, 3, kind(2, D+6, 3),     5, kind(13, D+2, 3),    5, cls(18, D+7, 3),     5, cls(10, D+3, 3)},
-    {20, 5, kind(22, D+2, 3),    3, kind(10, D+11, 2), 5, kind(22, D+3, 3),    5, kind(121, D+1, 15)},
+    {10, 2, cls(18, D+1, 2),  1, kind(24, D+2, 2),  1, cls(18, D+1, 2),  1, kind(106, 1, 3)},
+    {11, 2, kind(6, D+1, 1),  1, kind(21, D+1, 1),  1, kind(20, D+1, 1),  1, kind(29, D+1, 1)},
+    {12, 2, kind(21, D+1, 1),  1, kind(20, D+3, 1),  1, kind(29, D+1, 1),  1, kind(6, D+3, 1)},
+    {13, 2, kind(20, D+6, 1),  1, kind(29, D+1, 1),  1, kind(6, D+6, 1),  1, kind(21, D+1, 1)},
+    {14, 2, kind(29, D+2, 1),  1, kind(6, D+4, 1),  1, kind(21, D+1, 1),  1, kind(20, D+6, 1)},
+    {15, 2, kind(6, D+5, 1),  1, kind(21, D+3, 1),  1, kind(20, D+5, 1),  1, kind(29, D+2, 1)},
+    {16, 2, kind(21, D+4, 1),  1, kind(20, D+4, 1),  1, kind(29, D+4, 1),  1, kind(6, D+4, 1)},
+    {17, 2, kind(20, D+4, 1),  1, kind(29, D+4, 1),  1, kind(6, D+4, 1),  1, kind(21, D+4, 1)},
+    {18, 2, kind(29, D+2, 1),  1, kind(6, D+2, 1),  1, kind(21, D+2, 1),  1, kind(20, D+2, 1)},
+    {19, 2, kind(6, D+2, 1),  1, kind(21, D+2, 1),  1, kind(20, D+2, 1),  1, kind(29, D+2, 1)},
+    {20, 2, kind(3, D+3, 0.8),  1, kind(3, D+3, 0.8),  1, kind(3, D+2, 0.8),  1, kind(121, 0, 3)},
 };
 const MissionScript kMission52Script{52, true, kWaves52};
 
-// Mission 53 (small board, short road): armoured machines, heavy walkers.
-// Bosses: wave 10 kind 106, wave 20 class 30, wave 30 kind 121.
+// Mission 53 (small board, short road): plain walkers, then swarms of quick fliers and
+// drones, and a crowd of slow armoured machines at the end.
+// Paced: the first nine waves as they were, then short pauses, groups a second apart, the
+// middle waves of quick, frail walkers (many coins, soon dead), and a last wave of armoured
+// machines 0.8 s apart that crowds the road.
+// Bosses: wave 10 kind 106, wave 20 class 30, wave 30 kind 120.
 // Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
 const Wave kWaves53[] = {
     { 1, 3, kind(2, 1, 2),       5, kind(2, 1, 3),       5, kind(2, 1, 2),       5, kind(1, 1, 3)},
@@ -98,22 +111,25 @@ const Wave kWaves53[] = {
     { 7, 3, cls(18, D+2, 2),     5, cls(18, D+2, 3),     5, cls(18, D+2, 2),     5, cls(18, D+2, 3)},
     { 8, 3, cls(18, D+2, 3),     5, kind(2, D+2, 2),    5, kind(1, D+2, 3),     5, kind(1, D+2, 3)},
     { 9, 3, cls(18, D+2, 2),     5, kind(0, D+2, 3),    5, cls(18, D+2, 3),     5, kind(0, D+2, 3)},
-    {10, 5, cls(18, D+2, 3),     5, kind(2, D+1, 2),    5, cls(18, D+1, 3),      5, kind(106, D+4, 15)},
-    {11, 3, kind(2, D+3, 2),    5, kind(1, D+3, 3),    5, kind(2, D+3, 2),    5, kind(1, D+3, 3)},
-    {12, 3, kind(0, D+3, 3),    5, kind(12, D+3, 2),    5, cls(18, D+3, 3),     5, kind(2, D+3, 2)},
-    {13, 3, kind(12, D+3, 2),    5, cls(18, D+4, 3),      5, kind(2, D+4, 2),    5, cls(18, D+4, 3)},
-    {14, 3, kind(1, D+3, 3),    5, cls(18, D+6, 2),     5, kind(0, D+4, 3),    5, kind(12, D+4, 2)},
-    {15, 3, cls(19, D+4, 2),     5, cls(18, D+11, 3),     5, kind(2, D+7, 2),    5, kind(10, D+6, 3)},
-    {16, 3, kind(24, D+4, 3),    5, cls(18, D+5, 2),     5, cls(18, D+7, 3),      5, cls(19, D+4, 2)},
-    {17, 3, kind(2, D+7, 2),    5, cls(18, D+9, 3),     5, cls(19, D+5, 2),     5, kind(1, D+5, 3)},
-    {18, 3, kind(24, D+2, 3),    5, kind(24, D+2, 3),    5, kind(0, D+2, 3),    5, kind(2, D+2, 2)},
-    {19, 3, cls(19, D+2, 2),     5, cls(19, D+2, 3),     5, cls(19, D+2, 2),     5, kind(11, D+2, 3)},
-    {20, 5, kind(23, D+1, 3),    5, cls(15, D+2, 2),     5, cls(11, D+1, 3),     5, cls(30, D+2, 15)},
-    {30, 5, cls(9, D+2, 3),      5, cls(14, D+2, 2),     3, kind(3, D+5, 2),   5, kind(121, D+1, 15)},
+    {10, 2, cls(18, D+2, 1),  1, kind(2, D+1, 1),  1, cls(18, D+1, 1),  1, kind(106, D+1, 3)},
+    {11, 2, kind(21, D+3, 1),  1, kind(20, D+3, 1),  1, kind(29, D+3, 1),  1, kind(6, D+3, 1)},
+    {12, 2, kind(20, D+3, 1),  1, kind(21, D+3, 1),  1, kind(6, D+3, 1),  1, kind(29, D+3, 1)},
+    {13, 2, kind(29, D+3, 1),  1, kind(6, D+4, 1),  1, kind(21, D+4, 1),  1, kind(20, D+4, 1)},
+    {14, 2, kind(6, D+3, 1),  1, kind(29, D+6, 1),  1, kind(20, D+4, 1),  1, kind(21, D+4, 1)},
+    {15, 2, kind(21, D+4, 1),  1, kind(20, D+11, 1),  1, kind(29, D+7, 1),  1, kind(6, D+6, 1)},
+    {16, 2, kind(20, D+1, 1),  1, kind(21, D+1, 1),  1, kind(6, D+1, 1),  1, kind(29, D+1, 1)},
+    {17, 2, kind(29, D+1, 1),  1, kind(6, D+1, 1),  1, kind(21, D+1, 1),  1, kind(20, D+1, 1)},
+    {18, 2, kind(6, D+1, 1),  1, kind(20, D+1, 1),  1, kind(29, D+1, 1),  1, kind(21, D+1, 1)},
+    {19, 2, kind(21, D+1, 1),  1, kind(29, D+1, 1),  1, kind(20, D+1, 1),  1, kind(6, D+1, 1)},
+    {20, 2, kind(23, D+1, 1),  1, kind(6, D+3, 1),  1, kind(29, D+3, 1),  1, cls(30, D, 3)},
+    {30, 2, kind(3, D+2, 0.8),  1, kind(3, D+2, 0.8),  1, kind(3, D+2, 0.8),  1, kind(120, D, 3)},
 };
 const MissionScript kMission53Script{53, true, kWaves53};
 
 // Mission 54 (small board): fast fliers, swarms (dense groups).
+// Paced: the first nine waves as they were, then short pauses, groups a second apart, the
+// middle waves of quick, frail walkers (many coins, soon dead), and a last wave of armoured
+// machines 0.8 s apart that crowds the road.
 // Bosses: wave 10 kind 109, wave 20 class 27, wave 30 kind 120.
 // Waves 21 to 29 play waves 11 to 19 again, with the counts of their own wave.
 // Quiet groups (classes that release nothing) give the defence a breather.
@@ -127,18 +143,18 @@ const Wave kWaves54[] = {
     { 7, 3, kind(2, D+1, 2),   5, cls(20, 1, 3),       3, kind(1, D+2, 2),  5, kind(20, D+2, 3)},
     { 8, 3, cls(6, D+2, 3),     3, cls(18, D+1, 2),   5, kind(25, D+2, 3),    3, kind(0, D+1, 2)},
     { 9, 3, kind(21, D+2, 2), 5, kind(25, D+2, 3),   3, cls(18, D+2, 2),   5, kind(7, D+2, 3)},
-    {10, 5, cls(6, D+4, 3),     3, cls(17, D+2, 2),  5, cls(6, D+4, 3),     5, kind(109, D+2, 8)},
-    {11, 3, cls(18, D+3, 2),   5, cls(5, D+6, 3),     3, cls(18, D+4, 2),  5, kind(27, D+1, 3)},
-    {12, 3, cls(5, D+7, 3),     3, kind(21, D+8, 2), 5, kind(8, D+5, 3),    3, kind(21, D+9, 2)},
-    {13, 3, cls(18, D+5, 2),  5, cls(12, 1, 3),       3, cls(17, D+6, 2),  3, kind(20, D+10, 2)},
-    {14, 3, kind(17, D+14, 2), 3, kind(21, D+17, 2), 5, cls(5, D+11, 3),     5, kind(7, D+13, 3)},
-    {15, 3, cls(19, D+7, 2),  5, cls(7, D+10, 3),     3, kind(7, D+14, 2),  3, cls(5, D+15, 2)},
-    {16, 3, cls(7, D+16, 2),   5, cls(4, 2, 3),        3, cls(6, D+23, 2),   3, cls(18, D+14, 2)},
-    {17, 3, cls(17, D+10, 2),  3, cls(6, D+16, 2),   3, cls(6, D+18, 2),   5, kind(18, D+13, 3)},
-    {18, 3, kind(20, D+9, 2), 3, kind(29, D+8, 2), 3, cls(5, D+8, 2),   3, cls(17, D+6, 2)},
-    {19, 3, cls(17, D+9, 2),  5, cls(4, 2, 3),        3, cls(18, D+8, 2),  3, cls(7, D+13, 2)},
-    {20, 5, kind(27, D+6, 3),    3, cls(19, D+15, 2),  3, kind(20, D+25, 2), 5, cls(27, D+7, 8)},
-    {30, 5, kind(20, D+20, 2), 3, cls(6, D+22, 2),   3, cls(6, D+26, 2),   5, kind(120, D+1, 8)},
+    {10, 2, cls(6, D+4, 1),  1, cls(17, D+2, 1),  1, cls(6, D+4, 1),  1, kind(109, D+1, 3)},
+    {11, 2, kind(6, D+3, 1),  1, kind(21, D+6, 1),  1, kind(20, D+4, 1),  1, kind(29, D+1, 1)},
+    {12, 2, kind(21, D+6, 1),  1, kind(20, D+6, 1),  1, kind(29, D+5, 1),  1, kind(6, D+6, 1)},
+    {13, 2, kind(20, D+5, 1),  1, cls(12, 1, 1),  1, kind(6, D+6, 1),  1, kind(21, D+6, 1)},
+    {14, 2, kind(29, D+6, 1),  1, kind(6, D+6, 1),  1, kind(21, D+6, 1),  1, kind(20, D+6, 1)},
+    {15, 2, kind(6, D+6, 1),  1, kind(21, D+6, 1),  1, kind(20, D+6, 1),  1, kind(29, D+6, 1)},
+    {16, 2, kind(21, D+1, 1),  1, cls(4, 2, 1),  1, kind(29, D+1, 1),  1, kind(6, D+1, 1)},
+    {17, 2, kind(20, D+1, 1),  1, kind(29, D+1, 1),  1, kind(6, D+1, 1),  1, kind(21, D+1, 1)},
+    {18, 2, kind(29, D+1, 1),  1, kind(6, D+1, 1),  1, kind(21, D+1, 1),  1, kind(20, D+1, 1)},
+    {19, 2, kind(6, D+1, 1),  1, cls(4, 2, 1),  1, kind(20, D+1, 1),  1, kind(29, D+1, 1)},
+    {20, 2, kind(23, D+1, 1),  1, kind(21, D+3, 1),  1, kind(29, D+3, 1),  1, cls(27, D, 3)},
+    {30, 2, kind(3, D+2, 0.8),  1, kind(3, D+2, 0.8),  1, kind(3, D+2, 0.8),  1, kind(120, D, 3)},
 };
 const MissionScript kMission54Script{54, true, kWaves54};
 
