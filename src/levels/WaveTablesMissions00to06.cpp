@@ -34,28 +34,30 @@ const Wave kWaves0[] = {
 const MissionScript kMission0Script{0, true, kWaves0};
 
 // Mission 1 (autumn forest): plain walkers, fast fliers.
+// Paced: short pauses, groups 0.8 s apart from wave 10, a few walkers a group, and a crowd
+// in the last five waves with slow armoured walkers (kind 3) among the plain ones.
 // Bosses: wave 10 kind 101, wave 20 class 27.
 const Wave kWaves1[] = {
-    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  5, kind(0, 1, 3),  5, kind(1, 1, 3)},
-    { 2, 3, kind(2, 2, 3),       5, kind(6, 4, 3),       5, kind(2, 2, 3),       5, kind(7, 2, 3)},
-    { 3, 3, kind(8, 4, 3),       5, kind(0, 2, 3),       5, kind(6, 5, 3),       5, kind(1, 3, 3)},
-    { 4, 3, kind(2, 3, 3),       5, kind(7, 4, 3),       5, kind(1, 3, 3),       5, kind(6, 6, 3)},
-    { 5, 3, kind(0, D+3, 3),     5, cls(18, D+3, 3),     5, kind(7, D+4, 3),     5, cls(18, D+2, 3)},
-    { 6, 3, kind(2, D+4, 3),     5, kind(8, D+6, 3),     5, kind(2, D+3, 3),     5, kind(7, D+6, 3)},
-    { 7, 3, kind(0, D+3, 3),     5, cls(18, D+4, 3),     5, kind(6, D+10, 3),    5, kind(1, D+6, 3)},
-    { 8, 3, kind(2, D+5, 3),     5, kind(6, D+12, 3),    5, kind(0, D+4, 3),     5, kind(7, D+7, 3)},
-    { 9, 3, cls(18, D+6, 3),     5, cls(18, D+5, 3),     5, kind(8, D+7, 3),     5, kind(2, D+5, 3)},
-    {10, 5, cls(17, D+8, 3),     5, cls(5, D+14, 3),     5, cls(17, D+9, 3),     5, kind(101, D+1, 10)},
-    {11, 3, kind(8, D+9, 3),     5, cls(17, D+6, 3),     5, cls(18, D+8, 3),     5, cls(18, D+7, 3)},
-    {12, 3, cls(17, D+8, 3),     5, cls(18, D+7, 3),     5, cls(18, D+9, 3),     5, cls(5, D+11, 3)},
-    {13, 3, kind(2, D+8, 3),     5, cls(18, D+8, 3),     5, cls(6, D+13, 3),     5, cls(18, D+7, 3)},
-    {14, 3, cls(18, D+10, 3),    5, kind(7, D+16, 3),    5, cls(17, D+11, 3),    5, cls(5, D+15, 3)},
-    {15, 3, cls(5, D+16, 3),     5, cls(17, D+8, 3),     5, cls(19, D+11, 3),    5, cls(17, D+10, 3)},
-    {16, 3, kind(11, D+9, 3),    5, kind(8, D+17, 3),    5, cls(19, D+10, 3),    5, cls(18, D+9, 3)},
-    {17, 3, cls(5, D+18, 3),     5, cls(18, D+11, 3),    5, cls(7, D+18, 3),     5, kind(2, D+10, 3)},
-    {18, 3, cls(19, D+6, 3),     5, kind(17, D+10, 3),   5, cls(17, D+6, 3),     5, cls(5, D+8, 3)},
-    {19, 3, cls(7, D+8, 3),      5, kind(2, D+7, 3),     5, cls(5, D+9, 3),      5, cls(19, D+6, 3)},
-    {20, 5, cls(18, D+12, 2),  3, cls(7, D+16, 2),   3, cls(17, D+11, 2),  5, cls(27, D+2, 8)},
+    { 1, 0.8,  kind(19, D, 0.8),  0.8,  kind(19, D, 0.8),  2,  kind(0, 1, 2),  2,  kind(1, 1, 2)},
+    { 2, 2,  kind(2, 2, 2),  2,  kind(6, 4, 2),  2,  kind(2, 2, 2),  2,  kind(7, 2, 2)},
+    { 3, 2,  kind(8, 4, 2),  2,  kind(0, 2, 2),  2,  kind(6, 4, 2),  2,  kind(1, 3, 2)},
+    { 4, 2,  kind(2, 3, 2),  2,  kind(7, 4, 2),  2,  kind(1, 3, 2),  2,  kind(6, 4, 2)},
+    { 5, 2,  kind(0, D+3, 2),  2,  cls(18, D+3, 2),  2,  kind(7, D+4, 2),  2,  cls(18, D+2, 2)},
+    { 6, 2,  kind(2, D+4, 2),  2,  kind(8, D+4, 2),  2,  kind(2, D+3, 2),  2,  kind(7, D+4, 2)},
+    { 7, 2,  kind(0, D+3, 2),  2,  cls(18, D+4, 2),  2,  kind(6, D+4, 2),  2,  kind(1, D+4, 2)},
+    { 8, 2,  kind(2, D+4, 2),  2,  kind(6, D+4, 2),  2,  kind(0, D+4, 2),  2,  kind(7, D+4, 2)},
+    { 9, 2,  cls(18, D+4, 2),  2,  cls(18, D+4, 2),  2,  kind(8, D+4, 2),  2,  kind(2, D+4, 2)},
+    {10, 2,  cls(17, D+4, 0.8),  1,  cls(5, D+4, 0.8),  1,  cls(17, D+4, 0.8),  1,  kind(101, D+1, 4)},
+    {11, 2,  kind(8, D+4, 0.8),  1,  cls(17, D+4, 0.8),  1,  cls(18, D+4, 0.8),  1,  cls(18, D+4, 0.8)},
+    {12, 2,  cls(17, D+4, 0.8),  1,  cls(18, D+4, 0.8),  1,  cls(18, D+4, 0.8),  1,  cls(5, D+4, 0.8)},
+    {13, 2,  kind(2, D+4, 0.8),  1,  cls(18, D+4, 0.8),  1,  cls(6, D+4, 0.8),  1,  cls(18, D+4, 0.8)},
+    {14, 2,  cls(18, D+4, 0.8),  1,  kind(7, D+4, 0.8),  1,  cls(17, D+4, 0.8),  1,  cls(5, D+4, 0.8)},
+    {15, 2,  cls(5, D+4, 0.8),  1,  cls(17, D+4, 0.8),  1,  cls(19, D+4, 0.8),  1,  cls(17, D+4, 0.8)},
+    {16, 2,  cls(18, D+8, 0.8),  0.8,  kind(3, D+8, 0.8),  0.8,  cls(17, D+8, 0.8),  0.8,  cls(18, D+8, 0.8)},
+    {17, 2,  cls(17, D+8, 0.8),  0.8,  kind(3, D+8, 0.8),  0.8,  cls(18, D+8, 0.8),  0.8,  cls(18, D+8, 0.8)},
+    {18, 2,  cls(18, D+4, 0.8),  0.8,  kind(3, D+4, 0.8),  0.8,  cls(17, D+4, 0.8),  0.8,  cls(18, D+4, 0.8)},
+    {19, 2,  cls(18, D+4, 0.8),  0.8,  cls(17, D+4, 0.8),  0.8,  kind(3, D+4, 0.8),  0.8,  cls(18, D+4, 0.8)},
+    {20, 2,  cls(18, D+5, 0.8),  0.8,  kind(3, D+5, 0.8),  0.8,  cls(17, D+5, 0.8),  0.8,  cls(27, D+1, 4)},
 };
 const MissionScript kMission1Script{1, true, kWaves1};
 
