@@ -62,28 +62,31 @@ const Wave kWaves1[] = {
 const MissionScript kMission1Script{1, true, kWaves1};
 
 // Mission 2 (desert, long road): fast fliers, plain walkers.
+// Paced: short pauses, groups 0.8 s apart from wave 10, a few walkers a group, and a crowd
+// in the last five waves with slow armoured walkers (kind 3) among the plain ones; the last
+// bosses come 8 s apart.
 // Bosses: wave 10 kind 107, wave 20 class 34.
 const Wave kWaves2[] = {
-    { 1, 0.8, kind(19, D, 0.8),  0.8, kind(19, D, 0.8),  5, kind(1, D+2, 3),  5, kind(8, D+2, 3)},
-    { 2, 3, kind(6, D+3, 3),       5, kind(2, D+2, 3),       5, kind(6, D+4, 3),       5, kind(0, D+2, 3)},
-    { 3, 3, kind(2, D+3, 3),       5, kind(8, D+3, 3),       5, kind(7, D+4, 3),       5, kind(8, D+4, 3)},
-    { 4, 3, kind(8, D+4, 3),       5, kind(8, D+4, 3),       5, kind(7, D+4, 3),       5, kind(2, D+4, 3)},
-    { 5, 3, kind(1, D+3, 3),     5, kind(6, D+7, 3),     5, kind(2, D+3, 3),     5, kind(6, D+8, 3)},
-    { 6, 3, kind(6, D+9, 3),     5, kind(2, D+4, 3),     5, cls(7, D+1, 0.8),     5, kind(2, D+4, 3)},
-    { 7, 3, cls(18, D+5, 3),     5, kind(8, D+7, 3),     5, cls(7, D+1, 0.8),     5, kind(8, D+7, 3)},
-    { 8, 3, cls(6, D+10, 3),     5, cls(6, D+10, 3),     5, cls(7, D+1, 0.8),    5, cls(18, D+6, 3)},
-    { 9, 3, kind(8, D+9, 3),     5, cls(6, D+11, 3),     5, cls(7, D+1, 0.8),     5, cls(6, D+8, 3)},
-    {10, 5, cls(5, D+13, 3),     5, cls(17, D+9, 3),     5, cls(5, D+13, 3),     5, kind(107, D+1, 8)},
-    {11, 3, cls(18, D+8, 3),     5, cls(5, D+13, 3),     5, kind(2, D+7, 3),     5, cls(6, D+13, 3)},
-    {12, 3, cls(6, D+14, 3),     5, cls(17, D+8, 3),     5, cls(7, D+1, 0.8),     5, cls(17, D+7, 3)},
-    {13, 3, kind(10, D+9, 3),    5, cls(5, D+14, 3),     5, cls(7, D+1, 0.8),    5, kind(17, D+16, 3)},
-    {14, 3, cls(5, D+18, 3),     5, cls(17, D+9, 3),     5, cls(6, D+18, 3),     5, cls(18, D+9, 3)},
-    {15, 3, cls(19, D+9, 3),     5, cls(5, D+18, 3),     5, cls(18, D+9, 3),     5, cls(6, D+22, 3)},
-    {16, 3, cls(7, D+16, 3),     5, cls(5, D+18, 3),     5, cls(5, D+21, 3),     5, cls(18, D+10, 3)},
-    {17, 3, cls(17, D+14, 3),    5, cls(5, D+21, 3),     5, cls(5, D+17, 3),     5, kind(7, D+19, 3)},
-    {18, 3, cls(5, D+9, 3),      5, kind(18, D+7, 3),    3, cls(5, D+12, 2),   5, cls(19, D+6, 3)},
-    {19, 3, cls(6, D+14, 2),   5, cls(6, D+10, 3),     5, cls(19, D+6, 3),     3, cls(5, D+12, 2)},
-    {20, 5, cls(7, D+18, 2),   5, cls(17, D+10, 3),    3, kind(6, D+22, 2),  5, cls(34, D+1, 10)},
+    { 1, 0.8,  kind(19, D, 0.8),  0.8,  kind(19, D, 0.8),  2,  kind(1, D+2, 2),  2,  kind(8, D+2, 2)},
+    { 2, 2,  kind(6, D+3, 2),  2,  kind(2, D+2, 2),  2,  kind(6, D+4, 2),  2,  kind(0, D+2, 2)},
+    { 3, 2,  kind(2, D+3, 2),  2,  kind(8, D+3, 2),  2,  kind(7, D+3, 2),  2,  kind(8, D+3, 2)},
+    { 4, 2,  kind(8, D+3, 2),  2,  kind(8, D+3, 2),  2,  kind(7, D+3, 2),  2,  kind(2, D+3, 2)},
+    { 5, 2,  kind(1, D+3, 2),  2,  kind(6, D+3, 2),  2,  kind(2, D+3, 2),  2,  kind(6, D+3, 2)},
+    { 6, 2,  kind(6, D+3, 2),  2,  kind(2, D+3, 2),  2,  cls(7, D+1, 0.8),  2,  kind(2, D+3, 2)},
+    { 7, 2,  cls(18, D+3, 2),  2,  kind(8, D+3, 2),  2,  cls(7, D+1, 0.8),  2,  kind(8, D+3, 2)},
+    { 8, 2,  cls(6, D+3, 2),  2,  cls(6, D+3, 2),  2,  cls(7, D+1, 0.8),  2,  cls(18, D+3, 2)},
+    { 9, 2,  kind(8, D+3, 2),  2,  cls(6, D+3, 2),  2,  cls(7, D+1, 0.8),  2,  cls(6, D+3, 2)},
+    {10, 2,  cls(5, D+3, 0.8),  1,  cls(17, D+3, 0.8),  1,  cls(5, D+3, 0.8),  1,  kind(107, D+1, 4)},
+    {11, 2,  cls(18, D+3, 0.8),  1,  cls(5, D+3, 0.8),  1,  kind(2, D+3, 0.8),  1,  cls(6, D+3, 0.8)},
+    {12, 2,  cls(6, D+3, 0.8),  1,  cls(17, D+3, 0.8),  1,  cls(7, D+1, 0.8),  1,  cls(17, D+3, 0.8)},
+    {13, 2,  kind(10, D+3, 0.8),  1,  cls(5, D+3, 0.8),  1,  cls(7, D+1, 0.8),  1,  kind(17, D+3, 0.8)},
+    {14, 2,  cls(5, D+3, 0.8),  1,  cls(17, D+3, 0.8),  1,  cls(6, D+3, 0.8),  1,  cls(18, D+3, 0.8)},
+    {15, 2,  cls(19, D+3, 0.8),  1,  cls(5, D+3, 0.8),  1,  cls(18, D+3, 0.8),  1,  cls(6, D+3, 0.8)},
+    {16, 2,  cls(18, D+7, 0.8),  0.8,  kind(3, D+7, 0.8),  0.8,  cls(17, D+7, 0.8),  0.8,  cls(18, D+7, 0.8)},
+    {17, 2,  cls(17, D+7, 0.8),  0.8,  kind(3, D+7, 0.8),  0.8,  cls(18, D+7, 0.8),  0.8,  cls(18, D+7, 0.8)},
+    {18, 2,  cls(18, D+3, 0.8),  0.8,  kind(3, D+3, 0.8),  0.8,  cls(17, D+3, 0.8),  0.8,  cls(18, D+3, 0.8)},
+    {19, 2,  cls(18, D+3, 0.8),  0.8,  cls(17, D+3, 0.8),  0.8,  kind(3, D+3, 0.8),  0.8,  cls(18, D+3, 0.8)},
+    {20, 2,  cls(18, D+3, 0.8),  0.8,  cls(17, D+3, 0.8),  0.8,  cls(18, D+3, 0.8),  0.8,  cls(34, D+1, 8)},
 };
 const MissionScript kMission2Script{2, true, kWaves2};
 
