@@ -91,38 +91,43 @@ const Wave kWaves2[] = {
 const MissionScript kMission2Script{2, true, kWaves2};
 
 // Mission 3 (snowfield, long road): armoured machines, plain walkers.
-// Bosses: wave 10 kind 106, wave 20 class 34, wave 30 class 32.
+// Paced: short pauses, groups 0.8 s apart from wave 10, a few walkers a group, plain
+// walkers where the middle waves had machines (the same coins for less armour), fast fliers
+// closing each wave so it clears quickly, and the machines back in a crowd of slow walkers
+// in the last five waves.
+// Bosses: wave 10 kind 103, wave 20 class 35, wave 30 class 36 (walkers' bosses, quicker
+// on the long road than the machines' own).
 const Wave kWaves3[] = {
-    { 1, 3, kind(1, 2, 3),       5, kind(4, 1, 3),       5, kind(1, 2, 3),       5, kind(5, 1, 3)},
-    { 2, 3, kind(4, 1, 3),       5, kind(2, 2, 3),       5, kind(5, 1, 3),       5, kind(0, 2, 3)},
-    { 3, 3, kind(0, 2, 3),       5, kind(3, 2, 3),       5, kind(2, 2, 3),       5, kind(4, 2, 3)},
-    { 4, 3, kind(3, 3, 3),       5, kind(1, 4, 3),       5, kind(3, 3, 3),       5, kind(0, 3, 3)},
-    { 5, 3, kind(2, D+3, 3),     5, cls(10, D+1, 3),     5, kind(1, D+4, 3),     5, kind(5, D+1, 3)},
-    { 6, 3, cls(10, D+2, 3),     5, kind(2, D+4, 3),     5, cls(10, D+1, 3),     5, kind(5, D+2, 3)},
-    { 7, 3, kind(2, D+5, 3),     5, cls(10, D+2, 3),     5, kind(0, D+5, 3),     5, kind(4, D+2, 3)},
-    { 8, 3, kind(5, D+2, 3),     5, kind(0, D+6, 3),     5, kind(5, D+2, 3),     5, kind(2, D+6, 3)},
-    { 9, 3, cls(18, D+7, 3),     5, kind(5, D+2, 3),     5, cls(18, D+6, 3),     5, kind(3, D+3, 3)},
-    {10, 5, cls(10, D+4, 3),     5, cls(18, D+12, 3),    5, cls(9, D+3, 3),      5, kind(106, D+1, 15)},
-    {11, 3, cls(9, D+3, 3),      5, kind(13, D+1, 3),    5, cls(18, D+9, 3),     5, cls(9, D+2, 3)},
-    {12, 3, cls(10, D+4, 3),     5, cls(18, D+10, 3),    5, kind(15, D+2, 3),    5, kind(1, D+9, 3)},
-    {13, 3, cls(17, D+11, 3),    5, cls(9, D+3, 3),      5, kind(11, D+12, 3),   5, cls(9, D+3, 3)},
-    {14, 3, cls(10, D+7, 3),     5, cls(18, D+14, 3),    5, kind(3, D+7, 3),     5, cls(9, D+3, 3)},
-    {15, 3, cls(18, D+13, 3),    5, cls(11, D+2, 3),     5, cls(18, D+15, 3),    5, cls(10, D+5, 3)},
-    {16, 3, cls(11, D+3, 3),     5, cls(17, D+13, 3),    5, cls(10, D+7, 3),     5, cls(18, D+12, 3)},
-    {17, 3, kind(10, D+11, 3),   5, cls(9, D+4, 3),      5, cls(19, D+15, 3),    5, cls(10, D+6, 3)},
-    {18, 3, cls(10, D+4, 3),     5, cls(19, D+7, 3),     5, kind(14, D+1, 3),    5, kind(1, D+8, 3)},
-    {19, 3, cls(17, D+9, 3),     5, kind(3, D+5, 3),     5, kind(10, D+7, 3),    5, cls(10, D+4, 3)},
-    {20, 5, kind(15, D+3, 3),    5, cls(9, D+4, 3),      5, cls(10, D+6, 3),     5, cls(34, D+1, 10)},
-    {21, 3, cls(10, D+3, 3),     5, cls(10, D+3, 3),     5, cls(19, D+8, 3),     5, cls(11, D+1, 3)},
-    {22, 3, kind(13, D+1, 3),    5, cls(19, D+8, 3),     5, cls(10, D+3, 3),     5, kind(1, D+8, 3)},
-    {23, 3, cls(17, D+10, 3),    5, kind(3, D+6, 3),     5, cls(17, D+10, 3),    5, cls(10, D+3, 3)},
-    {24, 3, cls(11, D+1, 3),     5, cls(17, D+9, 3),     5, cls(11, D+1, 3),     5, cls(17, D+8, 3)},
-    {25, 3, cls(17, D+9, 3),     5, cls(9, D+1, 3),      3, cls(17, D+10, 2),  5, kind(15, D+1, 3)},
-    {26, 3, kind(15, D+1, 3),    3, cls(19, D+10, 2),  5, cls(10, D+5, 3),     5, cls(19, D+8, 3)},
-    {27, 3, cls(18, D+7, 2),   5, cls(11, D+1, 3),     3, cls(17, D+7, 2),   5, cls(11, D+1, 3)},
-    {28, 3, kind(4, D+4, 3),     5, cls(19, D+6, 3),     5, cls(10, D+4, 3),     5, kind(13, D+1, 3)},
-    {29, 3, cls(19, D+8, 2),   5, cls(10, D+3, 3),     3, kind(2, D+7, 2),   5, cls(11, D+2, 3)},
-    {30, 5, cls(11, D+3, 3),     3, kind(11, D+11, 2), 5, cls(10, D+6, 3),     5, cls(32, D+1, 15)},
+    { 1, 2,  kind(1, 2, 2),  2,  kind(4, 1, 2),  2,  kind(1, 2, 2),  2,  kind(5, 1, 2)},
+    { 2, 2,  kind(4, 1, 2),  2,  kind(2, 2, 2),  2,  kind(5, 1, 2),  2,  kind(0, 2, 2)},
+    { 3, 2,  kind(0, 2, 2),  2,  kind(3, 2, 2),  2,  kind(2, 2, 2),  2,  cls(7, 2, 2)},
+    { 4, 2,  kind(3, 2, 2),  2,  kind(1, 2, 2),  2,  kind(3, 2, 2),  2,  cls(7, 2, 2)},
+    { 5, 2,  kind(2, D+2, 2),  2,  cls(18, D+1, 2),  2,  kind(1, D+2, 2),  2,  cls(7, D+1, 2)},
+    { 6, 2,  cls(18, D+2, 2),  2,  kind(2, D+2, 2),  2,  cls(18, D+1, 2),  2,  cls(7, D+2, 2)},
+    { 7, 2,  kind(2, D+2, 2),  2,  cls(18, D+2, 2),  2,  kind(0, D+2, 2),  2,  cls(7, D+2, 2)},
+    { 8, 2,  kind(2, D+2, 2),  2,  kind(0, D+2, 2),  2,  kind(2, D+2, 2),  2,  cls(7, D+2, 2)},
+    { 9, 2,  cls(18, D+2, 2),  2,  kind(2, D+2, 2),  2,  cls(18, D+2, 2),  2,  cls(7, D+2, 2)},
+    {10, 2,  cls(18, D+2, 0.8),  1,  cls(18, D+2, 0.8),  1,  cls(17, D+2, 0.8),  1,  kind(103, D+1, 4)},
+    {11, 2,  cls(17, D+2, 0.8),  1,  kind(10, D+1, 0.8),  1,  cls(18, D+2, 0.8),  1,  cls(7, D+2, 0.8)},
+    {12, 2,  cls(18, D+2, 0.8),  1,  cls(18, D+2, 0.8),  1,  kind(12, D+2, 0.8),  1,  cls(7, D+2, 0.8)},
+    {13, 2,  cls(17, D+2, 0.8),  1,  cls(17, D+2, 0.8),  1,  kind(11, D+2, 0.8),  1,  cls(7, D+2, 0.8)},
+    {14, 2,  cls(18, D+2, 0.8),  1,  cls(18, D+2, 0.8),  1,  kind(3, D+2, 0.8),  1,  cls(7, D+2, 0.8)},
+    {15, 2,  cls(18, D+2, 0.8),  1,  cls(19, D+2, 0.8),  1,  cls(18, D+2, 0.8),  1,  cls(7, D+2, 0.8)},
+    {16, 2,  cls(19, D+2, 0.8),  1,  cls(17, D+2, 0.8),  1,  cls(18, D+2, 0.8),  1,  cls(7, D+2, 0.8)},
+    {17, 2,  kind(10, D+2, 0.8),  1,  cls(17, D+2, 0.8),  1,  cls(19, D+2, 0.8),  1,  cls(7, D+2, 0.8)},
+    {18, 2,  cls(18, D+2, 0.8),  1,  cls(19, D+2, 0.8),  1,  kind(11, D+1, 0.8),  1,  cls(7, D+2, 0.8)},
+    {19, 2,  cls(17, D+2, 0.8),  1,  kind(3, D+2, 0.8),  1,  kind(10, D+2, 0.8),  1,  cls(7, D+2, 0.8)},
+    {20, 2,  kind(12, D+2, 0.8),  1,  cls(17, D+2, 0.8),  1,  cls(18, D+2, 0.8),  1,  cls(35, D+1, 4)},
+    {21, 2,  cls(18, D+2, 0.8),  1,  cls(18, D+2, 0.8),  1,  cls(19, D+2, 0.8),  1,  cls(7, D+1, 0.8)},
+    {22, 2,  kind(10, D+1, 0.8),  1,  cls(19, D+2, 0.8),  1,  cls(18, D+2, 0.8),  1,  cls(7, D+2, 0.8)},
+    {23, 2,  cls(17, D+2, 0.8),  1,  kind(3, D+2, 0.8),  1,  cls(17, D+2, 0.8),  1,  cls(7, D+2, 0.8)},
+    {24, 2,  cls(19, D+1, 0.8),  1,  cls(17, D+2, 0.8),  1,  cls(19, D+1, 0.8),  1,  cls(7, D+2, 0.8)},
+    {25, 2,  cls(17, D+2, 0.8),  1,  cls(17, D+1, 0.8),  1,  cls(17, D+2, 0.8),  1,  cls(7, D+1, 0.8)},
+    {26, 2,  kind(3, D+1, 0.8),  0.8,  cls(10, D+1, 0.8),  0.8,  cls(18, D+1, 0.8),  0.8,  cls(17, D+1, 0.8)},
+    {27, 2,  cls(10, D+1, 0.8),  0.8,  kind(3, D+1, 0.8),  0.8,  cls(17, D+1, 0.8),  0.8,  cls(18, D+1, 0.8)},
+    {28, 2,  kind(3, D+1, 0.8),  0.8,  cls(10, D+1, 0.8),  0.8,  cls(18, D+1, 0.8),  0.8,  cls(17, D+1, 0.8)},
+    {29, 2,  kind(3, D+1, 0.8),  0.8,  cls(10, D+1, 0.8),  0.8,  cls(17, D+1, 0.8),  0.8,  cls(18, D+1, 0.8)},
+    {30, 2,  kind(3, D+2, 0.8),  0.8,  cls(10, D+2, 0.8),  0.8,  cls(18, D+2, 0.8),  0.8,  cls(36, D+1, 4)},
 };
 const MissionScript kMission3Script{3, false, kWaves3};
 
