@@ -30,7 +30,7 @@ bool repeatsMiddle(int32_t id) { return id <= 2 || id >= 50; }
 // The missions whose waves come close together: short pauses, dense groups, fewer walkers
 // a wave and a crowd in the last five waves.
 bool paced(int32_t id) {
-    return (id >= 1 && id <= 14) || (id >= 16 && id <= 19) || id >= 50;
+    return (id >= 1 && id <= 19) || id >= 50;
 }
 
 // Expected hit points of one group on a difficulty: its count times the mean base hit
