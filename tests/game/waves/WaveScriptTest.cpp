@@ -28,7 +28,8 @@ bool namesBoardKinds(int32_t id) { return id >= 50 && id <= 57; }
 bool hasQuietGroups(int32_t id) { return id == 54 || id >= 56; }
 bool repeatsMiddle(int32_t id) { return id <= 2 || id >= 50; }
 // The missions whose waves come close together: short pauses, dense groups, fewer walkers
-// a wave and a crowd in the last five waves.
+// a wave and a crowd in the last five waves. That is every designed mission; the first keeps
+// its given rows (and the first board mission its given first ten waves).
 bool paced(int32_t id) {
     return (id >= 1 && id <= 19) || id >= 50;
 }
@@ -168,24 +169,16 @@ TEST_F(Scripts, CountsSuitEveryDifficulty) {
 }
 
 // On Normal, the enemy hit points a mission sends rise from each ten waves to the next and
-// from boss wave to boss wave; within each pack every mission of the old, slow pace sends
-// more over its first twenty waves than the one before it. A paced mission sends fewer
-// walkers a wave (its waves are held to about a minute), so its total is not ranked.
-TEST_F(Scripts, MissionsGrowHarderWaveByWaveAndMissionByMission) {
-    double previousPackTotal = 0.0;
+// from boss wave to boss wave. Missions are not ranked against each other: every designed
+// mission holds its waves to about a minute, so how hard it is lies in its kinds and its
+// road, not in a total of hit points.
+TEST_F(Scripts, MissionsGrowHarderWaveByWave) {
     std::printf("mission: Normal hit points of waves 1, 10, 20, 30, 40\n");
     for (const MissionScript* s : waves::allScripts()) {
-        if (s->missionId == 50) previousPackTotal = 0.0;
         const std::vector<const Wave*> rows = played(*s);
         std::vector<double> hp;
         for (std::size_t i = 0; i < rows.size(); ++i)
             hp.push_back(waveHitPoints(*rows[i], static_cast<int32_t>(i) + 1, 1));
-        double firstTwenty = 0.0;
-        for (int i = 0; i < 20; ++i) firstTwenty += hp[i];
-        if (!paced(s->missionId)) {
-            EXPECT_GT(firstTwenty, previousPackTotal) << s->missionId;
-            previousPackTotal = firstTwenty;
-        }
         double previousDecade = 0.0;
         for (std::size_t start = 0; start < hp.size(); start += 10) {
             double decade = 0.0;
