@@ -28,7 +28,8 @@
 // large purse builds a strong defence at once, opens with four such groups of D + 1. The small
 // board's own kinds 20-29 and bosses 120-122 are named as fixed kinds.
 //
-// The paced missions (their tables say so) play faster and more crowded: 1 to 2 s pauses,
+// Every designed mission is now paced (its table says how) and plays faster and more crowded
+// than that: 1 to 2 s pauses,
 // groups two seconds apart in waves 1-9, a second apart in waves 10-20 and 0.8 s from wave
 // 21, bosses 3 to 4 s apart, fewer walkers a wave from wave 5 or 10 on, and their last five
 // waves bring the crowds (about a minute a wave at normal speed, 25 or more walkers on the
