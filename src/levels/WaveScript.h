@@ -29,18 +29,17 @@
 // board's own kinds 20-29 and bosses 120-122 are named as fixed kinds.
 //
 // Every designed mission is now paced (its table says how) and plays faster and more crowded
-// than that: 1 to 2 s pauses,
-// groups two seconds apart in waves 1-9, a second apart in waves 10-20 and 0.8 s from wave
-// 21, bosses 3 to 4 s apart, fewer walkers a wave from wave 5 or 10 on, and their last five
-// waves bring the crowds (about a minute a wave at normal speed, 25 or more walkers on the
-// road at once at the end). Others keep their opening waves, send quick, frail walkers
-// through the middle waves (the same coins for fewer hit points, soon dead) and crowd the
-// road in their last wave with slow armoured machines 0.8 s apart. Where a mission's middle
-// waves were armoured, its paced table may instead send plain walkers and fliers there
+// than that: 1 to 2 s pauses, groups two seconds apart in waves 1-9, a second apart in waves
+// 10-20 and 0.8 s from wave 21, bosses 3 to 4 s apart, fewer walkers a wave from wave 5 or 10
+// on, and their last five waves bring the crowds (about a minute a wave at normal speed, 25 or
+// more walkers on the road at once at the end). Others keep their opening waves, send quick,
+// frail walkers through the middle waves (the same coins for fewer hit points, soon dead) and
+// crowd the road in their last wave with slow armoured machines 0.8 s apart. Where a mission's
+// middle waves were armoured, its paced table may instead send plain walkers and fliers there
 // (every walker pays the same, so the towers are paid for with less armour to pierce), close
 // each wave with fast fliers so a long road clears quickly, and bring the armour back in the
-// last five waves: slow machines (kind 3 and its family) that stay on the road long enough
-// to crowd it.
+// last five waves: slow machines (kind 3 and its family) that stay on the road long enough to
+// crowd it.
 namespace waves {
 
 // A base count: a constant, or the difficulty plus a constant.
