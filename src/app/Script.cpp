@@ -87,7 +87,8 @@ bool Script::parse(const std::string& text, const std::string& fileName, Script&
 
 void Script::anchorPaths() {
     for (ScriptCommand& c : commands_)
-        if (c.kind == ScriptCommand::Kind::Screenshot || c.kind == ScriptCommand::Kind::Dump)
+        if (c.kind == ScriptCommand::Kind::Screenshot || c.kind == ScriptCommand::Kind::ScreenshotWindow ||
+            c.kind == ScriptCommand::Kind::Dump)
             c.path = platform::absolutePath(c.path);
 }
 

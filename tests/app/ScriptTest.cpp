@@ -53,6 +53,23 @@ TEST(Script, MalformedLinesAreRejectedWithTheirLineNumber) {
     }
 }
 
+TEST(Script, EveryFileItWritesIsTakenFromTheStartFolder) {
+    // The save folder becomes the working directory later; the pictures and dumps stay where
+    // the script was started, whichever kind writes them.
+    Script s;
+    std::string err;
+    ASSERT_TRUE(Script::parse("at 1 screenshot a.png\n"
+                              "at 2 screenshot-window b.png\n"
+                              "at 3 dump c.json\n"
+                              "at 4 click 1 2\n",
+                              "s.txt", s, err)) << err;
+    s.anchorPaths();
+    const std::filesystem::path start = std::filesystem::current_path();
+    const char* const names[] = {"a.png", "b.png", "c.json"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s.commands()[i].path, (start / names[i]).string()) << names[i];
+    EXPECT_TRUE(s.commands()[3].path.empty());
+}
+
 TEST(Script, AFileThatCannotBeReadIsRefusedByName) {
     // A folder opens like a file but reads nothing: it is not an empty script.
     const std::string folder = std::filesystem::temp_directory_path().string();
