@@ -89,7 +89,7 @@ void CCGameWorld::buildContent() {
     if (!waveDirector) {
         waveDirector = new WaveDirector(this);
         waveDirector->saveWriter = saveGameAtNewWave;
-        waveDirector->saveRemover = removeSavedGame;
+        waveDirector->saveRemover = removeSavesAtWin;
     }
     catalogue::buildFontsAndMenuBack(*this);
 }

@@ -51,6 +51,8 @@ void skip(int line, const std::string& text, const char* why) {
 
 }  // namespace
 
+bool removePriorities() { return savefiles::removePlainFile(kPriorityFile); }
+
 bool savePriorities(const WorldState& w) {
     const int32_t m = w.currentMission;
     if (!hasSites(w, m)) return false;

@@ -21,6 +21,10 @@ inline constexpr const char* kPriorityFile = "savetowerpriorities";
 // be replaced (the previous one is kept, and said so on standard error).
 bool savePriorities(const WorldState& world);
 
+// Removes the priorities file (with the game save, at a win). False, said on standard error,
+// when something is left in its place.
+bool removePriorities();
+
 // Puts every site of the current mission back on its class's rule, then applies the
 // priorities of the file to the built towers it names. Returns how many were applied.
 int loadPriorities(WorldState& world);

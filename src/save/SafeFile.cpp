@@ -30,6 +30,20 @@ void folderOf(const char* path, char* out, std::size_t size) {
 
 }  // namespace
 
+bool removePlainFile(const char* path) {
+    struct stat st;
+    if (::lstat(path, &st) != 0) return errno == ENOENT;
+    if (!S_ISREG(st.st_mode)) {
+        std::fprintf(stderr, "brinkhold: '%s' is not a plain file; left alone\n", path);
+        return false;
+    }
+    if (::unlink(path) != 0) {
+        std::fprintf(stderr, "brinkhold: cannot remove '%s': %s\n", path, std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
 ReadStatus readRegularFile(const char* path, std::string& out, std::size_t maxBytes, bool* cut) {
     out.clear();
     if (cut) *cut = false;

@@ -18,6 +18,11 @@ enum class ReadStatus {
 // file; a refusal other than a missing file is reported on standard error by name.
 ReadStatus readRegularFile(const char* path, std::string& out, std::size_t maxBytes, bool* cut = nullptr);
 
+// Removes the plain file `path`; a missing one is fine, anything but a plain file in its place
+// is left alone. False, said on standard error by name, when something is left. Takes nothing
+// from the heap (a won mission removes its saves during play).
+bool removePlainFile(const char* path);
+
 // Replaces a file whole: the text goes into "<path>.tmp" beside it, which is flushed to disk
 // and renamed over `path` only when every byte was written. Any failure removes the
 // temporary file, leaves `path` as it was and is reported on standard error. Writing takes no

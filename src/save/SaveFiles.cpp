@@ -1,9 +1,5 @@
 #include "save/SaveFiles.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -56,20 +52,7 @@ bool savedGameLoads(const WorldState& w) {
     return parseSavedGame(text, w, g, why);
 }
 
-bool removeSavedGame() {
-    // Runs during play: no heap, only the fixed name.
-    struct stat st;
-    if (::lstat(savefiles::kGameFile, &st) != 0) return errno == ENOENT;
-    if (!S_ISREG(st.st_mode)) {
-        std::fprintf(stderr, "brinkhold: '%s' is not a plain file; left alone\n", savefiles::kGameFile);
-        return false;
-    }
-    if (::unlink(savefiles::kGameFile) != 0) {
-        std::fprintf(stderr, "brinkhold: cannot remove '%s': %s\n", savefiles::kGameFile, std::strerror(errno));
-        return false;
-    }
-    return true;
-}
+bool removeSavedGame() { return savefiles::removePlainFile(savefiles::kGameFile); }
 
 bool saveGame(WorldState& w) {
     const int32_t m = w.currentMission;

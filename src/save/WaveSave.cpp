@@ -8,3 +8,9 @@ bool saveGameAtNewWave(WorldState& world) {
     savePriorities(world);
     return true;
 }
+
+bool removeSavesAtWin() {
+    const bool game = removeSavedGame();
+    const bool priorities = removePriorities();
+    return game && priorities;
+}

@@ -7,3 +7,7 @@ class WorldState;
 // was written. Continuing later resumes at this wave's start. False when the save was not
 // written.
 bool saveGameAtNewWave(WorldState& world);
+
+// A won mission leaves nothing to resume: the game save goes, and the towers' priorities
+// beside it. False when either is left (said on standard error).
+bool removeSavesAtWin();

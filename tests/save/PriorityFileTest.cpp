@@ -102,4 +102,19 @@ TEST_F(SaveTest, AWaveSaveWritesThePrioritiesAndContinueReadsThem) {
     EXPECT_EQ(t.b->targetPriority, priority::kFirst);
 }
 
+TEST_F(SaveTest, AWinRemovesTheSaveAndThePrioritiesBesideIt) {
+    start(50, false);
+    TwoTowers t = buildTwo(w);
+    t.a->targetPriority = priority::kStrongest;
+    ASSERT_TRUE(w->waveDirector->saveWriter(*w));
+    ASSERT_TRUE(std::filesystem::exists(savefiles::kGameFile));
+    ASSERT_TRUE(std::filesystem::exists(savefiles::kPriorityFile));
+    // the remover the hub gives the wave director, as a won mission calls it
+    ASSERT_NE(w->waveDirector->saveRemover, nullptr);
+    EXPECT_TRUE(w->waveDirector->saveRemover());
+    EXPECT_FALSE(std::filesystem::exists(savefiles::kGameFile));
+    EXPECT_FALSE(std::filesystem::exists(savefiles::kPriorityFile));
+    EXPECT_TRUE(w->waveDirector->saveRemover()) << "nothing left to remove is fine";
+}
+
 }  // namespace
