@@ -1,5 +1,6 @@
 #include "game/waves/WaveDirector.h"
 
+#include "game/enemies/CCEnemy_0.h"
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/state/WorldState.h"
 #include "game/waves/EarlyCall.h"
@@ -140,9 +141,10 @@ bool WaveDirector::canCallNextWave() const {
 int32_t WaveDirector::callNextWave() {
     if (!canCallNextWave()) return -1;
     const int32_t bonus = earlycall::bonusFor(earlycall::secondsSkipped(*world, *this));
+    const int32_t moneyBefore = world->money;
     world->earn(static_cast<float>(bonus));
     world->currentWave += 1;
-    if (world->gameMode == 1 && saveWriter) saveWriter(*world);
+    if (world->gameMode == 1 && saveWriter) saveCalledWave(moneyBefore);
     state = kSetUp;
     if (runScript()) {
         // the opening pause is skipped: the first group starts counting its interval now
@@ -151,6 +153,23 @@ int32_t WaveDirector::callNextWave() {
         groupStarting[2] = 1;
     }
     return bonus;
+}
+
+void WaveDirector::saveCalledWave(int32_t moneyBefore) {
+    // A save holds no walkers, and Continue starts the wave with its opening pause: the called
+    // wave is saved as if every walker still on the road got through and no bonus was paid,
+    // so Continue never gives more than playing on. With too few lives for that, the save of
+    // the wave before stays.
+    int32_t onRoad = 0;
+    if (world->enemyList)
+        for (const CCEnemy_0* e : world->enemyList->activeEnemies) onRoad += e->active == 1 && e->kind < 200;
+    const int32_t lives = world->lives, money = world->money;
+    if (lives - onRoad < 1) return;
+    world->lives = lives - onRoad;
+    world->money = moneyBefore;
+    saveWriter(*world);
+    world->lives = lives;
+    world->money = money;
 }
 
 void WaveDirector::enterFastMode() {

@@ -50,9 +50,11 @@ public:
     // Whether the player may call the next wave now: the wave has released its last group
     // and it is not the mission's last wave.
     bool canCallNextWave() const;
-    // Calls the next wave at once: pays the early-call bonus, goes on to the next wave (saving
-    // the game as every new wave does) and starts releasing its first group, its opening pause
-    // skipped; the walkers still on the road stay. Returns the bonus paid, or -1 (nothing
+    // Calls the next wave at once: pays the early-call bonus, goes on to the next wave and
+    // starts releasing its first group, its opening pause skipped; the walkers still on the
+    // road stay. The game is saved as at every new wave, but as if each walker on the road
+    // had cost its life and without the bonus (a save holds no walkers); when that leaves no
+    // life, the save of the wave before stays. Returns the bonus paid, or -1 (nothing
     // changed) when the next wave cannot be called now.
     int32_t callNextWave();
 
@@ -78,4 +80,6 @@ private:
     void updatePause(int32_t slot, float dt);
     void updateGroup(int32_t slot, float dt);
     void endWave();
+    // The save at a called wave: no better than the game left (see the definition).
+    void saveCalledWave(int32_t moneyBefore);
 };

@@ -94,4 +94,50 @@ TEST_F(WaveWorld, TheSecondsSkippedAreTheOpeningPauseAndTheLongestWalkLeft) {
     EXPECT_FLOAT_EQ(withStones, earlycall::secondsSkipped(*world, *director));
 }
 
+// What the save writer was given, as the hub's writer would store it.
+struct SavedAtCall {
+    static inline int calls = 0;
+    static inline int32_t wave = 0, lives = 0, money = 0;
+    static bool write(WorldState& w) {
+        ++calls;
+        wave = w.currentWave;
+        lives = w.lives;
+        money = w.money;
+        return true;
+    }
+};
+
+TEST_F(WaveWorld, ContinueAfterACalledWaveIsNeverBetterThanPlayingOn) {
+    // A save holds no walkers: the ones on the road count as lives lost, and the bonus as not
+    // paid; with too few lives for that, the save of the wave before stays.
+    const struct {
+        int walkersOnRoad;
+        int32_t lives;
+        bool saved;
+        int32_t savedLives;
+    } rows[] = {{0, 20, true, 20}, {3, 20, true, 17}, {3, 4, true, 1}, {3, 3, false, 0}};
+    director->saveWriter = SavedAtCall::write;
+    world->gameMode = 1;
+    for (const auto& r : rows) {
+        startMission(0, 1);
+        for (int i = 0; i < r.walkersOnRoad; ++i) enemies->spawn(0, 1);
+        ASSERT_EQ(walkers(), r.walkersOnRoad);
+        world->currentWave = 5;
+        world->lives = r.lives;
+        director->state = WaveDirector::kWaitingForClearField;
+        const int32_t money = world->money;
+        SavedAtCall::calls = 0;
+        const int32_t bonus = director->callNextWave();
+        ASSERT_GT(bonus, 0);
+        EXPECT_EQ(world->lives, r.lives) << "play goes on with every life";
+        EXPECT_EQ(world->money, money + bonus) << "and the bonus";
+        EXPECT_EQ(walkers(), r.walkersOnRoad);
+        ASSERT_EQ(SavedAtCall::calls, r.saved ? 1 : 0) << r.walkersOnRoad << " on the road, " << r.lives << " lives";
+        if (!r.saved) continue;
+        EXPECT_EQ(SavedAtCall::wave, 6);
+        EXPECT_EQ(SavedAtCall::lives, r.savedLives);
+        EXPECT_EQ(SavedAtCall::money, money);
+    }
+}
+
 }  // namespace
