@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string_view>
 
 #include "save/SafeFile.h"
@@ -63,6 +64,7 @@ bool seconds(std::string_view s, float& out) {
 }
 
 void ignored(const char* file, int line, const char* what, std::string_view field) {
+    if (!file) return;
     std::fprintf(stderr, "brinkhold: '%s' line %d: %s '%.*s'; the line is ignored\n", file, line, what,
                  static_cast<int>(field.size()), field.data());
 }
@@ -180,14 +182,27 @@ bool Progress::load() {
     clear();
     if (status == savefiles::ReadStatus::Missing) return true;
     if (status != savefiles::ReadStatus::Ok) return false;
+    // the faults of a file are told once: the menus read it again at every new game
+    const std::size_t hash = std::hash<std::string>{}(text) ^ (cut ? 1u : 0u);
+    const bool report = !reported_ || hash != reportedHash_;
+    reported_ = true;
+    reportedHash_ = hash;
     if (cut) {
         // the line the limit cut through is not read
-        std::fprintf(stderr, "brinkhold: '%s' is larger than %zu bytes; the rest is ignored\n",
-                     savefiles::kProgressFile, kMaxBytes);
+        if (report)
+            std::fprintf(stderr, "brinkhold: '%s' is larger than %zu bytes; the rest is ignored\n",
+                         savefiles::kProgressFile, kMaxBytes);
         const std::size_t lastBreak = text.rfind('\n');
         text.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
     }
-    parse(text, savefiles::kProgressFile);
+    parse(text, report ? savefiles::kProgressFile : nullptr);
+    return true;
+}
+
+bool Progress::operator==(const Progress& other) const {
+    for (int slot = 0; slot < kMissions; ++slot)
+        for (int d = 0; d < kDifficulties; ++d)
+            if (!(best_[slot][d] == other.best_[slot][d])) return false;
     return true;
 }
 

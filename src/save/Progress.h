@@ -61,19 +61,26 @@ public:
     int medalsWon() const;
 
     // Reads the progress file into this object (cleared first). A missing file is no
-    // progress; a damaged one keeps its sound lines (each bad one reported). False only when
-    // something stands in its place that could not be read.
+    // progress; a damaged one keeps its sound lines (each bad one reported, once: the same
+    // file read again by this object says nothing more). False only when something stands in
+    // its place that could not be read.
     bool load();
     // Replaces the progress file; false when it could not be written (the old one is kept).
     // Takes nothing from the heap (a win is recorded during play).
     bool save() const;
 
     // The lines of `text` into this object (cleared first); every bad line reported on
-    // standard error with `fileName`. Returns the number of lines ignored.
+    // standard error with `fileName` (a null name reports nothing). Returns the number of
+    // lines ignored.
     int parse(const std::string& text, const char* fileName);
 
-    bool operator==(const Progress&) const = default;
+    // The results alone.
+    bool operator==(const Progress& other) const;
 
 private:
     MissionResult best_[kMissions][kDifficulties] = {};
+    // The file content whose faults were last reported (its hash), so a file read again
+    // is not reported again.
+    std::size_t reportedHash_ = 0;
+    bool reported_ = false;
 };

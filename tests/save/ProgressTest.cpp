@@ -170,6 +170,27 @@ TEST_F(ProgressFile, DamagedLinesAreIgnoredOneByOne) {
     EXPECT_FALSE(p.save()) << "nothing is written over a folder";
 }
 
+TEST_F(ProgressFile, AFaultIsToldOnceHoweverOftenTheMenusReadTheFile) {
+    // the loading screen reads the file, then every New game and Continue again
+    auto saidOnLoad = [](Progress& p) {
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(p.load());
+        return testing::internal::GetCapturedStderr();
+    };
+    writeText("progress.txt", "best 5 0 12 700.5\nbest 5 9 1 1\n");
+    Progress p;
+    EXPECT_NE(saidOnLoad(p).find("line 2"), std::string::npos);
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_EQ(saidOnLoad(p), "");
+        EXPECT_EQ(p.best(5, 0).lives, 12) << "read again all the same";
+    }
+    // a file changed since is told about anew
+    writeText("progress.txt", "best 5 0 12 700.5\nbest 5 9 1 1\nwon 6\n");
+    const std::string changed = saidOnLoad(p);
+    EXPECT_NE(changed.find("line 2"), std::string::npos) << changed;
+    EXPECT_NE(changed.find("line 3"), std::string::npos) << changed;
+}
+
 // A child writes two different progress files in turn (the first write changes the file), as
 // fast as it can, and is killed at random moments: the file is always one of the two, whole.
 TEST_F(ProgressFile, AKillWhileWritingLeavesTheOldOrTheNewFile) {
