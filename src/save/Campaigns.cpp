@@ -54,6 +54,12 @@ bool open(int32_t mission, int32_t unlockValue, const Progress& progress) {
     return true;
 }
 
+int32_t openedBy(int32_t mission) {
+    const int c = of(mission);
+    if (c < 0 || mission == kCampaigns[0].first) return -1;
+    return mission == kCampaigns[c].first ? kCampaigns[0].last : mission - 1;
+}
+
 int32_t next(int32_t mission) {
     const Campaign& c = campaign(of(mission));
     return mission < c.first || mission >= c.last ? c.first : mission + 1;

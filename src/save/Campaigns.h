@@ -32,6 +32,11 @@ bool firstWon(int32_t unlockValue, const Progress& progress);
 // Whether the mission may be started, from the unlock value and the wins of the progress.
 bool open(int32_t mission, int32_t unlockValue, const Progress& progress);
 
+// The mission whose win opens this one: the one before it in its campaign, the first
+// campaign's last for the first mission of the others; -1 for the very first mission and a
+// mission in no campaign.
+int32_t openedBy(int32_t mission);
+
 // The mission the arrows lead to inside its campaign, wrapping at the ends.
 int32_t next(int32_t mission);
 int32_t previous(int32_t mission);

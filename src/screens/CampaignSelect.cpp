@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/CCGameWorld.h"
+#include "graphics/CCImageManager.h"
 #include "graphics/CCImageSprite.h"
 #include "save/Campaigns.h"
 #include "screens/ScreenDraw.h"
@@ -20,6 +21,8 @@ constexpr float kTabHalfWidth = 84.0f, kTabHalfHeight = 21.0f;
 constexpr float kMedalY = -270.0f;
 constexpr float kDifficultyCentreX[3] = {-100.0f, 100.0f, 300.0f};
 constexpr float kMedalOffsetX = 64.0f;
+// A locked card's plate, centred on the card; its line of text under the padlock.
+constexpr float kLockPlateY = 0.0f, kLockLineTopY = -20.0f;
 
 }  // namespace
 
@@ -34,6 +37,23 @@ CCImageSprite* thumbnail(CCGameWorld& w, int32_t mission) {
     if (mission >= 0 && mission < 20) return w.missionThumbs[mission];
     if (mission >= 50 && mission < 60) return w.boardThumbs[mission - 50];
     return nullptr;
+}
+
+std::string lockedLine(const CCGameApp& app, int32_t mission) {
+    const int32_t opener = campaigns::openedBy(mission);
+    if (opener < 0) return "";
+    // the card shows the mission's name once the campaigns show, else only "Mission N"
+    const std::string name =
+        app.campaignsShown() ? campaigns::missionName(opener) : "Mission " + std::to_string(opener + 1);
+    return "Win " + name + " to open";
+}
+
+void drawLock(CCGameApp& app, int32_t mission) {
+    CCGameWorld& w = *app.world;
+    drawAt(CCImageManager::instance().findImage("plate_locked"), 0.0f, kLockPlateY);
+    const std::string line = lockedLine(app, mission);
+    if (CCFont* font = w.fonts[2])
+        text(font, line.c_str(), -font->advance * 0.5f * static_cast<float>(line.size()), kLockLineTopY);
 }
 
 void updateTabs(CCGameApp& app) {
@@ -91,6 +111,8 @@ void CCGameApp::recordWin() {
     // a win in the frame the last life went is a loss
     if (winRecorded_ || world->levelWon != 1 || world->gameOver == 1) return;
     winRecorded_ = true;
+    // only a mission the player could have started counts (not one the command line opened)
+    if (!missionOpen(world->currentMission)) return;
     if (progress.record(world->currentMission, world->difficulty, world->lives, static_cast<float>(missionSeconds)))
         progress.save();
 }

@@ -5,6 +5,7 @@
 #include "game/CCGameWorld.h"
 #include "graphics/CCImageManager.h"
 #include "graphics/CCImageSprite.h"
+#include "save/Campaigns.h"
 #include "screens/PlayCalls.h"
 #include "screens/ScreenDraw.h"
 #include "screens/SettingsLayout.h"
@@ -41,11 +42,12 @@ void CCGameApp::enterScreen() {
         // Continue is dimmed when it has no game to resume (none saved, or the mission won).
         continueOffered_ = playcalls::savedGameLoads(*world);
     } else if (screenState == SCREEN_MISSION_SELECT) {
-        // After a mission beyond those offered (started from the command line) the card shows
-        // the furthest mission of the list the player may start.
+        // The card stays on the mission just played when its campaign shows; after one beyond
+        // them (started from the command line) it shows the furthest mission of the list the
+        // player may start.
         CCGameWorld& w = *world;
-        if (w.currentMission < w.firstMission || w.currentMission > w.lastMission)
-            w.currentMission = std::clamp(w.unlockedMission, w.firstMission, w.lastMission);
+        const int campaign = campaigns::of(w.currentMission);
+        if (campaign < 0 || (campaign > 0 && !campaignsShown())) w.currentMission = std::clamp(w.unlockedMission, w.firstMission, w.lastMission);
     }
 }
 

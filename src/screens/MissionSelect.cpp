@@ -78,10 +78,13 @@ void CCGameApp::drawMissionSelect() {
     if (w.menuBackSprite) w.menuBackSprite->draw();
     if (CCImageSprite* thumb = campaignselect::thumbnail(w, m)) {
         thumb->set(0.0f, 0.0f, 1.0f, 1.0f);
+        // a locked mission's map lies dimmed under its lock
+        if (!unlocked && thumb->frame) thumb->frame->setColor(0.36f, 0.36f, 0.4f, 1.0f);
         thumb->draw();
+        if (thumb->frame) thumb->frame->setColor(1.0f, 1.0f, 1.0f, 1.0f);
     }
-    if (!unlocked) text(w.fonts[4], "Locked", -38.0f, 0.0f);
     drawAt(w.frameImage, 0.0f, 0.0f);
+    if (!unlocked) campaignselect::drawLock(*this, m);
     drawAt(w.arrowLeftImage, -390.0f, 0.0f);
     drawAt(w.arrowRightImage, 390.0f, 0.0f);
     drawAt(w.buttonImages[0], -300.0f, -300.0f);

@@ -246,8 +246,10 @@ void CCGameApp::endBoxes() {
         stopMissionMusic();
         resetLevel();
         // winning the highest mission open unlocks the next one (a mission beyond those
-        // offered, started from the command line, leaves the player's progress alone)
-        if (world->currentMission >= world->firstMission && world->currentMission <= world->lastMission)
+        // offered, or one not yet open started from the command line, leaves the player's
+        // progress alone)
+        if (world->currentMission >= world->firstMission && world->currentMission <= world->lastMission &&
+            missionOpen(world->currentMission))
             playcalls::unlockAfterWin(*world);
         world->levelWon = 0;
     }

@@ -259,6 +259,31 @@ TEST(Unlocking, WonMissionsOpenTheNextOnes) {
     }
 }
 
+// The mission a locked card names is the one whose win opens it: with what leads up to it won,
+// the card is closed, and winning the named mission opens it.
+TEST(Unlocking, TheMissionNamedOnALockedCardIsTheOneThatOpensIt) {
+    EXPECT_EQ(campaigns::openedBy(0), -1);
+    EXPECT_EQ(campaigns::openedBy(20), -1);
+    EXPECT_EQ(campaigns::openedBy(5), 4);
+    EXPECT_EQ(campaigns::openedBy(50), 4);
+    for (int32_t m = 1; m < 60; ++m) {
+        const int32_t by = campaigns::openedBy(m);
+        if (campaigns::of(m) < 0) continue;
+        ASSERT_GE(by, 0) << m;
+        const int c = campaigns::of(by);
+        Progress p;
+        int32_t unlockValue = c == 0 ? by : 5;
+        for (int32_t before = campaigns::campaign(c).first; c > 0 && before < by; ++before) p.record(before, 0, 1, 10.0f);
+        EXPECT_TRUE(campaigns::open(by, unlockValue, p)) << m;
+        EXPECT_FALSE(campaigns::open(m, unlockValue, p)) << m;
+        if (c == 0)
+            unlockValue = by + 1;
+        else
+            p.record(by, 0, 1, 10.0f);
+        EXPECT_TRUE(campaigns::open(m, unlockValue, p)) << m << " after winning " << by;
+    }
+}
+
 TEST(Unlocking, ArrowsCycleInsideTheCampaign) {
     struct Case {
         int32_t from, next, previous;

@@ -2,6 +2,7 @@
 // campaign is won, and a won mission's medal.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "ScreenFixture.h"
 #include "app/StateDump.h"
 #include "graphics/GLRenderer.h"
+#include "save/Campaigns.h"
 #include "save/Progress.h"
 #include "save/SaveFiles.h"
 #include "screens/CampaignSelect.h"
@@ -149,6 +151,102 @@ TEST_F(CampaignSelect, AWinIsRecordedOnceAndItsMedalShows) {
     w().levelWon = 1;  // the last life went as the last wave cleared
     frame();
     EXPECT_EQ(progressText(), written);
+}
+
+// After a mission of the frontier or the boards, won, lost or left through Quit and a new
+// game, mission select opens on that mission's card in its campaign (a win with its medal).
+TEST_F(CampaignSelect, AfterAMissionTheCardStaysOnTheMissionJustPlayed) {
+    ASSERT_TRUE(writeCompleted(5));
+    {
+        std::ofstream progress("progress.txt");
+        for (int m : {5, 6, 7, 8, 9, 10, 11, 50, 51}) progress << "best " << m << " 0 20 10\n";
+    }
+    enum End { Won, Lost, QuitThenNewGame };
+    const struct {
+        int32_t mission;
+        End end;
+    } rows[] = {{12, Lost}, {52, Lost}, {12, QuitThenNewGame}, {52, QuitThenNewGame}, {12, Won}, {52, Won}};
+    for (const auto& r : rows) {
+        const std::string what = "mission " + std::to_string(r.mission) + ", end " + std::to_string(r.end);
+        newGame();
+        startPlaying(r.mission);
+        w().difficulty = 1;
+        frame();
+        switch (r.end) {
+            case Won: w().levelWon = 1; frame(); click(2.0f, -52.0f); break;
+            case Lost: w().gameOver = 1; frame(); click(2.0f, -52.0f); break;
+            case QuitThenNewGame:
+                key(shortcuts::kEscape);
+                click(0.0f, -55.0f);
+                ASSERT_EQ(app->screenState, CCGameApp::SCREEN_MAIN_MENU) << what;
+                newGame();
+                break;
+        }
+        ASSERT_EQ(app->screenState, CCGameApp::SCREEN_MISSION_SELECT) << what;
+        EXPECT_EQ(w().currentMission, r.mission) << what;
+        const nlohmann::json shown = screen();
+        EXPECT_EQ(shown["campaign"], campaigns::of(r.mission)) << what;
+        EXPECT_EQ(shown["medals"][1] != 0, r.end == Won) << what << ": " << shown.dump();
+        click(-300.0f, kButtonsY);  // Back
+        ASSERT_EQ(app->screenState, CCGameApp::SCREEN_MAIN_MENU) << what;
+    }
+}
+
+// A mission started from the command line records its win only when the player could have
+// started it from mission select: a locked one leaves the progress and the unlock file alone.
+TEST_F(CampaignSelect, OnlyAMissionThePlayerCouldStartRecordsItsWin) {
+    const struct {
+        int32_t unlockValue, mission;
+        bool recorded;
+        int32_t unlockAfter;
+    } rows[] = {
+        {0, 0, true, 1},   // the first mission is always open
+        {0, 3, false, 0},  // not yet opened
+        {0, 12, false, 0}, // the frontier is closed
+        {5, 5, true, 5},   // open; a frontier win never moves the unlock value
+        {5, 6, false, 5},  // mission 5 not won
+    };
+    for (const auto& r : rows) {
+        const std::string what = "unlock " + std::to_string(r.unlockValue) + ", mission " + std::to_string(r.mission);
+        std::filesystem::remove(savefiles::kProgressFile);
+        ASSERT_TRUE(writeCompleted(r.unlockValue));
+        // as the loading screen starts the mission of --mission
+        app->readProgress();
+        w().unlockedMission = readCompleted();
+        startPlaying(r.mission);
+        frame();
+        w().levelWon = 1;
+        frame();
+        click(2.0f, -52.0f);  // OK
+        ASSERT_EQ(app->screenState, CCGameApp::SCREEN_MISSION_SELECT) << what;
+        EXPECT_EQ(std::filesystem::exists(savefiles::kProgressFile), r.recorded) << what;
+        EXPECT_EQ(readCompleted(), r.unlockAfter) << what;
+        app->screenState = CCGameApp::SCREEN_MAIN_MENU;
+    }
+}
+
+// A locked card names the mission that opens it as that mission's card names it: "Mission N"
+// while the first campaign is all there is, its name once the campaigns show.
+TEST_F(CampaignSelect, ALockedCardSaysWhichWinOpensIt) {
+    const struct {
+        int32_t unlockValue, mission;
+        const char* line;
+    } rows[] = {
+        {0, 1, "Win Mission 1 to open"},
+        {2, 4, "Win Mission 4 to open"},
+        {5, 6, "Win Ashfall to open"},
+        {4, 50, "Win Mission 5 to open"},
+        {5, 53, "Win Highland Court to open"},
+        {5, 0, ""},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(writeCompleted(r.unlockValue));
+        app->screenState = CCGameApp::SCREEN_MAIN_MENU;
+        newGame();
+        w().currentMission = r.mission;
+        EXPECT_EQ(campaignselect::lockedLine(*app, r.mission), r.line) << r.mission;
+        EXPECT_EQ(screen()["missionLocked"], r.mission != 0) << r.mission;
+    }
 }
 
 }  // namespace

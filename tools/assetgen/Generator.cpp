@@ -64,7 +64,7 @@ bool writeAtlas(const std::string& dir, const Atlas& a, std::string& error) {
 // Frames drawn only on the menu screens, kept out of the play atlas.
 bool menuOnly(const std::string& name) {
     static const std::set<std::string> names{"biankuang", "pic_arrowheadleft", "pic_arrowheadright", "button_2",
-                                             "button_3", "button_disable", "icon_gear"};
+                                             "button_3", "button_disable", "icon_gear", "plate_locked"};
     return names.count(name) != 0 || name.rfind("tab_campaign_", 0) == 0 || name.rfind("medal_", 0) == 0;
 }
 

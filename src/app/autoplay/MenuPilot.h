@@ -15,7 +15,7 @@ namespace autoplay {
 struct PilotView {
     int32_t screen = 0;       // CCGameApp::ScreenState
     int32_t mission = 0;      // the mission on the card of mission select, or in play
-    bool cardOpen = false;    // mission select shows the difficulty buttons, not "Locked"
+    bool cardOpen = false;    // mission select shows the difficulty buttons, not the lock
     bool tabs = false;        // mission select shows the campaign tabs
     bool fast = false;        // the speed button shows double speed on
     bool paused = false;      // the pause button shows "continue"

@@ -1,6 +1,7 @@
-// The campaign tabs and the medals of mission select.
+// The campaign tabs, the medals and the locked card's plate of mission select.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/Draw.h"
 #include "ui/UiArt.h"
@@ -89,6 +90,52 @@ ArtFrame medal(int metal) {
     return c.take("medal_" + std::to_string(metal));
 }
 
+// The plate laid over a locked mission's card: a padlock above room for one line of text
+// (what opens the mission), on a dark framed plate.
+ArtFrame lockPlate() {
+    constexpr int w = 440, h = 150;
+    Canvas c(w, h);
+    panel(c, 4, 3, w - 10, h - 9, 16, Rgb{0.2, 0.22, 0.28}, Rgb{0.08, 0.09, 0.13}, kInk, 2.5, true);
+    cairo_t* cr = c.cr();
+    roundedRect(cr, 11, 9, w - 24, h - 23, 11);
+    setColor(cr, kGoldBottom, 0.7);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    // the padlock: a shackle over a rounded body with a keyhole
+    const double cx = w / 2.0, bodyTop = 44, bodyW = 46, bodyH = 36;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    for (const auto& [width, colour] : {std::pair{9.0, kInk}, std::pair{5.0, Rgb{0.78, 0.78, 0.8}}}) {
+        cairo_move_to(cr, cx - 14, bodyTop + 2);
+        cairo_line_to(cr, cx - 14, 32);
+        cairo_arc(cr, cx, 32, 14, M_PI, 2 * M_PI);
+        cairo_line_to(cr, cx + 14, bodyTop + 2);
+        setColor(cr, colour);
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+    }
+    auto body = [&](cairo_t* k) { roundedRect(k, cx - bodyW / 2, bodyTop, bodyW, bodyH, 6); };
+    softShadow(c, body, 1.5, 2, 2, 0.5);
+    body(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, bodyTop, 0, bodyTop + bodyH);
+    cairo_pattern_add_color_stop_rgb(g, 0, kGoldTop.r, kGoldTop.g, kGoldTop.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, kGoldBottom.r, kGoldBottom.g, kGoldBottom.b);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    setColor(cr, kInk);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, bodyTop + 14, 5, 0, 2 * M_PI);
+    cairo_move_to(cr, cx - 2.5, bodyTop + 16);
+    cairo_line_to(cr, cx - 3.5, bodyTop + 28);
+    cairo_line_to(cr, cx + 3.5, bodyTop + 28);
+    cairo_line_to(cr, cx + 2.5, bodyTop + 16);
+    cairo_close_path(cr);
+    setColor(cr, kInk);
+    cairo_fill(cr);
+    return c.take("plate_locked");
+}
+
 }  // namespace
 
 std::vector<ArtFrame> drawCampaignParts() {
@@ -99,5 +146,6 @@ std::vector<ArtFrame> drawCampaignParts() {
         out.push_back(tab("tab_campaign_" + std::to_string(i) + "_on", kLabels[i], true));
     }
     for (int metal = 1; metal <= 3; ++metal) out.push_back(medal(metal));
+    out.push_back(lockPlate());
     return out;
 }
