@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
     // the first mission's hints: a player's own runs (or --hints), unless the settings turn them off
     app->setHintsAllowed(cmd.showsHints());
     firsthints::setShown(cmd.showsHints() && settings.showHints);
-    app->setSettingsPath(savefiles::kSettingsFile);
+    // only a player's own run changes them: scripted and computer-played runs write no settings
+    if (cmd.playersOwnRun()) app->setSettingsPath(savefiles::kSettingsFile);
     app->setScreenDefault(settings.fullscreen);
     FixedStepFrameClock fixedClock;
     if (cmd.fixedStep) app->setFrameClock(&fixedClock);
@@ -126,7 +127,7 @@ int main(int argc, char** argv) {
         app->setFastSpeed(cmd.fastSpeed);
     else if (cmd.autoplayPace)
         app->setFastSpeed(8);
-    else if (cmd.scriptPath.empty() && !cmd.headless && !cmd.autoplay && cmd.soak == 0)
+    else if (cmd.playersOwnRun())
         app->setFastSpeed(settings.fastSpeed);  // a player's own run: the settings' fast speed
     app->setFrameLimit(cmd.frames);
     app->setStartMission(cmd.mission, cmd.difficulty);

@@ -166,6 +166,10 @@ void CCGameApp::processInput(int32_t) {
     if (input && input->mouse) {
         input->mouse->cursor(px, py);
         pressed = input->mouse->leftPressed();
+        // The second click of a double click whose first click changed the screen was meant
+        // for the button just pressed, not for whatever the new screen has under it.
+        if (pressed && input->mouse->leftPressRepeats() && screenState != pressScreen_) pressed = false;
+        if (pressed) pressScreen_ = screenState;
     }
     applyPointer(px, py, pressed, world->viewWidth, world->viewHeight);
 }

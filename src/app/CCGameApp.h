@@ -125,12 +125,15 @@ public:
     void setSettings(const Settings& s) { settings_ = s; }
     // Whether this run may show the first mission's hints at all (the settings may still hide them).
     void setHintsAllowed(bool allowed) { hintsAllowed_ = allowed; }
-    // Where the settings screen stores them (empty: nowhere, e.g. a test).
+    // Where a change of the settings is stored (empty: nowhere, e.g. a scripted run or a test).
     void setSettingsPath(const std::string& path) { settingsPath_ = path; }
     // Puts the volume settings into the mixer, at once.
     void applyVolumes();
     // The settings screen changed a setting: it takes effect and is stored.
     void changeSettings(const Settings& s);
+    // The full-screen setting follows the mode in force, however it was switched (F11,
+    // Alt+Enter, the settings screen, a refused switch), and a change is stored at once.
+    void adoptScreenMode();
 
     // True when the key (a code of platform/Keys.h) went down since the frame before.
     bool keyHit(int32_t code) const;
@@ -190,6 +193,7 @@ protected:
     void beforeFrame() override;
     void afterDraw() override;
     void keyDown(int32_t code) override;
+    void fullscreenSwitched() override { adoptScreenMode(); }
     void beforeExit() override;
 
 private:
@@ -229,6 +233,9 @@ private:
     bool hintsAllowed_ = false;
     std::string settingsPath_;
     bool drewGamePicture_ = false;
+    int32_t pressScreen_ = 0;  // the screen the last press taken was made on
+    // Writes the settings where they are kept (if anywhere).
+    void storeSettings() const;
 };
 
 // Creates the game application, or returns null.

@@ -28,8 +28,10 @@ struct CommandLine {
     int windowHeight = 0;
     bool hints = false;     // --hints: the first mission's hints also in scripted, headless, autoplayed runs
 
+    // A run a player plays: no script, not headless, not played by the computer (autoplay, soak).
+    bool playersOwnRun() const { return scriptPath.empty() && !headless && !autoplay && soak == 0; }
     // Whether the first mission's hints are shown: in a player's own runs, or when asked.
-    bool showsHints() const { return hints || (scriptPath.empty() && !headless && !autoplay && soak == 0); }
+    bool showsHints() const { return hints || playersOwnRun(); }
 
     // The mission ids that have content: 0..19 and 50..59.
     static bool missionHasContent(long id) { return (id >= 0 && id <= 19) || (id >= 50 && id <= 59); }

@@ -162,6 +162,7 @@ int GLApplication::messageHandler(const platform::Event& e) {
         case EventType::ToggleFullscreen:
             // desktop full screen: the same window and context, only covering the display
             setFullscreen(!window.fullscreen);
+            fullscreenSwitched();
             return 0;
         default:
             return 0;

@@ -64,6 +64,9 @@ public:
     }
     // Full screen on or off in place, now; a refusal is shown and the window stays.
     void setFullscreen(bool on);
+    // Whether the game is full screen: the window's mode, or before there is a window the
+    // mode the next one is made in.
+    bool fullscreenInForce() const { return window.hWnd ? window.fullscreen : fullscreenRequested; }
     // The keys that toggle full screen at any time: F11, and Enter with Alt held.
     static constexpr int32_t kKeyF11 = 0x7A;
     static constexpr int32_t kKeyReturn = 0x0D;
@@ -79,6 +82,9 @@ protected:
     virtual void beforeExit() {}
     // A key went down (not a repeat of a key held down). Does nothing by default.
     virtual void keyDown(int32_t code) { (void)code; }
+    // The full-screen keys (F11, Alt+Enter) have been served: fullscreenInForce tells the
+    // mode now. Does nothing by default.
+    virtual void fullscreenSwitched() {}
 
 private:
     SystemFrameClock systemClock_;

@@ -59,6 +59,13 @@ bool MouseDevice::poll() {
 
 void MouseDevice::unacquire() { device->unacquire(); }
 
+bool MouseDevice::leftPressRepeats() const {
+    for (const platform::MouseRecord& r : events)
+        if (r.offset == platform::MOUSE_BUTTON0 && (r.data & 0x80) && (r.data & platform::MOUSE_CLICK_REPEATS))
+            return true;
+    return false;
+}
+
 bool MouseDevice::leftPressed() const {
     for (const platform::MouseRecord& r : events)
         if (r.offset == platform::MOUSE_BUTTON0 && (r.data & 0x80)) return true;

@@ -43,6 +43,8 @@ public:
     void cursor(int32_t& x, int32_t& y) const { x = cursorX; y = cursorY; }
     // A left-button press was read during the last poll.
     bool leftPressed() const;
+    // The press read during the last poll continues a double click.
+    bool leftPressRepeats() const;
 };
 
 class InputDevices {

@@ -22,7 +22,9 @@ void MouseQueue::pushPosition(int x, int y) {
     push({MOUSE_AT_Y, y});
 }
 
-void MouseQueue::pushButton(bool pressed) { push({MOUSE_BUTTON0, pressed ? 0x80 : 0}); }
+void MouseQueue::pushButton(bool pressed, bool repeatsClick) {
+    push({MOUSE_BUTTON0, pressed ? 0x80 | (repeatsClick ? MOUSE_CLICK_REPEATS : 0) : 0});
+}
 
 bool MouseQueue::pop(MouseRecord& out) {
     if (count_ == 0) return false;

@@ -10,10 +10,15 @@ namespace platform {
 enum MouseOffset : uint32_t {
     MOUSE_X = 0,        // data: signed relative motion along x (right positive)
     MOUSE_Y = 4,        // data: signed relative motion along y (down positive)
-    MOUSE_BUTTON0 = 12, // data: 0x80 when pressed, 0 when released
+    MOUSE_BUTTON0 = 12, // data: 0x80 when pressed (with MOUSE_CLICK_REPEATS for the second
+                        // click of a double click), 0 when released
     MOUSE_AT_X = 16,    // data: the pointer's x in the game's pixels (an absolute position)
     MOUSE_AT_Y = 20,    // data: the pointer's y in the game's pixels, down positive
 };
+
+// Set in a press's data when the system counts it as the second (or a later) click of a
+// double click.
+inline constexpr int32_t MOUSE_CLICK_REPEATS = 0x01;
 
 struct MouseRecord {
     uint32_t offset = 0;
@@ -28,7 +33,7 @@ public:
     void push(MouseRecord r);
     void pushMotion(int dx, int dy);  // an x record and/or a y record, none for zero
     void pushPosition(int x, int y);  // the pointer stands at (x, y): both records
-    void pushButton(bool pressed);
+    void pushButton(bool pressed, bool repeatsClick = false);
     bool pop(MouseRecord& out);
     size_t size() const { return count_; }
     void clear();

@@ -314,7 +314,8 @@ bool Window::pollEvent(Event& out) {
                     pointerX_ = e.button.x;
                     pointerY_ = e.button.y;
                     flushMotion();
-                    mouseQueue().pushButton(e.type == SDL_MOUSEBUTTONDOWN);
+                    const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                    mouseQueue().pushButton(down, down && e.button.clicks >= 2);
                 }
                 continue;
             case SDL_WINDOWEVENT:

@@ -1,6 +1,6 @@
 // The settings screen, reached from the gear of the main menu: the two volumes, full screen,
-// the fast speed and the hints, each changed by a click and kept at once. Back (or Escape)
-// returns to the main menu.
+// the fast speed and the hints, each changed by a click and kept at once (full screen also by
+// F11 and Alt+Enter, anywhere). Back (or Escape) returns to the main menu.
 #include <cstdio>
 #include <cstring>
 
@@ -52,8 +52,8 @@ void valueText(const Settings& s, Row row, char* out, size_t size) {
 }  // namespace
 
 void CCGameApp::updateSettings(float) {
-    // the screen shows the window as it is (F11 may have changed it)
-    if (settings_.fullscreen != window.fullscreen) settings_.fullscreen = window.fullscreen;
+    // the screen shows the window as it is (a switch may have been refused)
+    adoptScreenMode();
     if (clickIn(*this, kBack.x1, kBack.x2, kBack.y1, kBack.y2) || keyHit(shortcuts::kEscape)) {
         world->uiClickSound = 1;
         screenState = SCREEN_MAIN_MENU;
@@ -105,7 +105,20 @@ void CCGameApp::changeSettings(const Settings& s) {
     if (speedChanged) setFastSpeed(s.fastSpeed);
     if (hintsChanged) firsthints::setShown(hintsAllowed_ && s.showHints);
     applyVolumes();
-    if (fullscreenChanged) setFullscreen(s.fullscreen);
+    if (fullscreenChanged) {
+        setFullscreen(s.fullscreen);
+        settings_.fullscreen = fullscreenInForce();  // a refused switch stays off
+    }
+    storeSettings();
+}
+
+void CCGameApp::adoptScreenMode() {
+    if (settings_.fullscreen == fullscreenInForce()) return;
+    settings_.fullscreen = fullscreenInForce();
+    storeSettings();
+}
+
+void CCGameApp::storeSettings() const {
     if (!settingsPath_.empty() && !settings_.write(settingsPath_.c_str()))
         std::fprintf(stderr, "brinkhold: the settings could not be stored in '%s'\n", settingsPath_.c_str());
 }

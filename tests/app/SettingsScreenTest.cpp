@@ -13,7 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(SettingsScreen, ClicksChangeTheSettingsAndTheFileKeepsThem) {
+// A scripted run goes through the screen like a player, but the player's file stays as it was
+// (the settings a player's own run keeps are tested on the screen itself).
+TEST(SettingsScreen, AScriptedRunClicksThroughTheScreenAndWritesNoSettings) {
     if (!fs::exists(fs::path(BH_TEST_DATA_DIR) / "z4.xml")) GTEST_SKIP() << "the generated art is not there";
     const fs::path dir = fs::temp_directory_path() / ("bh_settings_screen_" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -34,7 +36,7 @@ TEST(SettingsScreen, ClicksChangeTheSettingsAndTheFileKeepsThem) {
     EXPECT_NE(run.output.find("bad music volume 'loud' on line 1; using 100"), std::string::npos) << run.output;
     EXPECT_NE(readWholeFile(dir / "settings.json").find("\"screenState\":13,"), std::string::npos);
     EXPECT_NE(readWholeFile(dir / "menu.json").find("\"screenState\":4,"), std::string::npos) << "Escape goes back";
-    EXPECT_EQ(readWholeFile(dir / "settings"), "music 80\neffects 30\nfullscreen 0\nfast-speed 4\nhints 0\n");
+    EXPECT_EQ(readWholeFile(dir / "settings"), "music loud\neffects 30\n");
     fs::remove_all(dir);
 }
 

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <nlohmann/json.hpp>
 
 #include "ScreenFixture.h"
+#include "app/InputDevices.h"
 #include "app/StateDump.h"
+#include "platform/MouseQueue.h"
 #include "save/SaveFiles.h"
 
 namespace {
@@ -116,6 +120,87 @@ TEST_F(MenuScreens, TheIntroLastsJustOverASecondOfFrames) {
     EXPECT_EQ(app->screenState, CCGameApp::SCREEN_PLAYING);
     EXPECT_EQ(frames, 59) << "17 ms frames: the first past 1.0 s";
     EXPECT_EQ(app->stateTimer, 0.0f);
+}
+
+// In a player's own run full screen is one setting: F11 (or Alt+Enter), the settings screen and
+// the next change of anything else all agree, and the file has every change at once.
+TEST_F(MenuScreens, FullScreenIsOneSettingWhereverItIsSwitched) {
+    app->setSettingsPath("settings");
+    app->fullscreenRequested = false;  // as the start makes it from the settings
+    auto stored = [] {
+        std::ifstream f("settings");
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    auto switchKey = [this] { app->messageHandler(platform::Event{platform::EventType::ToggleFullscreen, 0, 0}); };
+    enum Step { Key, GearThenFrame, SwitchRow, MusicDown };
+    const struct {
+        Step step;
+        bool fullscreen;
+        const char* file;
+    } steps[] = {
+        {Key, true, "music 100\neffects 100\nfullscreen 1\nfast-speed 2\nhints 1\n"},
+        {GearThenFrame, true, "music 100\neffects 100\nfullscreen 1\nfast-speed 2\nhints 1\n"},
+        {SwitchRow, false, "music 100\neffects 100\nfullscreen 0\nfast-speed 2\nhints 1\n"},
+        {Key, true, "music 100\neffects 100\nfullscreen 1\nfast-speed 2\nhints 1\n"},
+        {MusicDown, true, "music 90\neffects 100\nfullscreen 1\nfast-speed 2\nhints 1\n"},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        switch (steps[i].step) {
+            case Key: switchKey(); break;
+            case GearThenFrame:
+                click(448.0f, 328.0f);
+                ASSERT_EQ(app->screenState, CCGameApp::SCREEN_SETTINGS);
+                frame();
+                break;
+            case SwitchRow: click(150.0f, 10.0f); break;
+            case MusicDown: click(49.0f, 170.0f); break;
+        }
+        EXPECT_EQ(app->fullscreenInForce(), steps[i].fullscreen) << "step " << i;
+        EXPECT_EQ(app->settings().fullscreen, steps[i].fullscreen) << "step " << i;
+        EXPECT_EQ(stored(), steps[i].file) << "step " << i;
+    }
+}
+
+// The second click of a double click whose first click changed the screen is not taken by the
+// next screen (settings' Back lies where the main menu's Quit is); a double click on one screen
+// and two single clicks still count twice.
+TEST_F(MenuScreens, TheSecondClickOfADoubleClickNeverActsOnTheNextScreen) {
+    app->input->release();
+    app->input->create(nullptr, InputDevices::KEYBOARD | InputDevices::MOUSE);
+    platform::MouseQueue& queue = platform::mouseQueue();
+    // the frame loop's order: the pointer of the last poll, then the screen's update
+    auto frames = [this](int n) {
+        for (int i = 0; i < n; ++i) {
+            app->processInput(0);
+            app->update(17);
+        }
+    };
+    auto clickAt = [&](float x, float y, bool repeats) {
+        queue.pushPosition(screentest::pixelX(x), screentest::pixelY(y));
+        queue.pushButton(true, repeats);
+        frames(1);
+        queue.pushButton(false);
+        frames(2);  // the press is read, then the click acts
+    };
+    const struct {
+        int32_t screen;
+        float x, y;
+        bool secondRepeats;
+        int32_t screenAfter, helpPageAfter;
+    } rows[] = {
+        {CCGameApp::SCREEN_SETTINGS, 0.0f, -300.0f, true, CCGameApp::SCREEN_MAIN_MENU, 0},
+        {CCGameApp::SCREEN_SETTINGS, 0.0f, -300.0f, false, CCGameApp::SCREEN_QUIT, 0},
+        {CCGameApp::SCREEN_HELP, 290.0f, 0.0f, true, CCGameApp::SCREEN_HELP, 2},
+    };
+    for (const auto& r : rows) {
+        app->screenState = r.screen;
+        app->helpPage = 0;
+        frames(1);
+        clickAt(r.x, r.y, false);
+        clickAt(r.x, r.y, r.secondRepeats);
+        EXPECT_EQ(app->screenState, r.screenAfter) << "screen " << r.screen << ", repeats " << r.secondRepeats;
+        EXPECT_EQ(app->helpPage, r.helpPageAfter) << "screen " << r.screen;
+    }
 }
 
 }  // namespace
