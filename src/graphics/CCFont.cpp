@@ -32,6 +32,22 @@ CCFont::CCFont(float fontSize) {
     }
 }
 
+void CCFont::drawText(const char* text, float x, float y, float r, float g, float b, float a) {
+    if (!text) return;
+    GLRenderer* renderer = GLRenderer::instance();
+    for (const char* p = text; *p != '\0'; ++p) {
+        CCImage* glyph = glyphs[static_cast<unsigned char>(*p)];
+        if (glyph) {
+            // the glyph is shared by every text: its own tint comes back at once
+            const float r0 = glyph->r, g0 = glyph->g, b0 = glyph->b, a0 = glyph->a;
+            glyph->setColor(r0 * r, g0 * g, b0 * b, a0 * a);
+            renderer->drawImage(glyph, x, y, 0.0f, 1.0f, 1.0f);
+            glyph->setColor(r0, g0, b0, a0);
+        }
+        x += advance;
+    }
+}
+
 void CCFont::drawText(const char* text, float x, float y) {
     if (!text) return;
     GLRenderer* renderer = GLRenderer::instance();

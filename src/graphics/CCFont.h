@@ -16,6 +16,8 @@ public:
 
     // Draws the text left-aligned at x with y as the top edge of the line.
     void drawText(const char* text, float x, float y);
+    // The same, every glyph's tint multiplied by (r, g, b, a) for this text alone.
+    void drawText(const char* text, float x, float y, float r, float g, float b, float a);
 
     // Whether the game's fonts have a glyph for this character.
     static bool supported(unsigned char c);

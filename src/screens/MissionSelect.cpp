@@ -94,7 +94,9 @@ void CCGameApp::drawMissionSelect() {
             drawAt(w.buttonImages[0], b.centreX, -300.0f);
             text(w.fonts[3], b.label, b.labelX, -288.0f);
         } else {
+            // a locked mission's difficulties stay named, greyed like their plates
             drawAt(w.pauseButtonImages[2], b.centreX, -300.0f);
+            if (w.fonts[3]) w.fonts[3]->drawText(b.label, b.labelX, -288.0f, 0.5f, 0.5f, 0.52f, 1.0f);
         }
     }
     drawAt(w.buttonImages[2], 10.0f, 287.0f);
