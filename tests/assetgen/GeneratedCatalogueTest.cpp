@@ -57,6 +57,7 @@ std::vector<std::string> expectedNames() {
         add("tab_campaign_" + std::to_string(c) + "_on");
     }
     for (int medal = 1; medal <= 3; ++medal) add("medal_" + std::to_string(medal));
+    add("plate_locked");
     for (int m : mapNumbers()) add("bk" + std::to_string(m));
     for (int v : {3, 5, 10, 20, 50, 80}) add("pic_add_" + std::to_string(v));
     for (int l = 1; l <= 5; ++l) add("pic_towerlevel_" + std::to_string(l));
@@ -143,7 +144,7 @@ TEST_F(GeneratedCatalogue, EveryNameIsDefinedExactlyOnce) {
         expected.insert(name);
         EXPECT_TRUE(where.count(name)) << "no atlas defines \"" << name << "\"";
     }
-    EXPECT_EQ(expected.size(), 90u + 24 + 120 + 12 + 24 + 10 + 60 + 6 + 5 + 225 + 91 + 6 + 3);
+    EXPECT_EQ(expected.size(), 90u + 24 + 120 + 12 + 24 + 10 + 60 + 6 + 5 + 225 + 91 + 6 + 3 + 1);
     for (const auto& [name, file] : where) EXPECT_TRUE(expected.count(name)) << "unexpected frame " << name << " in " << file;
 }
 
