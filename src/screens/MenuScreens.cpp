@@ -5,6 +5,7 @@
 #include "game/CCGameWorld.h"
 #include "graphics/CCImageManager.h"
 #include "graphics/CCImageSprite.h"
+#include "screens/LossFeedback.h"
 #include "screens/PlayCalls.h"
 #include "screens/ScreenDraw.h"
 #include "screens/SettingsLayout.h"
@@ -163,6 +164,7 @@ void CCGameApp::drawMainMenu() {
 void CCGameApp::updateIntro(float dt) {
     // the level starts anew on every frame of the intro (a resumed game keeps its state)
     resetLevel();
+    lossfeedback::reset(lossfeedback::playState());
     stateTimer += dt;
     if (stateTimer > 1.0f) {
         screenState = SCREEN_PLAYING;

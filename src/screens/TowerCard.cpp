@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/FrameSteps.h"
 #include "game/CCGameWorld.h"
 #include "game/enemies/EnemyKinds.h"
+#include "game/state/HudZones.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
 #include "game/towers/TowerClassTable.h"
@@ -22,7 +24,6 @@ namespace {
 constexpr float kFramesPerSecond = 60.0f;
 constexpr int kRangeFrame = 20;  // the range circle's frame: a faint fill with a bright rim
 constexpr float kScreenHalfW = 512.0f, kScreenHalfH = 384.0f;
-constexpr float kTopBarBottom = 326.0f;  // the HUD's top bar starts here
 constexpr float kMargin = 4.0f;
 // The menu around a site reaches 65 px to each side (the outer choices and their buttons)
 // and about 85 px up and down (the upgrade and sell prices).
@@ -248,14 +249,17 @@ float cardHeight(const Text& t) { return static_cast<float>(t.lineCount) * kLine
 
 Rect placeCard(float cx, float cy, float width, float height) {
     const float left = kMargin - kScreenHalfW, right = kScreenHalfW - kMargin;
-    const float top = kTopBarBottom - kMargin, bottom = kMargin - kScreenHalfH;
+    const float bottom = kMargin - kScreenHalfH;
     Rect r{};
     // beside the menu: to the right where it fits, else to the left
     r.left = cx + kMenuHalfW + kGap;
     if (r.left + width > right) r.left = cx - kMenuHalfW - kGap - width;
     if (r.left < left) r.left = left;  // no room on either side: keep it on the screen
     r.right = r.left + width;
-    // level with the menu's top, moved to stay between the top bar and the screen's foot
+    // level with the menu's top, moved to stay between the HUD (the top bar, and the wave
+    // strip where the card reaches under it) and the screen's foot
+    const bool underStrip = r.right > hudzones::kStripLeft && r.left < hudzones::kStripRight;
+    const float top = (underStrip ? hudzones::kStripBottom : hudzones::kBarBottom) - kMargin;
     r.top = cy + kMenuHalfH;
     if (r.top > top) r.top = top;
     if (r.top - height < bottom) r.top = bottom + height;
