@@ -4,6 +4,7 @@
 
 #include "game/CCGameWorld.h"
 #include "game/waves/WaveDirector.h"
+#include "graphics/CCImageManager.h"
 #include "graphics/CCImageSprite.h"
 #include "levels/PathTable.h"
 #include "screens/BoardMarkers.h"
@@ -38,12 +39,13 @@ void drawMarkers(const CCGameWorld& w, const CCGameApp::Cycler (&anim)[4]) {
         drawAt(w.arrowImages[anim[3].frame], p.exitArrowX[m], p.exitArrowY[m], 0.4f, 0.8f, p.exitArrowAngle[m]);
         return;
     }
-    // the raised board's gates, with the same arrows
+    // the raised board's entry and exit gates, each with its arrow
     boardmarkers::Markers b{};
     if (!boardmarkers::markersOf(*w.pathTable, m, b)) return;
     drawAt(w.boardGateImages[anim[0].frame], b.entryX, b.entryY);
     drawAt(w.arrowImages[anim[2].frame], b.entryArrowX, b.entryArrowY, 0.4f, 0.8f, b.entryArrowAngle);
-    drawAt(w.boardGateImages[anim[1].frame], b.exitX, b.exitY, exit, exit);
+    static constexpr const char* kExitGates[3] = {"board_exit1", "board_exit2", "board_exit3"};
+    drawAt(CCImageManager::instance().findImage(kExitGates[anim[1].frame]), b.exitX, b.exitY, exit, exit);
     drawAt(w.arrowImages[anim[3].frame], b.exitArrowX, b.exitArrowY, 0.4f, 0.8f, b.exitArrowAngle);
 }
 
