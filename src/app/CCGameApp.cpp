@@ -5,6 +5,7 @@
 #include <new>
 
 #include "app/FramePilot.h"
+#include "app/FrameSteps.h"
 #include "app/InputDevices.h"
 #include "app/ScriptPlayer.h"
 #include "app/SoundRequests.h"
@@ -97,7 +98,7 @@ void CCGameApp::uninit() {
 
 void CCGameApp::update(uint32_t elapsedMs) {
     if (input) input->poll();
-    const float seconds = static_cast<float>(static_cast<double>(elapsedMs) / 1000.0);
+    const float seconds = frameSeconds(elapsedMs);
     gameTime_ += seconds;
     serveSoundRequests();
     switch (screenState) {

@@ -258,6 +258,7 @@ void loadInterfaceArt(CCGameWorld& w) {
         w.arrowImages[i] = need(format("pic_arrow_%d", i + 1));
         w.boardGateImages[i] = need(format("board_gate%d", i + 1));
         centre(w.boardGateImages[i]);
+        centre(need(format("board_exit%d", i + 1)));  // the exit's, found by name when drawn
     }
     w.panelImage = need("panel_white");
 

@@ -23,7 +23,7 @@ constexpr int32_t kStoneKinds = 250;
 
 constexpr const char* kTexts[hintfile::kCount] = {
     "Click a free site to build",
-    "Click a stone: towers in range shoot it, the site is then free and pays",
+    "Click a stone: towers in range break it, and it pays and frees its site",
     "Click an enemy to focus your towers on it",
 };
 

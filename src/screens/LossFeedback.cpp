@@ -26,6 +26,8 @@ void update(State& s, int32_t lives, float dt) {
     s.lastLives = lives;
 }
 
+void reset(State& s) { s = State{}; }
+
 float livesFlash(const State& s) {
     if (s.timer <= 0.0f) return 0.0f;
     const float shown = kSeconds - s.timer;

@@ -20,6 +20,9 @@ State& playState();
 // Starts the showing when the lives went down since the last update; a rise (a new level)
 // is taken as it is.
 void update(State& s, int32_t lives, float dt);
+// Forgets the lives seen and any showing: at every level start, so a mission that starts
+// with fewer lives than the last one had shows no loss.
+void reset(State& s);
 
 // 0 when nothing is shown, else 1 while the flash is lit and 0 between its blinks.
 float livesFlash(const State& s);

@@ -6,6 +6,7 @@
 #include "graphics/CCImageManager.h"
 #include "graphics/CCImageSprite.h"
 #include "save/Campaigns.h"
+#include "screens/LossFeedback.h"
 #include "screens/PlayCalls.h"
 #include "screens/ScreenDraw.h"
 #include "screens/SettingsLayout.h"
@@ -165,6 +166,7 @@ void CCGameApp::drawMainMenu() {
 void CCGameApp::updateIntro(float dt) {
     // the level starts anew on every frame of the intro (a resumed game keeps its state)
     resetLevel();
+    lossfeedback::reset(lossfeedback::playState());
     stateTimer += dt;
     if (stateTimer > 1.0f) {
         screenState = SCREEN_PLAYING;

@@ -1,7 +1,10 @@
 // The play screen's picture: the map and its markers, the objects in painter's order, the
 // HUD, the pause menu, the end boxes and the pointer.
+#include <cstdio>
+
 #include "game/CCGameWorld.h"
 #include "game/waves/WaveDirector.h"
+#include "graphics/CCImageManager.h"
 #include "graphics/CCImageSprite.h"
 #include "levels/PathTable.h"
 #include "screens/BoardMarkers.h"
@@ -36,26 +39,24 @@ void drawMarkers(const CCGameWorld& w, const CCGameApp::Cycler (&anim)[4]) {
         drawAt(w.arrowImages[anim[3].frame], p.exitArrowX[m], p.exitArrowY[m], 0.4f, 0.8f, p.exitArrowAngle[m]);
         return;
     }
-    // the raised board's gates, with the same arrows
+    // the raised board's entry and exit gates, each with its arrow
     boardmarkers::Markers b{};
     if (!boardmarkers::markersOf(*w.pathTable, m, b)) return;
     drawAt(w.boardGateImages[anim[0].frame], b.entryX, b.entryY);
     drawAt(w.arrowImages[anim[2].frame], b.entryArrowX, b.entryArrowY, 0.4f, 0.8f, b.entryArrowAngle);
-    drawAt(w.boardGateImages[anim[1].frame], b.exitX, b.exitY, exit, exit);
+    static constexpr const char* kExitGates[3] = {"board_exit1", "board_exit2", "board_exit3"};
+    drawAt(CCImageManager::instance().findImage(kExitGates[anim[1].frame]), b.exitX, b.exitY, exit, exit);
     drawAt(w.arrowImages[anim[3].frame], b.exitArrowX, b.exitArrowY, 0.4f, 0.8f, b.exitArrowAngle);
 }
 
 void drawHud(const CCGameWorld& w) {
-    char line[48];
+    const screens::HudCounters c = screens::hudCounters(w);
     drawAt(w.displayBarImage, -90.0f, kBarY);
-    std::snprintf(line, sizeof line, "$ %ld", static_cast<long>(w.money));
-    text(w.fonts[1], line, -130.0f, 360.0f);
+    text(w.fonts[1], c.money, -130.0f, 360.0f);
     drawAt(w.displayBar2Image, 92.0f, kBarY);
-    std::snprintf(line, sizeof line, "Wave:%2d/%2d", static_cast<int>(w.currentWave), static_cast<int>(w.waveCount));
-    text(w.fonts[1], line, 24.0f, 360.0f);
+    text(w.fonts[1], c.wave, 24.0f, 360.0f);
     drawAt(w.displayBarImage, 275.0f, kBarY);
-    std::snprintf(line, sizeof line, "Lives:%d", static_cast<int>(w.lives));
-    text(w.fonts[1], line, 220.0f, 360.0f);
+    text(w.fonts[1], c.lives, 220.0f, 360.0f);
 
     const float s = kButtonScale;
     const screens::HudButtons b = screens::hudButtons(w);
@@ -99,6 +100,14 @@ screens::HudButtons screens::hudButtons(const CCGameWorld& w) {
     if (w.doubleSpeed == 1 && w.fastSpeed == 8) speed = w.fastSpeedImages[1];
     return {w.hudButtonImages[kOption], w.hudButtonImages[w.paused == 1 ? kContinue : kStop], speed,
             w.hudButtonImages[w.soundMuted == 1 ? kNoSound : kSound]};
+}
+
+screens::HudCounters screens::hudCounters(const CCGameWorld& w) {
+    HudCounters c{};
+    std::snprintf(c.money, sizeof c.money, "$ %ld", static_cast<long>(w.money));
+    std::snprintf(c.wave, sizeof c.wave, "Wave %d/%d", static_cast<int>(w.currentWave), static_cast<int>(w.waveCount));
+    std::snprintf(c.lives, sizeof c.lives, "Lives %d", static_cast<int>(w.lives));
+    return c;
 }
 
 CCImage* screens::callWaveButton(const CCGameWorld& w) {

@@ -14,6 +14,15 @@ struct HudButtons {
 };
 HudButtons hudButtons(const CCGameWorld& w);
 
+// The top bar's counters as drawn, each a label, one space and its value: "$ 250",
+// "Wave 7/20", "Lives 18".
+struct HudCounters {
+    char money[24];
+    char wave[24];
+    char lives[24];
+};
+HudCounters hudCounters(const CCGameWorld& w);
+
 // The next-wave button right of the wave counter, between it and the lives: its centre,
 // scale and click zone.
 constexpr float kCallWaveX = 187.0f, kCallWaveY = 350.0f, kCallWaveScale = 0.6f;

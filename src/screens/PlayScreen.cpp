@@ -202,6 +202,7 @@ void CCGameApp::pressResume() {
 void CCGameApp::pressRestart() {
     world->uiClickSound = 1;
     resetLevel();
+    lossfeedback::reset(lossfeedback::playState());
     world->pauseMenuOpen = 0;
 }
 

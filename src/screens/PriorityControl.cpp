@@ -13,7 +13,10 @@ void centre(const CCGameWorld& w, const BuildSite& site, float& x, float& y) {
     const float halfView = static_cast<float>(w.viewWidth > 0 ? w.viewWidth : 1024) / 2.0f;
     const bool leftOff = site.centreX - kOffsetX - kWidth / 2.0f < -halfView;
     x = site.centreX + (leftOff ? kOffsetX : -kOffsetX);
-    y = site.centreY;
+    // level with the site, moved up or down with its menu (off an edge, from under the HUD)
+    float dx = 0.0f, dy = 0.0f;
+    site.menuShift(true, dx, dy);
+    y = site.centreY + dy;
 }
 
 bool press(const CCGameWorld& w, BuildSite& site, float px, float py) {

@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/FrameSteps.h"
 #include "game/CCGameWorld.h"
 #include "game/enemies/EnemyKinds.h"
+#include "game/state/HudZones.h"
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
 #include "game/towers/TowerClassTable.h"
@@ -22,7 +24,6 @@ namespace {
 constexpr float kFramesPerSecond = 60.0f;
 constexpr int kRangeFrame = 20;  // the range circle's frame: a faint fill with a bright rim
 constexpr float kScreenHalfW = 512.0f, kScreenHalfH = 384.0f;
-constexpr float kTopBarBottom = 326.0f;  // the HUD's top bar starts here
 constexpr float kMargin = 4.0f;
 // The menu around a site reaches 65 px to each side (the outer choices and their buttons)
 // and about 85 px up and down (the upgrade and sell prices).
@@ -77,12 +78,6 @@ void pairLine(char* out, const char* label, float a, float b, bool upgrade, cons
         std::snprintf(out, kLineChars, "%s %s%s", label, va, unit);
 }
 
-// The frames a bolt waits between ticks: the tick timer must pass the tick time strictly.
-float ticksPerSecond(float tick) {
-    const float frames = std::floor(tick * kFramesPerSecond) + 1.0f;
-    return kFramesPerSecond / frames;
-}
-
 template <class List>
 bool hoverIn(List* list, const CCGameWorld& w, float px, float py, Hover& out) {
     if (!list || list->menuState == 0 || !list->selectedSite) return false;
@@ -131,12 +126,17 @@ Numbers numbersOf(const CCGameWorld& w, int32_t cls, int32_t level, Mode mode) {
         case Mode::Sell: n.price = s.sell[cls][L]; break;
     }
     n.range = s.range[cls][L];
-    const float interval = s.interval[cls][L];
-    n.shotsPerSecond = interval > 0.0f ? 1.0f / interval : 0.0f;
+    // A tower fires on the first frame its timer has passed its interval: every rate below
+    // counts whole frames, so the card's "a second" is what a stone in range really loses.
+    const float cycleFrames = framesToPass(s.interval[cls][L]);
+    n.shotsPerSecond = kFramesPerSecond / cycleFrames;
     const TowerClassInfo& info = towerClassInfo(cls);
     const bool secondFamily = cls >= 6;
+    n.damage = s.damage[cls][L];
+    float burstFrames = 0.0f;  // frames of one bolt, beam or ring that burn
     switch (info.kind) {
         case TowerKind::Shot:
+            n.damage = 0.0f;
             if (cls == 1) {
                 n.slowFactor = s.slowFactor[L];
                 n.slowSeconds = enemykinds::kSlowSeconds;
@@ -145,29 +145,32 @@ Numbers numbersOf(const CCGameWorld& w, int32_t cls, int32_t level, Mode mode) {
             } else {
                 n.damage = s.damage[cls][L];
                 n.shotsPerVolley = info.fourCorners ? 4 : 1;
-                n.damagePerSecond = n.damage * static_cast<float>(n.shotsPerVolley) * n.shotsPerSecond;
+                n.burst = n.damage * static_cast<float>(n.shotsPerVolley);
             }
             break;
         case TowerKind::Ring: {
-            // fast mode halves the ring's phases; the card tells the normal pace
+            // a ring burns from the frame after it lights until the frame its last phase ends;
+            // fast mode halves the phases, and the card tells the normal pace
             const float* phases = secondFamily ? s.ringPhaseB : s.ringPhaseA;
             const float fast = w.doubleSpeed == 1 ? 2.0f : 1.0f;
-            n.damage = s.damage[cls][L];
-            n.damagePerSecond = n.damage * kFramesPerSecond;
             n.activeSeconds = (phases[0] + phases[1] + phases[2]) * fast;
+            burstFrames = framesToPass(phases[0] * fast) + framesToPass(phases[1] * fast) +
+                          framesToPass(phases[2] * fast) - 1.0f;
             break;
         }
         case TowerKind::Bolt:
-            n.damage = s.damage[cls][L];
-            n.damagePerSecond = n.damage * ticksPerSecond(s.boltTick[0]);
+            // a tick on every frame the tick timer passes, up to the frame the bolt ends
             n.activeSeconds = s.boltDuration[0];
+            burstFrames = std::floor(framesToPass(s.boltDuration[0]) / framesToPass(s.boltTick[0]));
             break;
         case TowerKind::Beam:
-            n.damage = s.damage[cls][L];
-            n.damagePerSecond = n.damage * kFramesPerSecond;
+            // the beam burns from the frame after it goes out until the frame before it ends
             n.activeSeconds = s.laserDuration[secondFamily ? 1 : 0][0];
+            burstFrames = framesToPass(n.activeSeconds) - 1.0f;
             break;
     }
+    if (info.kind != TowerKind::Shot) n.burst = n.damage * burstFrames;
+    n.damagePerSecond = n.burst * n.shotsPerSecond;
     return n;
 }
 
@@ -178,7 +181,7 @@ void describe(const CCGameWorld& w, int32_t cls, int32_t level, Mode mode, Text&
     const bool up = mode == Mode::Upgrade && L < 4;
     const Numbers a = numbersOf(w, cls, L, mode);
     const Numbers b = up ? numbersOf(w, cls, L + 1, mode) : a;
-    // the longest card (the bolt towers') has eight lines; a further line overwrites the last
+    // the longest card has seven lines; a further line would overwrite the last
     auto line = [&out]() -> char* {
         if (out.lineCount < kMaxLines) ++out.lineCount;
         return out.lines[out.lineCount - 1];
@@ -212,18 +215,21 @@ void describe(const CCGameWorld& w, int32_t cls, int32_t level, Mode mode, Text&
                 pairLine(line(), "Per second", a.damagePerSecond, b.damagePerSecond, up, "");
             }
             break;
+        // the burst of one ring, bolt or beam, then the steady rate the towers' cards share
         case TowerKind::Ring:
-            pairLine(line(), "Burns", a.damagePerSecond, b.damagePerSecond, up, " a second");
-            pairLine(line(), "Ring lasts", a.activeSeconds, b.activeSeconds, false, " s, hits all");
+            std::snprintf(unit, sizeof unit, " in %g s", static_cast<double>(a.activeSeconds));
+            pairLine(line(), "Ring burns", a.burst, b.burst, up, unit);
+            pairLine(line(), "Per second", a.damagePerSecond, b.damagePerSecond, up, ", all in range");
             break;
         case TowerKind::Bolt:
-            pairLine(line(), "Bolt", a.damage, b.damage, up, " a tick");
+            std::snprintf(unit, sizeof unit, " in %g s", static_cast<double>(a.activeSeconds));
+            pairLine(line(), "Bolt burns", a.burst, b.burst, up, unit);
             pairLine(line(), "Per second", a.damagePerSecond, b.damagePerSecond, up, "");
-            pairLine(line(), "Bolt lasts", a.activeSeconds, b.activeSeconds, false, " s");
             break;
         case TowerKind::Beam:
-            pairLine(line(), "Beam burns", a.damagePerSecond, b.damagePerSecond, up, " a second");
-            pairLine(line(), "Pierces, lasts", a.activeSeconds, b.activeSeconds, false, " s");
+            std::snprintf(unit, sizeof unit, " in %g s", static_cast<double>(a.activeSeconds));
+            pairLine(line(), "Beam burns", a.burst, b.burst, up, unit);
+            pairLine(line(), "Per second", a.damagePerSecond, b.damagePerSecond, up, ", all in line");
             break;
     }
     pairLine(line(), "Range", a.range, b.range, up, " px");
@@ -243,14 +249,17 @@ float cardHeight(const Text& t) { return static_cast<float>(t.lineCount) * kLine
 
 Rect placeCard(float cx, float cy, float width, float height) {
     const float left = kMargin - kScreenHalfW, right = kScreenHalfW - kMargin;
-    const float top = kTopBarBottom - kMargin, bottom = kMargin - kScreenHalfH;
+    const float bottom = kMargin - kScreenHalfH;
     Rect r{};
     // beside the menu: to the right where it fits, else to the left
     r.left = cx + kMenuHalfW + kGap;
     if (r.left + width > right) r.left = cx - kMenuHalfW - kGap - width;
     if (r.left < left) r.left = left;  // no room on either side: keep it on the screen
     r.right = r.left + width;
-    // level with the menu's top, moved to stay between the top bar and the screen's foot
+    // level with the menu's top, moved to stay between the HUD (the top bar, and the wave
+    // strip where the card reaches under it) and the screen's foot
+    const bool underStrip = r.right > hudzones::kStripLeft && r.left < hudzones::kStripRight;
+    const float top = (underStrip ? hudzones::kStripBottom : hudzones::kBarBottom) - kMargin;
     r.top = cy + kMenuHalfH;
     if (r.top > top) r.top = top;
     if (r.top - height < bottom) r.top = bottom + height;

@@ -16,10 +16,11 @@ enum class Mode : int32_t { Build, Upgrade, Sell };
 struct Numbers {
     float price = 0.0f;         // build: Cost at level 0; upgrade: Cost of this level; sell: Sell
     float range = 0.0f;         // pixels
-    float shotsPerSecond = 0.0f;
+    float shotsPerSecond = 0.0f;   // shots, bolts, beams or rings a second at the frames they really take
     float damage = 0.0f;        // a shot, a bolt tick, a beam or ring frame
     int32_t shotsPerVolley = 0; // shooting towers: missiles a volley (4 for the quad launcher)
-    float damagePerSecond = 0.0f;  // shooting towers: the steady rate; bolts, beams and rings: while on
+    float burst = 0.0f;         // one volley, or all one bolt, beam or ring burns (each foe it reaches)
+    float damagePerSecond = 0.0f;  // the steady rate, bursts and the waits between them together
     float activeSeconds = 0.0f; // bolts, beams, rings: how long one burst lasts
     float slowFactor = 0.0f;    // the slowing tower: speed multiplier on a hit enemy
     float slowSeconds = 0.0f;

@@ -6,6 +6,8 @@
 
 #include "game/CCGameWorld.h"
 #include "game/enemies/EnemyKinds.h"
+#include "game/state/HudZones.h"
+#include "game/waves/WaveDirector.h"
 #include "graphics/CCFont.h"
 #include "graphics/GLRenderer.h"
 #include "levels/GroupClasses.h"
@@ -15,26 +17,28 @@ namespace wavepreview {
 
 namespace {
 
-constexpr float kFastSpeed = 80.0f;    // pixels a second and more
-constexpr float kArmouredHp = 700.0f;  // hit points of the tough walkers and up
+constexpr float kFastSpeed = 80.0f;  // pixels a second and more
+constexpr float kToughHp = 700.0f;   // hit points of the heavy walkers and up
 
-// Our names of the thirty walking kinds; bosses are their kind's lord. The fliers pass over
-// the ground but walk the same road.
+// Our names of the thirty walking kinds, with what the name promises; bosses are their
+// kind's lord and share its look. The fliers pass over the ground but walk the same road.
+// The armoured ones are the machines of the armoured family and the board's plated kinds.
 struct KindWords {
     const char* name;
     bool flying;
+    bool armoured;
 };
 constexpr KindWords kKinds[30] = {
-    {"Footman", false},       {"Scout", false},           {"Raider", false},
-    {"Iron Crawler", false},  {"Bulwark", false},         {"Juggernaut", false},
-    {"Wasp", true},           {"Hornet", true},           {"Kestrel", true},
-    {"Ogre", false},          {"Brigand", false},         {"Marauder", false},
-    {"Reaver", false},        {"Steel Beetle", false},    {"Siege Tortoise", false},
-    {"Iron Colossus", false}, {"Swift", true},            {"Falcon", true},
-    {"Harrier", true},        {"Troll", false},           {"Scout Flier", true},
-    {"Swarm Drone", true},    {"Armoured Crawler", false}, {"Plated Machine", false},
-    {"Skirmisher", false},    {"Courier", false},         {"Shield Walker", false},
-    {"Heavy Flier", true},    {"Siege Engine", false},    {"Shadow Swarm", true},
+    {"Footman", false, false},        {"Scout", false, false},          {"Raider", false, false},
+    {"Iron Crawler", false, true},    {"Bulwark", false, true},         {"Juggernaut", false, true},
+    {"Wasp", true, false},            {"Hornet", true, false},          {"Kestrel", true, false},
+    {"Ogre", false, false},           {"Brigand", false, false},        {"Marauder", false, false},
+    {"Reaver", false, false},         {"Steel Beetle", false, true},    {"Siege Tortoise", false, true},
+    {"Iron Colossus", false, true},   {"Swift", true, false},           {"Falcon", true, false},
+    {"Harrier", true, false},         {"Troll", false, false},          {"Scout Flier", true, false},
+    {"Swarm Drone", true, false},     {"Armoured Crawler", false, true}, {"Plated Machine", false, true},
+    {"Skirmisher", false, false},     {"Courier", false, false},        {"Shield Walker", false, true},
+    {"Heavy Flier", true, false},     {"Siege Engine", false, true},    {"Shadow Swarm", true, false},
 };
 constexpr const char* kBossNames[20] = {
     "Footman Lord", "Scout Lord",  "Raider Lord",   "Crawler Lord",  "Bulwark Lord",
@@ -44,17 +48,16 @@ constexpr const char* kBossNames[20] = {
 };
 constexpr const char* kBoardBosses[3] = {"Mother of Fliers", "Armoured Hauler", "Great Siege Engine"};
 
-// The family a mixed group draws from.
+// The family a mixed group draws from, named for what all of its kinds are (the boss
+// families 26-28 and 30-32 mix fliers with walkers, so they are only bosses).
 const char* familyOf(int32_t groupClass) {
     switch (groupClass) {
         case 5: case 6: case 7: return "Mixed fliers";
-        case 26: case 27: case 28: return "Mixed flier bosses";
         case 9: case 10: case 11: return "Mixed armour";
-        case 30: case 31: case 32: return "Mixed armoured bosses";
         case 13: return "Mixed heavies";
         case 17: case 18: case 19: return "Mixed walkers";
         case 34: case 35: case 36: return "Mixed walker bosses";
-        case 22: case 23: case 24: return "Mixed bosses";
+        case 22: case 23: case 24: case 26: case 27: case 28: case 30: case 31: case 32: return "Mixed bosses";
         default: return "Mixed enemies";
     }
 }
@@ -72,13 +75,37 @@ int32_t distinctKinds(int32_t groupClass, int32_t fixedKind, int32_t kinds[30]) 
     return distinct;
 }
 
-// Layout of the strip under the top bar, right-aligned.
-constexpr float kStripRight = 506.0f;
-constexpr float kStripTop = 324.0f;
-constexpr float kStripHeight = 36.0f;
+// Layout of the strip under the top bar, right-aligned: the label, then an icon and its count
+// for each group, each entry wide enough that its count stays clear of the next icon.
+constexpr float kStripRight = hudzones::kStripRight - 2.0f;
+constexpr float kStripTop = hudzones::kStripTop;
+constexpr float kStripHeight = hudzones::kStripTop - hudzones::kStripBottom;
 constexpr float kEntryWidth = 58.0f;
 constexpr float kIconSize = 30.0f;
+constexpr float kCountGap = 6.0f;  // between a count and the next entry's boss square
 constexpr float kCharWidth = 8.0f;
+
+void countText(const Entry& e, char* out, std::size_t size) {
+    std::snprintf(out, size, e.mixed ? "x%d?" : "x%d", static_cast<int>(e.count));
+}
+
+// Whether the current wave of the mission being played has sent anything yet: a group that has
+// released fewer than its script's count (a quiet group's releases send nothing).
+bool releasedAny(const CCGameWorld& w, const WaveDirector& d) {
+    if (d.state == WaveDirector::kSetUp) return false;
+    const waves::MissionScript* script = waves::scriptFor(w.currentMission);
+    const waves::Wave* row = script ? waves::waveOf(*script, w.currentWave) : nullptr;
+    if (!row) return true;
+    const waves::Group* groups[4] = {&row->group2, &row->group4, &row->group6, &row->group8};
+    for (int32_t i = 0; i < 4; ++i) {
+        const int32_t slot = 2 + 2 * i;
+        if (waves::releasesNothing(d.groupClass[slot])) continue;
+        int32_t full = 0;
+        if (!waves::groupCount(d.groupClass[slot], groups[i]->base.at(w.difficulty), w.currentWave, full)) continue;
+        if (d.groupCount[slot] < full) return true;
+    }
+    return false;
+}
 
 void drawPanel(CCImage* white, float l, float t, float r, float b, float red, float green, float blue, float a) {
     white->setColor(red, green, blue, a);
@@ -143,16 +170,18 @@ Traits traitsOf(int32_t kind) {
     if (!row) return t;
     t.boss = kind >= 100;
     const int32_t look = t.boss ? (kind >= 120 ? row->fallbackLook : kind - 100) : kind;
-    t.flying = look >= 0 && look < 30 && kKinds[look].flying;
+    const bool named = look >= 0 && look < 30;
+    t.flying = named && kKinds[look].flying;
+    t.armoured = named && kKinds[look].armoured;
     t.fast = row->speed >= kFastSpeed;
-    t.armoured = !t.boss && row->baseHp >= kArmouredHp;
-    if (kind == 121 || kind == 122) t.armoured = true;  // the board's plated bosses
+    t.tough = !t.boss && !t.armoured && row->baseHp >= kToughHp;
     return t;
 }
 
 void describe(const Entry& e, char* out, int32_t size) {
     Traits t = traitsOf(e.kind);
     const char* name = enemyName(e.kind);
+    bool ground = !t.flying;  // every kind told walks on the ground
     if (e.mixed) {
         // a family has the traits all of its kinds share
         int32_t kinds[30];
@@ -161,8 +190,10 @@ void describe(const Entry& e, char* out, int32_t size) {
             const Traits o = traitsOf(kinds[i]);
             t.fast = t.fast && o.fast;
             t.armoured = t.armoured && o.armoured;
+            t.tough = t.tough && o.tough;
             t.flying = t.flying && o.flying;
             t.boss = t.boss && o.boss;
+            ground = ground && !o.flying;
         }
         name = familyOf(e.groupClass);
     }
@@ -175,9 +206,51 @@ void describe(const Entry& e, char* out, int32_t size) {
     add(t.boss, "boss");
     add(t.fast, "fast");
     add(t.armoured, "armoured");
+    add(t.tough, "tough");
     add(t.flying, "flying");
-    if (traits[0] == '\0') std::snprintf(traits, sizeof traits, "walker");
+    if (traits[0] == '\0') std::snprintf(traits, sizeof traits, ground ? "walker" : "mixed kinds");
     std::snprintf(out, static_cast<std::size_t>(size), "%s x%d: %s", name, e.count, traits);
+}
+
+int32_t shownWave(const CCGameWorld& w) {
+    if (w.waveDirector && !releasedAny(w, *w.waveDirector)) return w.currentWave;
+    return w.currentWave + 1;
+}
+
+Layout layoutOf(const char* label, const Preview& p) {
+    Layout l;
+    l.labelWidth = static_cast<float>(std::strlen(label)) * kCharWidth + 12.0f;
+    float width = l.labelWidth;
+    for (int32_t i = 0; i < p.count; ++i) {
+        char count[16];
+        countText(p.entries[i], count, sizeof count);
+        const float needed = kIconSize + 1.0f + static_cast<float>(std::strlen(count)) * kCharWidth + kCountGap;
+        l.entryWidth[i] = needed > kEntryWidth ? needed : kEntryWidth;
+        width += l.entryWidth[i];
+    }
+    l.left = kStripRight - width;
+    float x = l.left + l.labelWidth;
+    for (int32_t i = 0; i < p.count; ++i) {
+        l.entryLeft[i] = x;
+        x += l.entryWidth[i];
+    }
+    l.panelLeft = l.left - 4.0f;
+    l.panelRight = kStripRight + 2.0f;
+    l.top = kStripTop;
+    l.bottom = kStripTop - kStripHeight;
+    return l;
+}
+
+bool labelOf(const CCGameWorld& w, char* label, std::size_t size, Preview& p) {
+    p = Preview{};
+    const int32_t wave = shownWave(w);
+    if (wave > w.waveCount) {
+        std::snprintf(label, size, "Last wave");
+        return true;
+    }
+    if (!previewOf(w.currentMission, wave, w.difficulty, p)) return false;
+    std::snprintf(label, size, "Next: wave %d", static_cast<int>(p.wave));
+    return true;
 }
 
 void draw(CCGameWorld& w, float px, float py) {
@@ -186,42 +259,34 @@ void draw(CCGameWorld& w, float px, float py) {
     if (!white || !font) return;
     char label[32];
     Preview p;
-    const bool last = w.currentWave >= w.waveCount;
-    if (last)
-        std::snprintf(label, sizeof label, "Last wave");
-    else if (previewOf(w.currentMission, w.currentWave + 1, w.difficulty, p))
-        std::snprintf(label, sizeof label, "Next: wave %d", static_cast<int>(p.wave));
-    else
-        return;
+    if (!labelOf(w, label, sizeof label, p)) return;
 
-    const float labelWidth = static_cast<float>(std::strlen(label)) * kCharWidth + 12.0f;
-    const float left = kStripRight - labelWidth - kEntryWidth * static_cast<float>(p.count);
-    const float bottom = kStripTop - kStripHeight;
-    drawPanel(white, left - 4.0f, kStripTop, kStripRight + 2.0f, bottom, 0.08f, 0.07f, 0.1f, 0.7f);
-    font->drawText(label, left + 2.0f, kStripTop - 11.0f);
+    const Layout l = layoutOf(label, p);
+    drawPanel(white, l.panelLeft, l.top, l.panelRight, l.bottom, 0.08f, 0.07f, 0.1f, 0.7f);
+    font->drawText(label, l.left + 2.0f, kStripTop - 11.0f);
 
     GLRenderer* g = GLRenderer::instance();
     int32_t hovered = -1;
-    float x = left + labelWidth;
-    for (int32_t i = 0; i < p.count; ++i, x += kEntryWidth) {
+    for (int32_t i = 0; i < p.count; ++i) {
         const Entry& e = p.entries[i];
+        const float x = l.entryLeft[i];
         const float cx = x + kIconSize * 0.5f, cy = kStripTop - kStripHeight * 0.5f;
         if (e.boss)  // a boss stands on a red square
             drawPanel(white, cx - 16.0f, cy + 16.0f, cx + 16.0f, cy - 16.0f, 0.85f, 0.1f, 0.1f, 0.85f);
         const float scale = e.boss ? 0.36f : 0.3f;
         if (CCImage* icon = iconOf(w, e.kind)) g->drawImage(icon, cx, cy, 0.0f, scale, scale);
         char count[16];
-        std::snprintf(count, sizeof count, e.mixed ? "x%d?" : "x%d", static_cast<int>(e.count));
+        countText(e, count, sizeof count);
         font->drawText(count, x + kIconSize + 1.0f, kStripTop - 11.0f);
-        if (px > x && px < x + kEntryWidth && py < kStripTop && py > bottom) hovered = i;
+        if (px > x && px < x + l.entryWidth[i] && py < kStripTop && py > l.bottom) hovered = i;
     }
     if (hovered < 0) return;
     char line[96];
     describe(p.entries[hovered], line, sizeof line);
     const float width = static_cast<float>(std::strlen(line)) * kCharWidth + 12.0f;
-    const float right = kStripRight + 2.0f;
-    drawPanel(white, right - width, bottom - 2.0f, right, bottom - 24.0f, 0.08f, 0.07f, 0.1f, 0.88f);
-    font->drawText(line, right - width + 6.0f, bottom - 6.0f);
+    const float right = l.panelRight;
+    drawPanel(white, right - width, l.bottom - 2.0f, right, l.bottom - 24.0f, 0.08f, 0.07f, 0.1f, 0.88f);
+    font->drawText(line, right - width + 6.0f, l.bottom - 6.0f);
 }
 
 }  // namespace wavepreview

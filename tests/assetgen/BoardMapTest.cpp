@@ -86,3 +86,48 @@ TEST(BoardMaps, EachRoadIsPaintedAlongItsPath) {
         EXPECT_GE(compared, static_cast<int>(l.road.size()));
     }
 }
+
+// A board's road runs on from both ends of its path, under the game's gates, straight to the
+// board's edge: points beyond each gate are road, not floor (no cave or gatehouse of the
+// landscapes there either), so the walkers come in and go out along the road and the exit's
+// arrows stand on it.
+TEST(BoardMaps, EachRoadRunsThroughItsGatesToTheBoardsEdge) {
+    const BoardRect board = boardRect();
+    constexpr double kGateHalf = 30;  // the gate pictures are 60 px squares
+    for (int m = kFirstBoardMap; m < kFirstBoardMap + kBoardMaps; ++m) {
+        SCOPED_TRACE("map " + std::to_string(m));
+        png_file::Pixels px;
+        std::string error;
+        ASSERT_TRUE(png_file::read(std::string(BH_TEST_DATA_DIR) + "/bk" + std::to_string(m) + "_image.png", px, error))
+            << error;
+        const MapLayout l = layoutForMap(m);
+        const std::vector<MapPoint> painted = paintedRoad(l);
+        ASSERT_EQ(painted.size(), l.road.size() + 2);
+        const size_t n = l.road.size();
+        const struct {
+            MapPoint end, edge;
+        } ends[] = {{l.road[0], painted.front()}, {l.road[n - 1], painted.back()}};
+        for (const auto& e : ends) {
+            const double len = std::hypot(e.edge.x - e.end.x, e.edge.y - e.end.y);
+            ASSERT_GT(len, kGateHalf + 8) << "room beyond the gate";
+            // the edge is the board's
+            EXPECT_TRUE(std::fabs(e.edge.x - board.left) < 1e-6 || std::fabs(e.edge.x - board.right) < 1e-6 ||
+                        std::fabs(e.edge.y - board.top) < 1e-6 || std::fabs(e.edge.y - board.bottom) < 1e-6);
+            const MapPoint d{(e.edge.x - e.end.x) / len, (e.edge.y - e.end.y) / len};
+            const MapPoint normal{-d.y, d.x};
+            for (double at : {kGateHalf + 6, len - 6}) {
+                const MapPoint p{e.end.x + d.x * at, e.end.y + d.y * at};
+                const Colour road = around(px, p);
+                int compared = 0;
+                for (double side : {-1.0, 1.0}) {
+                    const double off = side * (l.halfWidth + 9);
+                    const MapPoint q{p.x + normal.x * off, p.y + normal.y * off};
+                    if (distanceToPolyline(painted, q) < l.halfWidth + 6 || !board.contains(q, -4)) continue;
+                    EXPECT_GT(distance(road, around(px, q)), 0.07) << "at " << at << " beyond the end";
+                    ++compared;
+                }
+                EXPECT_GT(compared, 0);
+            }
+        }
+    }
+}

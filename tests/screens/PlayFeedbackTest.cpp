@@ -3,9 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "game/towers/TowerWorld.h"
 #include "levels/PathTable.h"
 #include "screens/BoardMarkers.h"
 #include "screens/LossFeedback.h"
+#include "screens/PlayHud.h"
 
 namespace {
 
@@ -65,6 +67,36 @@ TEST(BoardMarkers, GatesOnTheRoadsEndsWithArrowsAlongIt) {
     EXPECT_FALSE(boardmarkers::markersOf(paths, 0, b));
     EXPECT_FALSE(boardmarkers::markersOf(paths, 19, b));
     EXPECT_FALSE(boardmarkers::markersOf(paths, 60, b));
+}
+
+}  // namespace
+
+namespace {
+
+// The top bar's counters read alike at every size: a label, one space and the value, with
+// no padding that comes and goes with the number of digits.
+TEST(HudCounters, EveryCounterIsALabelASpaceAndItsValue) {
+    towerstest::TowerWorld fx;
+    CCGameWorld& w = *fx.world;
+    struct Row {
+        int money, wave, waves, lives;
+        const char *moneyText, *waveText, *livesText;
+    };
+    const Row rows[] = {
+        {250, 1, 20, 20, "$ 250", "Wave 1/20", "Lives 20"},
+        {1200, 20, 20, 9, "$ 1200", "Wave 20/20", "Lives 9"},
+        {0, 7, 50, 30, "$ 0", "Wave 7/50", "Lives 30"},
+    };
+    for (const Row& r : rows) {
+        w.money = r.money;
+        w.currentWave = r.wave;
+        w.waveCount = r.waves;
+        w.lives = r.lives;
+        const screens::HudCounters c = screens::hudCounters(w);
+        EXPECT_STREQ(c.money, r.moneyText);
+        EXPECT_STREQ(c.wave, r.waveText);
+        EXPECT_STREQ(c.lives, r.livesText);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/towers/CCActiveTower_2_List.h"
 #include "game/waves/WaveDirector.h"
 #include "save/SaveFiles.h"
+#include "screens/LossFeedback.h"
 #include "screens/PlayHud.h"
 #include "screens/Shortcuts.h"
 
@@ -251,6 +252,25 @@ TEST_F(PlayScreen, ARestartStartsWithTheMissionsMoneyAndLivesAndNoSoundOfTheOldG
     EXPECT_EQ(w().lives, w().startLives[0]);
     EXPECT_EQ(w().rewardSound, 0);
     EXPECT_EQ(w().enemyEscapeSound, 0);
+}
+
+// A mission started with fewer lives than the last one ended with shows no lost life: the
+// Lives flash and the exit marker start afresh at every level start, through the intro.
+TEST_F(PlayScreen, AMissionWithFewerLivesThanTheLastShowsNoLossAtItsStart) {
+    auto playThroughIntro = [this](int32_t mission) {
+        w().currentMission = mission;
+        w().resumeSavedGame = 0;
+        app->screenState = CCGameApp::SCREEN_MISSION_INTRO;
+        for (int i = 0; i < 120 && app->screenState != CCGameApp::SCREEN_PLAYING; ++i) frame();
+        ASSERT_EQ(app->screenState, CCGameApp::SCREEN_PLAYING);
+        frame();
+    };
+    playThroughIntro(55);
+    ASSERT_GT(w().lives, w().startLives[0]) << "the board starts with more lives";
+    playThroughIntro(0);
+    EXPECT_EQ(w().lives, w().startLives[0]);
+    EXPECT_EQ(lossfeedback::livesFlash(lossfeedback::playState()), 0.0f);
+    EXPECT_EQ(lossfeedback::exitScale(lossfeedback::playState()), 1.0f);
 }
 
 // The speed button and its key in one frame cancel out: every list stays at the speed the

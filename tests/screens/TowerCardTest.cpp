@@ -3,8 +3,13 @@
 #include <cstring>
 #include <string>
 
+#include "app/FrameClock.h"
+#include "app/FrameSteps.h"
+#include "game/enemies/CCEnemy_0_List.h"
+#include "game/projectiles/ProjectileWorld.h"
 #include "game/towers/TowerWorld.h"
 #include "graphics/CCFont.h"
+#include "screens/PlayCalls.h"
 #include "screens/TowerCard.h"
 
 namespace {
@@ -28,7 +33,10 @@ TEST(TowerCard, NumbersAreTheTablesForEveryClassAndLevel) {
             SCOPED_TRACE("class " + std::to_string(c) + " level " + std::to_string(L));
             const towercard::Numbers n = towercard::numbersOf(w, c, L, Mode::Upgrade);
             EXPECT_EQ(n.range, w.towerStats.range[c][L]);
-            EXPECT_FLOAT_EQ(n.shotsPerSecond, 1.0f / w.towerStats.interval[c][L]);
+            // a shot waits for the first frame past its interval: up to a frame longer
+            const float period = 1.0f / n.shotsPerSecond;
+            EXPECT_GE(period, w.towerStats.interval[c][L] - 1e-4f);
+            EXPECT_LE(period, w.towerStats.interval[c][L] + 1.01f / 60.0f);
             EXPECT_EQ(n.price, w.towerCost[c][L]);
             EXPECT_EQ(towercard::numbersOf(w, c, L, Mode::Sell).price, w.towerStats.sell[c][L]);
             EXPECT_EQ(towercard::numbersOf(w, c, L, Mode::Build).price, w.towerCost[c][0]);
@@ -51,33 +59,37 @@ TEST(TowerCard, NumbersAreTheTablesForEveryClassAndLevel) {
     }
 }
 
-// What each kind of tower does, worked out by hand from the tables: damage a second of the
-// shooting towers (four missiles a volley on the quad launcher), the slow and the freeze,
-// the burning rings, bolts and beams.
+// What each kind of tower does, worked out by hand from the tables and the frames the
+// towers take (60 a second, a timer passing its time on the frame after it reaches it):
+// damage a second of the shooting towers (four missiles a volley on the quad launcher),
+// the slow and the freeze, and what one ring, bolt or beam burns and its steady rate.
 TEST(TowerCard, SpecialNumbersOfEachKind) {
     towerstest::TowerWorld fx;
     const CCGameWorld& w = *fx.world;
     struct Row {
         int cls, level;
-        float damage, perSecond, active, slow, stun;
+        float damage, burst, perSecond, active, slow, stun;
     };
     const Row rows[] = {
-        {0, 0, 6, 12, 0, 0, 0},        // 6 a shot, 2 shots a second
-        {6, 4, 14, 14 / 0.3f, 0, 0, 0},
-        {3, 3, 80, 80 / 2.8f, 0, 0, 0},
-        {9, 1, 20, 4 * 20 / 3.3f, 0, 0, 0},
-        {1, 3, 0, 0, 0, 0.5f, 0},      // slowed to half speed for 6 s
-        {7, 2, 0, 0, 0, 0, 3},         // frozen 3 s
-        {2, 0, 0.05f, 3, 2.5f, 0, 0},  // 0.05 a frame for the 2.5 s of the ring
-        {8, 4, 0.24f, 14.4f, 3, 0, 0},
-        {4, 0, 3, 90, 0.8f, 0, 0},     // a tick every second frame for 0.8 s
-        {11, 2, 1.5f, 90, 0.8f, 0, 0},
-        {5, 0, 0.5f, 30, 0.4f, 0, 0},
+        {0, 0, 6, 6, 6 * 60 / 31.0f, 0, 0, 0},           // a 0.5 s gun fires every 31 frames
+        {6, 4, 14, 14, 14 * 60 / 19.0f, 0, 0, 0},        // 0.3 s: 19 frames
+        {3, 3, 80, 80, 80 * 60 / 169.0f, 0, 0, 0},       // 2.8 s: 169 frames
+        {9, 1, 20, 80, 80 * 60 / 199.0f, 0, 0, 0},       // four missiles every 199 frames
+        {1, 3, 0, 0, 0, 0, 0.5f, 0},                     // slowed to half speed for 6 s
+        {7, 2, 0, 0, 0, 0, 0, 3},                        // frozen 3 s
+        // a ring burns 151 to 152 frames (60 or 61, 31 and 60 or 61 frames of its phases,
+        // less the frame it lights), one every 480 frames
+        {2, 0, 0.05f, 0.05f * 151.33f, 0.05f * 151.33f * 60 / 480, 2.5f, 0, 0},
+        {8, 4, 0.24f, 0.24f * 182, 0.24f * 182 * 60 / 480, 3, 0, 0},  // 31 + 121 + 31 - 1 frames
+        {4, 0, 3, 72, 72 * 60 / 241.0f, 0.8f, 0, 0},     // a tick every second frame of 49: 24 ticks
+        {11, 2, 1.5f, 72, 72 * 60 / 253.0f, 0.8f, 0, 0}, // 48 frames of a 49-frame beam
+        {5, 0, 0.5f, 12, 12 * 60 / 271.0f, 0.4f, 0, 0},  // 24 frames every 271
     };
     for (const Row& r : rows) {
         SCOPED_TRACE("class " + std::to_string(r.cls));
         const towercard::Numbers n = towercard::numbersOf(w, r.cls, r.level, Mode::Build);
         EXPECT_FLOAT_EQ(n.damage, r.damage);
+        EXPECT_NEAR(n.burst, r.burst, 1e-2);
         EXPECT_NEAR(n.damagePerSecond, r.perSecond, 1e-3);
         EXPECT_FLOAT_EQ(n.activeSeconds, r.active);
         EXPECT_FLOAT_EQ(n.slowFactor, r.slow);
@@ -87,6 +99,55 @@ TEST(TowerCard, SpecialNumbersOfEachKind) {
     fx.world->doubleSpeed = 1;
     for (float& p : fx.world->towerStats.ringPhaseA) p *= 0.5f;
     EXPECT_FLOAT_EQ(towercard::numbersOf(w, 2, 0, Mode::Build).activeSeconds, 2.5f);
+}
+
+// Every damaging class at every level: the card's "Per second" is what a 5 000-hp stone in
+// range really loses once the player has clicked it (so the towers hold it as they hold a
+// walker), measured over a minute of game frames stepped as the game's clock steps them,
+// from the start of one burst to the start of another.
+TEST(TowerCard, PerSecondIsWhatAStoneInRangeReallyLoses) {
+    constexpr int kQuiet = 10;         // frames without a loss before a burst starts
+    constexpr int kMinute = 60 * 60;
+    for (int c : {0, 2, 3, 4, 5, 6, 8, 9, 10, 11}) {
+        for (int L = 0; L < 5; ++L) {
+            SCOPED_TRACE("class " + std::to_string(c) + " level " + std::to_string(L));
+            projectiletest::ProjectileWorld game;
+            CCGameWorld& w = *game.w;
+            game.build(c, 0.0f, 0.0f, L);
+            CCEnemy_0* rock = game.stone(255, 50.0f, 0.0f);
+            const float full = rock->hp;
+            playcalls::setClickPoint(w, rock->x, rock->y);
+            playcalls::routePress(w, 0.0f);
+            ASSERT_EQ(game.siteOf(c, 0)->targetLocked, 1) << "the click on the stone binds the tower";
+            FixedStepFrameClock clock;
+            int frame = 0, quiet = kQuiet, start = -1, end = -1;
+            double lost = 0.0, seconds = 0.0;
+            while (end < 0 && frame < 3 * kMinute) {
+                const uint32_t before = clock.now();
+                clock.sleep(0);
+                const float dt = frameSeconds(clock.now() - before);
+                playcalls::updateCombat(w, dt);
+                playcalls::updateSites(w, dt);
+                w.enemyList->update(dt);
+                playcalls::updateEffects(w, dt);
+                const float loss = full - rock->hp;
+                rock->hp = full;
+                const bool burstStarts = loss > 0.0f && quiet >= kQuiet;
+                quiet = loss > 0.0f ? 0 : quiet + 1;
+                if (burstStarts && start < 0) start = frame;
+                if (burstStarts && start >= 0 && frame >= start + kMinute) end = frame;
+                if (start >= 0 && end < 0) {
+                    lost += loss;
+                    seconds += dt;
+                }
+                ++frame;
+            }
+            ASSERT_GE(end, 0) << "no steady bursts";
+            const float card = towercard::numbersOf(w, c, L, Mode::Build).damagePerSecond;
+            const double measured = lost / seconds;
+            EXPECT_NEAR(card, measured, 0.015 * measured) << "measured " << measured;
+        }
+    }
 }
 
 TEST(TowerCard, TwelveDistinctNamesThatTheFontCanDraw) {

@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "game/enemies/CCEnemy_0_List.h"
+#include "game/state/HudZones.h"
 #include "game/towers/TowerWorld.h"
 #include "game/waves/WaveDirector.h"
 #include "graphics/CCFont.h"
 #include "levels/GroupClasses.h"
+#include "levels/WaveScript.h"
 #include "screens/WavePreview.h"
 
 namespace {
@@ -85,6 +88,122 @@ TEST(WavePreview, EqualsWhatTheDirectorSetsUp) {
         EXPECT_EQ(shown, total);
         EXPECT_EQ(shownBosses, bosses);
     }
+}
+
+// Through a wave's opening pause the strip tells that very wave (wave 1 too), until its
+// first enemy is out; from then on the next one, and "Last wave" once the last has begun.
+TEST(WavePreview, TellsTheComingWaveUntilItsFirstEnemyIsOut) {
+    towerstest::TowerWorld fx;
+    CCGameWorld& w = *fx.world;
+    WaveDirector& d = *w.waveDirector;
+    constexpr float kFrame = 1.0f / 60.0f;
+    for (int m : {0, 12, 55}) {
+        for (int wave : {1, 7, 20}) {
+            SCOPED_TRACE("mission " + std::to_string(m) + " wave " + std::to_string(wave));
+            w.currentMission = m;
+            w.difficulty = 1;
+            w.waveCount = 20;
+            w.currentWave = wave;
+            w.enemyList->clear();
+            w.enemyList->update(1.0f);
+            d.reset();
+            char label[32];
+            Preview p;
+            int frames = 0;
+            while (w.enemyList->activeCount() == 0 && frames < 60 * 60) {
+                EXPECT_EQ(wavepreview::shownWave(w), wave) << "frame " << frames;
+                d.update(kFrame);
+                ++frames;
+            }
+            ASSERT_GT(w.enemyList->activeCount(), 0u);
+            EXPECT_GT(frames, 1);  // the opening pause was told
+            EXPECT_EQ(wavepreview::shownWave(w), wave + 1);
+            ASSERT_TRUE(wavepreview::labelOf(w, label, sizeof label, p));
+            EXPECT_STREQ(label, wave == 20 ? "Last wave" : ("Next: wave " + std::to_string(wave + 1)).c_str());
+        }
+    }
+}
+
+// Every strip of every mission, wave and difficulty: each count (a mixed group's "?"
+// included) stays clear of the next icon and its boss square, and the strip stays within
+// the part of the screen the site menus and cards keep clear of.
+TEST(WavePreview, CountsStayClearOfTheNextIconAndTheStripOfItsZone) {
+    for (int m : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 50, 51, 52, 53, 54, 55, 56,
+                  57, 58, 59}) {
+        for (int wave = 1; wave <= 50; ++wave) {
+            for (int difficulty = 0; difficulty < 3; ++difficulty) {
+                Preview p;
+                if (!wavepreview::previewOf(m, wave, difficulty, p)) continue;
+                SCOPED_TRACE("mission " + std::to_string(m) + " wave " + std::to_string(wave));
+                const std::string label = "Next: wave " + std::to_string(wave);
+                const wavepreview::Layout l = wavepreview::layoutOf(label.c_str(), p);
+                for (int i = 0; i + 1 < p.count; ++i) {
+                    const std::string count =
+                        "x" + std::to_string(p.entries[i].count) + (p.entries[i].mixed ? "?" : "");
+                    const float countRight = l.entryLeft[i] + 31.0f + 8.0f * static_cast<float>(count.size());
+                    const float nextSquareLeft = l.entryLeft[i + 1] + 15.0f - 16.0f;
+                    EXPECT_LT(countRight, nextSquareLeft) << count;
+                }
+                EXPECT_GE(l.panelLeft, hudzones::kStripLeft);
+                EXPECT_LE(l.panelRight, hudzones::kStripRight);
+                EXPECT_LE(l.top, hudzones::kStripTop);
+                EXPECT_GE(l.bottom, hudzones::kStripBottom);
+            }
+        }
+    }
+}
+
+// The families the waves draw from are told as their names say: every kind of the armoured
+// family is armoured, and so is the family; the heavy walkers are tough, not armoured; a
+// family is named for a trait only when every kind it draws has it.
+TEST(WavePreview, FamiliesAreToldAsTheirNamesSay) {
+    struct Row {
+        int groupClass, count;
+        const char* line;
+    };
+    const Row rows[] = {
+        {9, 5, "Mixed armour x5: armoured"},
+        {30, 2, "Mixed bosses x2: boss"},  // armoured lords and flying queens
+        {13, 3, "Mixed heavies x3: tough"},
+        {5, 4, "Mixed fliers x4: fast, flying"},
+        {17, 6, "Mixed walkers x6: walker"},
+    };
+    for (const Row& r : rows) {
+        int kinds[30];
+        const int n = waves::kindsOf(r.groupClass, 0, kinds);
+        ASSERT_GT(n, 0);
+        Entry e;
+        e.kind = kinds[0];
+        e.count = r.count;
+        e.groupClass = r.groupClass;
+        e.mixed = true;
+        char line[96];
+        wavepreview::describe(e, line, sizeof line);
+        EXPECT_STREQ(line, r.line);
+    }
+    for (int cls = 0; cls < waves::kGroupClasses; ++cls) {
+        int kinds[30];
+        const int n = waves::kindsOf(cls, 0, kinds);
+        if (n < 2) continue;
+        Entry e;
+        e.kind = kinds[0];
+        e.count = 1;
+        e.groupClass = cls;
+        e.mixed = true;
+        char line[96];
+        wavepreview::describe(e, line, sizeof line);
+        const std::string name(line);
+        for (int i = 0; i < n; ++i) {
+            SCOPED_TRACE(name + ": kind " + std::to_string(kinds[i]));
+            const wavepreview::Traits t = wavepreview::traitsOf(kinds[i]);
+            auto says = [&name](const char* word) { return name.find(word) != std::string::npos; };
+            EXPECT_TRUE(!says("flier") || t.flying);
+            EXPECT_TRUE(!says("armour") || t.armoured);
+            EXPECT_TRUE(!says("heav") || t.tough);
+            EXPECT_TRUE(!says("walker") || !t.flying);
+        }
+    }
+    for (int k : {22, 23, 28, 121, 122}) EXPECT_TRUE(wavepreview::traitsOf(k).armoured) << wavepreview::enemyName(k);
 }
 
 TEST(WavePreview, HoverTellsNameAndTraits) {

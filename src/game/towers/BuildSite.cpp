@@ -1,5 +1,6 @@
 #include "game/towers/BuildSite.h"
 
+#include "game/state/HudZones.h"
 #include "game/state/WorldState.h"
 #include "game/towers/CCModel2DTower.h"
 #include "game/towers/CCTowers.h"
@@ -127,8 +128,8 @@ struct MenuReach {
 };
 constexpr MenuReach kBuildMenuReach{-78.0f, 78.0f, -72.0f, 72.0f};
 constexpr MenuReach kUpgradeMenuReach{-24.0f, 34.0f, -78.0f, 84.0f};
-// The screen, and the bottom of the top bar, which is drawn over the menus.
-constexpr float kScreenLeft = -512.0f, kScreenRight = 512.0f, kScreenBottom = -384.0f, kBarBottom = 326.0f;
+// The screen; the HUD's top bar and wave strip are drawn over the menus.
+constexpr float kScreenLeft = -512.0f, kScreenRight = 512.0f, kScreenBottom = -384.0f;
 
 float shiftInto(float low, float high, float min, float max) {
     if (low < min) return min - low;
@@ -141,7 +142,10 @@ float shiftInto(float low, float high, float min, float max) {
 void BuildSite::menuShift(bool upgradeMenu, float& dx, float& dy) const {
     const MenuReach& m = upgradeMenu ? kUpgradeMenuReach : kBuildMenuReach;
     dx = shiftInto(centreX + m.left, centreX + m.right, kScreenLeft, kScreenRight);
-    dy = shiftInto(centreY + m.bottom, centreY + m.top, kScreenBottom, kBarBottom);
+    // below the bar, and below the wave strip where the menu reaches under it
+    const bool underStrip = centreX + dx + m.right > hudzones::kStripLeft && centreX + dx + m.left < hudzones::kStripRight;
+    const float ceiling = underStrip ? hudzones::kStripBottom : hudzones::kBarBottom;
+    dy = shiftInto(centreY + m.bottom, centreY + m.top, kScreenBottom, ceiling);
 }
 
 void BuildSite::menuPoint(int32_t button, float& x, float& y) const {

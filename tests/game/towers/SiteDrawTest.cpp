@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "TowerWorld.h"
+#include "game/state/HudZones.h"
 #include "game/towers/CCTowers.h"
 #include "graphics/CCTexture.h"
 #include "graphics/GLRenderer.h"
+#include "levels/BuildSites.h"
 #include "support/GLContext.h"
 
 namespace {
@@ -218,3 +220,54 @@ TEST_F(SiteDraw, AMenuByAnEdgeStaysOnTheScreenAndIsClickedWhereItIsDrawn) {
 }
 
 }  // namespace
+
+// The frontier's top row of sites (missions 10..19) lies under the wave strip: their menus,
+// prices included, move down clear of it as every menu stays below the top bar, and are
+// still clicked where they are drawn.
+TEST_F(SiteDraw, MenusOfTheTopRowOfSitesKeepClearOfTheWaveStrip) {
+    GLRenderer* r = GLRenderer::instance();
+    tw.world->money = 10000;
+    int underStrip = 0;
+    for (int m = 10; m <= 19; ++m) {
+        for (const levels::GridSite& g : levels::missionSites(m)) {
+            if (g.y + 120.0f < hudzones::kStripBottom) continue;  // menus far below the strip
+            SCOPED_TRACE(testing::Message() << "mission " << m << ", site at " << g.x << ", " << g.y);
+            tw.firstList->addSite(100, 0, 0, g.x, g.y, 40, 40);
+            site = tw.firstList->sites().back();
+            underStrip += g.x + 78.0f > hudzones::kStripLeft ? 1 : 0;
+            for (int state : {1, 2}) {
+                site->built = state == 2 ? 1 : 0;
+                site->kind = 0;
+                open(state);
+                r->flush();
+                tw.firstList->draw();
+                const int first = state == 2 ? 36 : 0;  // after the range circle
+                for (int v = 6 * first; v < r->vertexCount(); v += 6) {
+                    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+                    for (int k = v; k < v + 6; ++k) {
+                        left = std::min(left, r->positions()[2 * k]);
+                        right = std::max(right, r->positions()[2 * k]);
+                        bottom = std::min(bottom, r->positions()[2 * k + 1]);
+                        top = std::max(top, r->positions()[2 * k + 1]);
+                    }
+                    const bool overlaps = right > hudzones::kStripLeft && left < hudzones::kStripRight &&
+                                          top > hudzones::kStripBottom && bottom < hudzones::kStripTop;
+                    EXPECT_FALSE(overlaps) << "menu " << state << " picture " << v / 6;
+                }
+                // a click on the sell button (or the first choice) where it is drawn takes it
+                float x = 0.0f, y = 0.0f;
+                site->menuPoint(state == 2 ? BuildSite::kSellButton : 0, x, y);
+                tw.firstList->clickX = x;
+                tw.firstList->clickY = y;
+                const int32_t money = tw.world->money;
+                tw.firstList->handleClick();
+                if (state == 2)
+                    EXPECT_GT(tw.world->money, money) << "sold";
+                else
+                    EXPECT_LT(tw.world->money, money) << "built";
+            }
+            site->built = 0;
+        }
+    }
+    EXPECT_GT(underStrip, 0) << "no site of the top row reaches under the strip";
+}

@@ -66,6 +66,35 @@ MapLayout layoutForMap(int map) {
     return l;
 }
 
+namespace {
+
+// From p along the unit direction d to where it leaves the rectangle.
+MapPoint toEdge(MapPoint p, MapPoint d, const BoardRect& b) {
+    double t = 1e9;
+    if (d.x > 1e-9) t = std::min(t, (b.right - p.x) / d.x);
+    if (d.x < -1e-9) t = std::min(t, (b.left - p.x) / d.x);
+    if (d.y > 1e-9) t = std::min(t, (b.bottom - p.y) / d.y);
+    if (d.y < -1e-9) t = std::min(t, (b.top - p.y) / d.y);
+    t = std::max(t, 0.0);
+    return {p.x + d.x * t, p.y + d.y * t};
+}
+
+MapPoint away(MapPoint from, MapPoint to) {
+    const double dx = to.x - from.x, dy = to.y - from.y, len = std::max(1e-9, std::hypot(dx, dy));
+    return {dx / len, dy / len};
+}
+
+}  // namespace
+
+std::vector<MapPoint> paintedRoad(const MapLayout& l) {
+    std::vector<MapPoint> road = l.road;
+    if (!l.board || road.size() < 2) return road;
+    const size_t n = road.size();
+    road.insert(road.begin(), toEdge(l.road[0], away(l.road[1], l.road[0]), l.boardRect));
+    road.push_back(toEdge(l.road[n - 1], away(l.road[n - 2], l.road[n - 1]), l.boardRect));
+    return road;
+}
+
 double distanceToPolyline(const std::vector<MapPoint>& line, MapPoint p) {
     if (line.empty()) return std::numeric_limits<double>::max();
     double best = std::hypot(p.x - line[0].x, p.y - line[0].y);

@@ -58,5 +58,10 @@ BoardRect boardRect();
 // Screen-centred game coordinates to picture pixels and back.
 MapPoint toPicture(double x, double y);
 
+// The road as painted: its path, and on a board the path run on straight from both ends to
+// the board's edge, so that the gates the game stands on the ends lie on the road and the
+// walkers come in and go out along it.
+std::vector<MapPoint> paintedRoad(const MapLayout& l);
+
 // Shortest distance from p to the polyline.
 double distanceToPolyline(const std::vector<MapPoint>& line, MapPoint p);

@@ -115,23 +115,26 @@ void paintRoad(Canvas& c, const MapLayout& l, const MapTheme& t, uint32_t seed) 
     if (l.road.size() < 2) return;
     cairo_t* cr = c.cr();
     const double hw = l.halfWidth;
+    // a board's road runs on to the board's edge and stops square there, at the rim
+    const std::vector<MapPoint> road = paintedRoad(l);
+    const cairo_line_cap_t cap = l.board ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND;
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_cap(cr, cap);
     // Trodden verge: a soft darker band wider than the road.
     softShadow(c, [&](cairo_t* k) {
-        polyline(k, l.road);
+        polyline(k, road);
         cairo_set_line_width(k, 2 * hw + 14);
         cairo_set_line_join(k, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_cap(k, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_cap(k, cap);
         cairo_stroke(k);
     }, 0, 0, 6, 0.28);
-    polyline(cr, l.road);
+    polyline(cr, road);
     setColor(cr, t.roadEdge, 0.95);
     cairo_set_line_width(cr, 2 * hw + 3);
     cairo_stroke(cr);
     // The surface, textured; only the box around the road is ever shown through it.
     double left = kW, top = kH, right = 0, bottom = 0;
-    for (const MapPoint& p : l.road) {
+    for (const MapPoint& p : road) {
         left = std::min(left, p.x), right = std::max(right, p.x);
         top = std::min(top, p.y), bottom = std::max(bottom, p.y);
     }
@@ -139,27 +142,27 @@ void paintRoad(Canvas& c, const MapLayout& l, const MapTheme& t, uint32_t seed) 
     Canvas tex(kW, kH);
     fillPixels(tex.surface(), [&](int x, int y) { return roadAt(t, x, y, seed); }, static_cast<int>(left) - reach,
                static_cast<int>(top) - reach, static_cast<int>(right) + reach + 1, static_cast<int>(bottom) + reach + 1);
-    polyline(cr, l.road);
+    polyline(cr, road);
     cairo_set_source_surface(cr, tex.surface(), 0, 0);
     cairo_set_line_width(cr, 2 * hw - 1);
     cairo_stroke(cr);
     // Wear: a lighter trodden middle and two cart ruts.
-    polyline(cr, l.road);
+    polyline(cr, road);
     setColor(cr, shade(t.roadLight, 1.1), 0.18);
     cairo_set_line_width(cr, hw * 0.8);
     cairo_stroke(cr);
     for (double side : {-0.5, 0.5}) {
-        polyline(cr, offsetLine(l.road, side * hw));
+        polyline(cr, offsetLine(road, side * hw));
         setColor(cr, t.roadDark, 0.22);
         cairo_set_line_width(cr, 5);
         cairo_stroke(cr);
-        polyline(cr, offsetLine(l.road, side * hw));
+        polyline(cr, offsetLine(road, side * hw));
         setColor(cr, shade(t.roadDark, 0.8), 0.25);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
     // Inner shade along the edge: the road lies a little below the ground.
-    polyline(cr, offsetLine(l.road, hw - 3));
+    polyline(cr, offsetLine(road, hw - 3));
     setColor(cr, shade(t.roadDark, 0.7), 0.25);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
@@ -167,7 +170,7 @@ void paintRoad(Canvas& c, const MapLayout& l, const MapTheme& t, uint32_t seed) 
     Lcg r(seed + 99);
     for (int i = 0; i < 400; ++i) {
         const MapPoint p{r.range(0, kW), r.range(0, kH)};
-        if (distanceToPolyline(l.road, p) > hw - 5) continue;
+        if (distanceToPolyline(road, p) > hw - 5) continue;
         const double pr = r.range(1.0, 2.4);
         cairo_arc(cr, p.x + 0.8, p.y + 0.8, pr, 0, 2 * M_PI);
         cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
@@ -176,6 +179,7 @@ void paintRoad(Canvas& c, const MapLayout& l, const MapTheme& t, uint32_t seed) 
         setColor(cr, mix(t.roadLight, t.rockLight, 0.5), 0.9);
         cairo_fill(cr);
     }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
 }
 
 // Ruins are low walls and cast no shadow worth drawing.
@@ -230,7 +234,8 @@ MapTheme variantFor(int map) {
 }  // namespace
 
 void drawRoadEnds(cairo_t* cr, const MapLayout& l, const MapTheme& t) {
-    if (l.road.size() < 2) return;
+    // a board's road runs through the game's own gates to the board's edge
+    if (l.board || l.road.size() < 2) return;
     auto unit = [](MapPoint a, MapPoint b) {
         const double dx = b.x - a.x, dy = b.y - a.y, len = std::max(1e-6, std::hypot(dx, dy));
         return MapPoint{dx / len, dy / len};

@@ -107,31 +107,50 @@ void enemyMarkers(std::vector<ArtFrame>& out) {
         radial(cr, 0, 0, 11, Rgb{1, 1, 0.9}, 1, 0.7);
         out.push_back(cv.frame("pic_fire" + std::to_string(f + 1)));
     }
-    for (int f = 0; f < 3; ++f) {  // The raised board's gate (entry and exit of missions 50..59):
-        Canvas cv = pixels(60, 60);   // a square of dressed stone round a rune that glows and fades.
-        cairo_t* cr = cv.cr();
-        const double glow = 0.55 + 0.225 * f;
-        const Rgb stone = rgb(0xb9ab8f), dark = rgb(0x2a241c), rune = rgb(0x5ff0d8);
-        radial(cr, 0, 0, 30, rune, 0.55 * glow, 0.3 * glow, 0.7);
-        for (int i = 0; i < 4; ++i) {  // four blocks, each a little different
-            cairo_save(cr);
-            cairo_rotate(cr, i * kPi / 2);
-            cairo_rectangle(cr, -19, -22, 32, 9);
-            setColour(cr, shade(stone, 0.85 + 0.25 * hash01(i, 7)));
-            cairo_fill_preserve(cr);
-            setColour(cr, dark, 0.9);
-            cairo_set_line_width(cr, 1.6);
-            cairo_stroke(cr);
-            cairo_restore(cr);
+    // The raised board's gates (missions 50..59): a square of dressed stone round a rune that
+    // glows and fades; the entry's rune a cold star, the exit's a hot ring, so the two ends
+    // of the road never look alike.
+    struct Gate {
+        const char* name;
+        Rgb rune;
+        bool exit;
+    };
+    for (const Gate& gate : {Gate{"board_gate", rgb(0x5ff0d8), false}, Gate{"board_exit", rgb(0xff6a2a), true}}) {
+        for (int f = 0; f < 3; ++f) {
+            Canvas cv = pixels(60, 60);
+            cairo_t* cr = cv.cr();
+            const double glow = 0.55 + 0.225 * f;
+            const Rgb stone = rgb(0xb9ab8f), dark = rgb(0x2a241c), rune = gate.rune;
+            radial(cr, 0, 0, 30, rune, 0.55 * glow, 0.3 * glow, 0.7);
+            for (int i = 0; i < 4; ++i) {  // four blocks, each a little different
+                cairo_save(cr);
+                cairo_rotate(cr, i * kPi / 2);
+                cairo_rectangle(cr, -19, -22, 32, 9);
+                setColour(cr, shade(stone, 0.85 + 0.25 * hash01(i, 7)));
+                cairo_fill_preserve(cr);
+                setColour(cr, dark, 0.9);
+                cairo_set_line_width(cr, 1.6);
+                cairo_stroke(cr);
+                cairo_restore(cr);
+            }
+            cairo_rectangle(cr, -13, -13, 26, 26);
+            setColour(cr, dark);
+            cairo_fill(cr);
+            radial(cr, 0, 0, 12, rune, glow, 0.6 * glow, 0.6);
+            if (gate.exit) {
+                circle(cr, 0, 0, 6.5);
+                setColour(cr, Rgb{1, 0.93, 0.8}, glow);
+                cairo_set_line_width(cr, 2.6);
+                cairo_stroke(cr);
+                circle(cr, 0, 0, 2);
+                cairo_fill(cr);
+            } else {
+                star(cr, 0, 0, 8, 3, 4, f * kPi / 12);
+                setColour(cr, Rgb{0.9, 1, 0.97}, glow);
+                cairo_fill(cr);
+            }
+            out.push_back(cv.frame(gate.name + std::to_string(f + 1)));
         }
-        cairo_rectangle(cr, -13, -13, 26, 26);
-        setColour(cr, dark);
-        cairo_fill(cr);
-        radial(cr, 0, 0, 12, rune, glow, 0.6 * glow, 0.6);
-        star(cr, 0, 0, 8, 3, 4, f * kPi / 12);
-        setColour(cr, Rgb{0.9, 1, 0.97}, glow);
-        cairo_fill(cr);
-        out.push_back(cv.frame("board_gate" + std::to_string(f + 1)));
     }
     for (int f = 0; f < 3; ++f) {  // Path arrow, drawn squeezed to 0.4 x 0.8: three chevrons
         Canvas cv = pixels(70, 56);    // that light up one after another.
