@@ -18,7 +18,7 @@ shift 2
 [ $# -gt 0 ] && shift
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
-targets=${*:-"atlas png wav mp3 screen script save unlock progress args"}
+targets=${*:-"atlas png wav mp3 screen script save unlock progress args settings priorities hints"}
 
 # The files of the generated data that seed each reader.
 data_seeds() {
