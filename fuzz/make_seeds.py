@@ -148,6 +148,10 @@ def main():
     put("mp3", "silent.mp3", frame * 4)
     put("mp3", "cut.mp3", frame * 2 + frame[:100])
     put("mp3", "id3-only.mp3", b"ID3\x04\x00\x00\x00\x00\x00\x0a" + b"\0" * 10)
+    # MPEG-2 layer III, 8 kbit/s mono at 22 050 Hz: 26-byte frames, the smallest music there is
+    small = b"\xff\xf3\x10\xc4" + b"\0" * 22
+    put("mp3", "tiny-frames.mp3", small * 12)
+    put("mp3", "id3-then-tiny.mp3", b"ID3\x03\x00\x00\x00\x00\x00\x04TAG\0" + small * 4)
     return 0
 
 
