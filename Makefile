@@ -20,7 +20,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 SOAK_BUILD ?= build-soak
-SOAK_MISSIONS ?= 100
+SOAK_MISSIONS ?= 30
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 # The game's working directory: saves and screen.txt live here, outside every build folder.
 SAVE_DIR   ?= $(HOME)/.local/share/brinkhold
@@ -37,7 +37,7 @@ help:
 	@echo "make bench   build and run the benchmarks"
 	@echo "make fuzz    build the fuzz targets and run each for FUZZ_SECONDS (default 60)"
 	@echo "make balance play every mission headless and rewrite docs/balance.md"
-	@echo "make soak    play SOAK_MISSIONS (default 100) missions in one sanitized process"
+	@echo "make soak    play SOAK_MISSIONS (default 30) paced missions in one sanitized process"
 	@echo "make install install the game under PREFIX (default /usr/local; DESTDIR honoured)"
 	@echo "make package build the Debian package brinkhold_<version>_<arch>.deb in $(BUILD)/"
 	@echo "make package-check  build the package and check it: validators, lintian,"
@@ -117,8 +117,8 @@ balance: deps $(BUILD)/CMakeCache.txt
 	    --jobs $(JOBS) --out docs/balance.md --readme README.md
 
 # The soak: SOAK_MISSIONS missions in a row in one process of an optimised build with the
-# sanitizers (leaks checked at exit), the autoplayer playing each mission and a pilot going
-# through the menus between them, double speed on. It runs in a fresh temporary folder whose
+# sanitizers (leaks checked at exit), the paced autoplayer playing each mission (waves called
+# early, priorities set, 8x) and a pilot going through the menus between them. It runs in a fresh temporary folder whose
 # unlock file has the first campaign won (missions 0-4, 5 and 50 open; each win opens the next),
 # so a player's saves are never touched. The resident memory
 # is printed after the first mission and every tenth; the last line says whether it stayed
@@ -132,12 +132,13 @@ $(SOAK_BUILD)/CMakeCache.txt: | deps
 soak: deps $(BUILD)/CMakeCache.txt $(SOAK_BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) --target assets -j $(JOBS)
 	cmake --build $(SOAK_BUILD) --target brinkhold -j $(JOBS)
-	@dir=$$(mktemp -d) && trap 'rm -rf "$$dir"' EXIT && \
+	@start=$$(date +%s) && dir=$$(mktemp -d) && trap 'rm -rf "$$dir"' EXIT && \
 	  echo 59 > "$$dir/savecompletedleveldatapack_1" && cd "$$dir" && \
 	  SDL_AUDIODRIVER=dummy BRINKHOLD_NO_DIALOGS=1 ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  "$(abspath $(SOAK_BUILD))/brinkhold" --headless \
-	    --data "$(abspath $(BUILD))/data" --soak $(SOAK_MISSIONS)
+	    --data "$(abspath $(BUILD))/data" --soak $(SOAK_MISSIONS) --autoplay-pace; \
+	  status=$$?; echo "soak: wall time $$(( $$(date +%s) - start )) s"; exit $$status
 
 # Installing: the program, its data, menu entry, icons, metainfo and manual page under PREFIX.
 install: build

@@ -3,8 +3,10 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -22,9 +24,15 @@
 #include "platform/AudioMixer.h"
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
+#include "game/towers/CCActiveTowerList.h"
+#include "game/towers/CCActiveTower_2_List.h"
+#include "game/towers/TargetPriority.h"
 #include "save/Campaigns.h"
+#include "save/HintFile.h"
+#include "save/PriorityFile.h"
 #include "save/Progress.h"
 #include "save/SaveFiles.h"
+#include "save/Settings.h"
 
 namespace fuzzing {
 
@@ -184,6 +192,89 @@ void feedProgress(const uint8_t* data, std::size_t size) {
     }
 }
 
+// Every file of the scratch folder with its size and time: a reader must leave it as it was.
+std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> scratchListing() {
+    std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> out;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(scratchDir(), ec))
+        if (e.is_regular_file(ec)) out[e.path().filename().string()] = {e.file_size(ec), e.last_write_time(ec)};
+    return out;
+}
+
+// The settings file: every value read is within its range, what is written of it reads back
+// the same, and reading it changes no file.
+void feedSettings(const uint8_t* data, std::size_t size) {
+    writeInput(savefiles::kSettingsFile, data, size);
+    InScratch here;
+    const auto before = scratchListing();
+    const Settings s = Settings::read(savefiles::kSettingsFile);
+    if (scratchListing() != before) std::abort();
+    auto percent = [](int32_t v) { return v >= 0 && v <= 100; };
+    if (!percent(s.musicVolume) || !percent(s.effectsVolume) ||
+        (s.fastSpeed != 2 && s.fastSpeed != 4 && s.fastSpeed != 8))
+        std::abort();
+    if (s.write(savefiles::kSettingsFile) && !(Settings::read(savefiles::kSettingsFile) == s)) std::abort();
+}
+
+// The hints file: reading it changes no file, and what is written of it reads back the same.
+void feedHints(const uint8_t* data, std::size_t size) {
+    writeInput(savefiles::kHintFile, data, size);
+    InScratch here;
+    const auto before = scratchListing();
+    const hintfile::Done d = hintfile::read();
+    if (scratchListing() != before) std::abort();
+    if (!hintfile::write(d)) return;
+    const hintfile::Done back = hintfile::read();
+    for (int h = 0; h < hintfile::kCount; ++h)
+        if (back.done[h] != d.done[h]) std::abort();
+}
+
+// Every site of the current mission as (number, built, class and level, priority), in list order.
+std::vector<std::array<int32_t, 4>> sitesOf(const WorldState& w) {
+    std::vector<std::array<int32_t, 4>> out;
+    const int32_t m = w.currentMission;
+    for (const auto* s : w.towerListOf(m)->sites()) out.push_back({s->siteId, s->built, s->kind * 10 + s->builtLevel(), s->targetPriority});
+    for (const auto* s : w.tower2ListOf(m)->sites()) out.push_back({s->siteId, s->built, s->kind * 10 + s->builtLevel(), s->targetPriority});
+    return out;
+}
+
+// The priorities file, read over mission 50 with a tower on the first site of each family: it
+// changes nothing but the priorities of built towers, every one of them a known priority, and
+// what is written of them reads back the same.
+void feedPriorities(const uint8_t* data, std::size_t size) {
+    constexpr int32_t kMission = 50;
+    CCGameWorld& world = saveWorld();
+    if (!world.towerListOf(kMission) || world.towerListOf(kMission)->sites().front()->built != 1) {
+        // the level start without art, as the world was built
+        platform::MessageBoxCapture quiet;
+        catalogue::setMissingFrameHandler([](const std::string&) {});
+        world.currentMission = kMission;
+        world.resumeSavedGame = 0;
+        world.resetLevel();
+        catalogue::setMissingFrameHandler({});
+        world.towerListOf(kMission)->restoreSite(world.towerListOf(kMission)->sites().front()->siteId, 3, 2);
+        world.tower2ListOf(kMission)->restoreSite(world.tower2ListOf(kMission)->sites().front()->siteId, 6, 0);
+    }
+    writeInput(savefiles::kPriorityFile, data, size);
+    InScratch here;
+    const auto files = scratchListing();
+    const auto before = sitesOf(world);
+    const int32_t money = world.money, lives = world.lives;
+    loadPriorities(world);
+    const auto read = sitesOf(world);
+    if (scratchListing() != files || read.size() != before.size() || world.money != money || world.lives != lives)
+        std::abort();
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const auto& was = before[i];
+        const auto& is = read[i];
+        if (is[0] != was[0] || is[1] != was[1] || is[2] != was[2]) std::abort();  // only priorities change
+        if (is[3] < 0 || is[3] >= priority::kCount || (is[1] != 1 && is[3] != priority::kClassRule)) std::abort();
+    }
+    if (!savePriorities(world)) return;
+    loadPriorities(world);
+    if (sitesOf(world) != read) std::abort();
+}
+
 // The command line: the input split at its zero bytes into the words after the program name.
 void feedArgs(const uint8_t* data, std::size_t size) {
     std::vector<std::string> words;
@@ -219,7 +310,8 @@ const std::vector<Reader>& readers() {
     static const std::vector<Reader> all = {
         {"atlas", feedAtlas}, {"png", feedPng},       {"wav", feedWav},   {"mp3", feedMp3},
         {"screen", feedScreen}, {"script", feedScript}, {"save", feedSave}, {"unlock", feedUnlock},
-        {"progress", feedProgress}, {"args", feedArgs},
+        {"progress", feedProgress}, {"args", feedArgs},     {"settings", feedSettings},
+        {"priorities", feedPriorities}, {"hints", feedHints},
     };
     return all;
 }

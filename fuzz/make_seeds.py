@@ -117,6 +117,24 @@ def main():
                        ("duplicates.txt", "best 12 1 5 100\nbest 12 1 5 90\nbest 12 1 19 5000\nbest 12 1 2 1\n")]:
         put("progress", name, text)
 
+    # The settings file
+    for name, text in [("every.txt", "music 80\neffects 100\nfullscreen 0\nfast-speed 4\nhints 1\n"),
+                       ("crlf.txt", "music 0\r\n\r\neffects 55\r\nfast-speed 8\r\n"),
+                       ("damaged.txt", "music 101\neffects -1\nfullscreen yes\nfast-speed 3\nhints 1 1\ncolour 7\n"),
+                       ("cut.txt", "\n" * 4088 + "music 35\n")]:
+        put("settings", name, text)
+
+    # The priorities file: mission 50's sites, every priority name
+    names = ["class", "first", "last", "strongest", "closest"]
+    put("priorities", "sites.txt", "mission 50\n" + "".join(f"{n} {names[n % 5]}\n" for n in range(40)))
+    put("priorities", "damaged.txt", "mission 50\r\nx7 first\n3 fastest\n4\n\n99999 last\n-1 closest\n2 last")
+    put("priorities", "other-mission.txt", "mission 51\n0 first\n")
+
+    # The hints file
+    for name, text in [("done.txt", "build 1\nstone 0\nfocus 1\n"), ("crlf.txt", "build 1\r\nstone 1\r\nfocus 1\r\n"),
+                       ("damaged.txt", "build 7\nstone\nfocus 1 1\nwhatever\n")]:
+        put("hints", name, text)
+
     # Command lines: the words after the program name, each ended by a zero byte.
     for name, words in [("mission.bin", ["--mission", "12", "--difficulty", "2"]),
                         ("script.bin", ["--windowed", "--script", "run.txt", "--fixed-step", "--frames", "600"]),
@@ -130,6 +148,10 @@ def main():
     put("mp3", "silent.mp3", frame * 4)
     put("mp3", "cut.mp3", frame * 2 + frame[:100])
     put("mp3", "id3-only.mp3", b"ID3\x04\x00\x00\x00\x00\x00\x0a" + b"\0" * 10)
+    # MPEG-2 layer III, 8 kbit/s mono at 22 050 Hz: 26-byte frames, the smallest music there is
+    small = b"\xff\xf3\x10\xc4" + b"\0" * 22
+    put("mp3", "tiny-frames.mp3", small * 12)
+    put("mp3", "id3-then-tiny.mp3", b"ID3\x03\x00\x00\x00\x00\x00\x04TAG\0" + small * 4)
     return 0
 
 

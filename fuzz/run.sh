@@ -18,9 +18,11 @@ shift 2
 [ $# -gt 0 ] && shift
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
-targets=${*:-"atlas png wav mp3 screen script save unlock progress args"}
+targets=${*:-"atlas png wav mp3 screen script save unlock progress args settings priorities hints"}
 
-# The files of the generated data that seed each reader.
+# The files of the generated data that seed each reader: the small ones only, so that the
+# slow readers (pictures, atlases, music) spend their time on many small inputs rather than a
+# few large ones.
 data_seeds() {
   case $1 in
     atlas) echo "*.xml" ;;
@@ -31,10 +33,13 @@ data_seeds() {
   esac
 }
 
-# Longest input tried: large enough for every hand-made seed and the head of any data file.
+# Longest input tried: large enough for every hand-made seed and the head of any data file
+# (a longer corpus file is tried by its head). Pictures, atlases and music cost in proportion
+# to their size: 4 kB keeps them near the speed of the other readers.
 max_len() {
   case $1 in
-    atlas|png|wav|mp3) echo 65536 ;;
+    wav) echo 65536 ;;
+    atlas|png|mp3) echo 4096 ;;
     *) echo 8192 ;;
   esac
 }
@@ -53,7 +58,7 @@ for t in $targets; do
   mkdir -p "$corpus" "$findings"
   pattern=$(data_seeds "$t")
   if [ -n "$pattern" ] && [ -d "$data" ]; then
-    find "$data" -maxdepth 1 -name "$pattern" -type f -exec cp -n {} "$corpus/" \;
+    find "$data" -maxdepth 1 -name "$pattern" -type f -size -16k -exec cp -n {} "$corpus/" \;
   fi
   for seeds in "$here/seeds/$t" "$root/tests/fuzz/cases/$t"; do
     [ -d "$seeds" ] && find "$seeds" -type f -exec cp -n {} "$corpus/" \;

@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
     if (cmd.soak > 0) {
         // BRINKHOLD_SOAK_GIVE_UP=F: each mission is left through the pause menu after F frames
         const char* giveUp = std::getenv("BRINKHOLD_SOAK_GIVE_UP");
-        pilot = std::make_unique<autoplay::MenuPilot>(cmd.soak, giveUp ? std::atol(giveUp) : 0L);
+        pilot = std::make_unique<autoplay::MenuPilot>(cmd.soak, giveUp ? std::atol(giveUp) : 0L,
+                                                      autoplay::Autoplayer::kClickGap, cmd.soakPace);
         platform::setDialogsToStderr(true);
         platform::Window::setRealMouse(false);
     }
@@ -125,7 +126,7 @@ int main(int argc, char** argv) {
     // the paced autoplayer plays at the top speed unless told otherwise
     if (cmd.fastSpeed != 0)
         app->setFastSpeed(cmd.fastSpeed);
-    else if (cmd.autoplayPace)
+    else if (cmd.autoplayPace || cmd.soakPace)
         app->setFastSpeed(8);
     else if (cmd.playersOwnRun())
         app->setFastSpeed(settings.fastSpeed);  // a player's own run: the settings' fast speed

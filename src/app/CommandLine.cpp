@@ -42,7 +42,8 @@ std::string CommandLine::usage() {
            "  --hints           show the first mission's hints also in scripted, headless\n"
            "                    and autoplayed runs\n"
            "  --soak N          play N missions in a row through the menus, autoplayed,\n"
-           "                    and report the memory in use\n"
+           "                    and report the memory in use (with --autoplay-pace: paced,\n"
+           "                    at 8x unless --fast-speed says)\n"
            "  --help            show this help\n"
            "  --version         show the version\n";
 }
@@ -155,6 +156,7 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
         if (c.mission >= 0) return fail("--soak plays through the menus: it cannot take --mission");
         if (!c.recordPath.empty()) return fail("--soak cannot take --record");
         if (c.untilEnd) return fail("--soak cannot take --until-end");
+        c.soakPace = c.autoplayPace;
         c.autoplay = false;
         c.autoplayPace = false;
     }

@@ -24,6 +24,7 @@ struct CommandLine {
     bool untilEnd = false;  // --until-end: stop when the mission is won or lost
     std::string dumpAtExit; // --dump-at-exit FILE: the state dump as the program ends
     int soak = 0;           // --soak N: N missions in a row through the menus, autoplayed
+    bool soakPace = false;  // --soak N --autoplay-pace: its autoplayer plays paced, in the fast mode
     int windowWidth = 0;    // --window-size WxH: the window's client size (0: the game chooses)
     int windowHeight = 0;
     bool hints = false;     // --hints: the first mission's hints also in scripted, headless, autoplayed runs

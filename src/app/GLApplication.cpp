@@ -71,8 +71,13 @@ int GLApplication::run() {
                     continue;
                 }
                 messageHandler(e);
-            } else if (!active) {
-                if (window.hWnd) window.hWnd->waitEvent();
+            } else if (!active && !countedFrames()) {
+                // a hidden or minimised window runs no frames until it is back; a look at the
+                // window now and then catches a return whose event never came
+                if (window.hWnd) {
+                    window.hWnd->waitEvent(250);
+                    if (window.hWnd->onScreen()) active = true;
+                }
             } else {
                 beforeFrame();
                 runFrame();

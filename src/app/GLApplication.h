@@ -53,6 +53,9 @@ public:
     // The time source (the system clock unless replaced; not owned).
     void setFrameClock(FrameClock* clock) { clock_ = clock; }
     FrameClock& frameClock() { return *clock_; }
+    // A run on counted frames (a replaced clock: scripts, tests) plays every frame whether its
+    // window shows or not: nothing outside it can stop its frames.
+    bool countedFrames() const { return clock_ != &systemClock_; }
     // Overrides "screen.txt" when set (command-line options): 1 full screen, 0 windowed.
     void setScreenOverride(int mode) { screenOverride_ = mode; }
     // The mode used when there is no "screen.txt" (the player's settings).

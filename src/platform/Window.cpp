@@ -393,8 +393,14 @@ void Window::flushMotion() {
     mouseQueue().pushPosition(gx, gy);
 }
 
-void Window::waitEvent() {
-    if (!headless() && initVideo()) SDL_WaitEvent(nullptr);
+void Window::waitEvent(int timeoutMs) {
+    if (!headless() && initVideo()) SDL_WaitEventTimeout(nullptr, timeoutMs);
+}
+
+bool Window::onScreen() const {
+    if (headless_) return true;
+    if (!window_) return false;
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
 }
 
 void Window::postQuit() { postUser(USER_QUIT); }

@@ -58,8 +58,10 @@ public:
     // Takes the next window event, if any. Mouse events never come out here: they go to the
     // mouse queue (MouseQueue.h) while real mouse input is enabled.
     bool pollEvent(Event& out);
-    // Blocks until some event is pending.
-    void waitEvent();
+    // Blocks until some event is pending, or at most `timeoutMs`.
+    void waitEvent(int timeoutMs);
+    // True while the window is on the screen (neither hidden nor minimised).
+    bool onScreen() const;
 
     // Posts a Quit event (ends the frame loop) or a ToggleFullscreen event.
     static void postQuit();

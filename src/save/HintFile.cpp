@@ -18,14 +18,17 @@ const char* fieldName(int hint) { return hint >= 0 && hint < kCount ? kFields[hi
 Done read(const char* path) {
     Done d;
     std::string text;
-    if (savefiles::readRegularFile(path, text, kMaxBytes) != savefiles::ReadStatus::Ok) return d;
+    bool cut = false;
+    if (savefiles::readRegularFile(path, text, kMaxBytes, &cut) != savefiles::ReadStatus::Ok) return d;
+    if (cut) savefiles::dropCutLine(text);  // the line the limit cut through is not read
     bool seen[kCount] = {};
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(start, end - start);
+        std::string line = text.substr(start, end - start);
         start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();  // CR LF line ends are read alike
         for (int h = 0; h < kCount; ++h) {
             const std::size_t n = std::strlen(kFields[h]);
             if (line.compare(0, n, kFields[h]) != 0 || line.size() <= n || line[n] != ' ') continue;

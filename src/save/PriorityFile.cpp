@@ -42,11 +42,13 @@ bool number(const std::string& text, long& out) {
     if (text.empty()) return false;
     char* end = nullptr;
     out = std::strtol(text.c_str(), &end, 10);
-    return *end == '\0';
+    // the whole text: a zero byte inside it does not end the number
+    return end == text.c_str() + text.size();
 }
 
 void skip(int line, const std::string& text, const char* why) {
-    std::fprintf(stderr, "brinkhold: '%s' line %d ('%.40s'): %s; ignored\n", kPriorityFile, line, text.c_str(), why);
+    std::fprintf(stderr, "brinkhold: '%s' line %d ('%s'): %s; ignored\n", kPriorityFile, line,
+                 savefiles::printable(text).c_str(), why);
 }
 
 }  // namespace
@@ -73,7 +75,10 @@ int loadPriorities(WorldState& w) {
     std::string text;
     bool cut = false;
     if (savefiles::readRegularFile(kPriorityFile, text, kMaxBytes, &cut) != savefiles::ReadStatus::Ok) return 0;
-    if (cut) std::fprintf(stderr, "brinkhold: '%s' is too large; only its start is read\n", kPriorityFile);
+    if (cut) {
+        std::fprintf(stderr, "brinkhold: '%s' is too large; only its start is read\n", kPriorityFile);
+        savefiles::dropCutLine(text);
+    }
 
     int applied = 0, lineNo = 0;
     bool missionSeen = false;
@@ -106,7 +111,7 @@ int loadPriorities(WorldState& w) {
             skip(lineNo, line, "not a site number");
             continue;
         }
-        const int32_t p = priority::fromFileName(second.c_str());
+        const int32_t p = second.find('\0') == std::string::npos ? priority::fromFileName(second.c_str()) : -1;
         if (p < 0) {
             skip(lineNo, line, "not a priority (class, first, last, strongest, closest)");
             continue;

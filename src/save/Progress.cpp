@@ -65,8 +65,8 @@ bool seconds(std::string_view s, float& out) {
 
 void ignored(const char* file, int line, const char* what, std::string_view field) {
     if (!file) return;
-    std::fprintf(stderr, "brinkhold: '%s' line %d: %s '%.*s'; the line is ignored\n", file, line, what,
-                 static_cast<int>(field.size()), field.data());
+    std::fprintf(stderr, "brinkhold: '%s' line %d: %s '%s'; the line is ignored\n", file, line, what,
+                 savefiles::printable(field).c_str());
 }
 
 const MissionResult kNoResult{};
@@ -192,8 +192,7 @@ bool Progress::load() {
         if (report)
             std::fprintf(stderr, "brinkhold: '%s' is larger than %zu bytes; the rest is ignored\n",
                          savefiles::kProgressFile, kMaxBytes);
-        const std::size_t lastBreak = text.rfind('\n');
-        text.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
+        savefiles::dropCutLine(text);
     }
     parse(text, report ? savefiles::kProgressFile : nullptr);
     return true;

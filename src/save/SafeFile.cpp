@@ -44,6 +44,28 @@ bool removePlainFile(const char* path) {
     return true;
 }
 
+void dropCutLine(std::string& text) {
+    const std::size_t lastBreak = text.rfind('\n');
+    text.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
+}
+
+std::string printable(std::string_view text, std::size_t maxBytes) {
+    std::string out;
+    const std::size_t n = std::min(text.size(), maxBytes);
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            out += hex;
+        }
+    }
+    if (text.size() > maxBytes) out += "...";
+    return out;
+}
+
 ReadStatus readRegularFile(const char* path, std::string& out, std::size_t maxBytes, bool* cut) {
     out.clear();
     if (cut) *cut = false;

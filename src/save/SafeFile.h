@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 // Small-file input and output that never blocks and never leaves a half-written file.
 namespace savefiles {
@@ -22,6 +23,14 @@ ReadStatus readRegularFile(const char* path, std::string& out, std::size_t maxBy
 // is left alone. False, said on standard error by name, when something is left. Takes nothing
 // from the heap (a won mission removes its saves during play).
 bool removePlainFile(const char* path);
+
+// Drops the last line of a text the byte limit cut through (everything after its last line
+// break), so that a cut "music 100" is never read as "music 10".
+void dropCutLine(std::string& text);
+
+// `text` fit for a message: at most `maxBytes` of it, every byte outside printable ASCII and
+// the backslash written as \xNN, so that a damaged file never sends raw bytes to a terminal.
+std::string printable(std::string_view text, std::size_t maxBytes = 40);
 
 // Replaces a file whole: the text goes into "<path>.tmp" beside it, which is flushed to disk
 // and renamed over `path` only when every byte was written. Any failure removes the

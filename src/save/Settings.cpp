@@ -16,7 +16,8 @@ bool wholeNumber(const std::string& text, long& out) {
     errno = 0;
     char* end = nullptr;
     out = std::strtol(text.c_str(), &end, 10);
-    return *end == '\0' && errno == 0;
+    // the whole text: a zero byte inside it does not end the number
+    return end == text.c_str() + text.size() && errno == 0;
 }
 
 bool percent(long v) { return v >= 0 && v <= 100; }
@@ -67,7 +68,11 @@ Settings Settings::read(const char* path, std::string* problems) {
         std::fputs(line.c_str(), stderr);
         if (problems) *problems += line;
     };
-    if (cut) report("longer than " + std::to_string(kMaxSettingsBytes) + " bytes; the rest is ignored");
+    if (cut) {
+        // the line the limit cut through is not read
+        report("longer than " + std::to_string(kMaxSettingsBytes) + " bytes; the rest is ignored");
+        savefiles::dropCutLine(text);
+    }
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -84,7 +89,7 @@ Settings Settings::read(const char* path, std::string* problems) {
             if (name == f.name) field = &f;
         const std::string at = " on line " + std::to_string(number);
         if (!field) {
-            report("unknown setting '" + name + "'" + at + " ignored");
+            report("unknown setting '" + savefiles::printable(name) + "'" + at + " ignored");
             continue;
         }
         long v = 0;
@@ -92,7 +97,7 @@ Settings Settings::read(const char* path, std::string* problems) {
             field->set(s, v);
         } else {
             field->restoreDefault(s);
-            report(std::string("bad ") + field->what + " '" + value + (more ? " " + extra : "") + "'" + at +
+            report(std::string("bad ") + field->what + " '" + savefiles::printable(value + (more ? " " + extra : "")) + "'" + at +
                    "; using " + field->defaultText());
         }
     }

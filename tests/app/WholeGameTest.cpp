@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -166,6 +167,26 @@ TEST_F(WholeGame, TheCommandLineStartsAMissionStraightAway) {
         EXPECT_EQ(refused.status, 2) << args;
         EXPECT_NE(refused.output.find(named), std::string::npos) << refused.output;
     }
+}
+
+// A run on counted frames whose window is taken off the screen (unmapped, as X does for a
+// window hidden or moved between modes) plays on to its last frame: its frames never wait
+// for the window to come back.
+TEST_F(WholeGame, AHiddenWindowNeverStopsARunOnCountedFrames) {
+    if (!std::getenv("DISPLAY") || runCommand("command -v xdotool >/dev/null 2>&1").status != 0)
+        GTEST_SKIP() << "needs a display and xdotool";
+    std::ofstream(dir / "s.txt") << "at 1499 dump end.json\n";
+    const std::string cmd = "cd '" + dir.string() + "' && { '" BH_GAME_EXE
+                            "' --script s.txt --fixed-step --windowed --frames 1500 > game.log 2>&1 & game=$!; "
+                            "w=$(timeout 60 xdotool search --sync --onlyvisible --pid $game --name Brinkhold | head -n 1); "
+                            "kill -0 $game 2>/dev/null && [ -n \"$w\" ] && xdotool windowunmap \"$w\" && echo hidden; "
+                            "wait $game; echo \"exit $?\"; }";
+    const ProgramRun r = runCommand(cmd, 150);
+    ASSERT_FALSE(r.hung) << "the run stopped with its window hidden\n" << r.output;
+    EXPECT_NE(r.output.find("hidden\n"), std::string::npos) << "the window was not hidden while the game ran: "
+                                                            << r.output;
+    EXPECT_NE(r.output.find("exit 0"), std::string::npos) << r.output << readWholeFile(dir / "game.log");
+    EXPECT_EQ(dump("end.json")["frame"], 1499);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "save/HintFile.h"
+#include "save/Progress.h"
 #include "save/Settings.h"
 
 namespace {
@@ -101,6 +103,58 @@ TEST_F(SettingsFile, AFolderInItsPlaceGivesTheDefaultsAndAFailedWriteKeepsTheOld
     t.musicVolume = 90;
     EXPECT_FALSE(t.write(file.c_str()));
     EXPECT_EQ(Settings::read(file.c_str()).musicVolume, 10);
+}
+
+// The small files of the player read alike: a line the byte limit cut through is dropped, not
+// read short; CR LF line ends read as LF; a damaged line's bytes reach standard error escaped.
+TEST_F(SettingsFile, ACutLineIsDroppedCrLfIsReadAndGarbageIsPrintedEscaped) {
+    struct Case {
+        const char* what;
+        std::string text;
+        // reads the file at the path and says what it found
+        std::string (*read)(const char* path);
+        const char* want;
+    };
+    auto settings = [](const char* path) {
+        const Settings s = Settings::read(path);
+        return "music " + std::to_string(s.musicVolume) + " effects " + std::to_string(s.effectsVolume);
+    };
+    auto hints = [](const char* path) {
+        const hintfile::Done d = hintfile::read(path);
+        std::string out;
+        for (int h = 0; h < hintfile::kCount; ++h) out += std::string(hintfile::fieldName(h)) + (d.done[h] ? " 1 " : " 0 ");
+        return out;
+    };
+    auto progress = [](const char* path) {
+        std::ifstream f(path, std::ios::binary);
+        std::ostringstream text;
+        text << f.rdbuf();
+        Progress p;
+        const int bad = p.parse(text.str(), path);
+        return "bad " + std::to_string(bad) + " won " + std::to_string(p.medalsWon());
+    };
+    const Case cases[] = {
+        {"settings cut after 4 096 bytes", std::string(4088, '\n') + "music 35\n", settings, "music 100 effects 100"},
+        {"settings cut in its last line", "effects 40\n" + std::string(4077, ' ') + "\nmusic 35\n", settings,
+         "music 100 effects 40"},
+        {"hints with CR LF", "build 1\r\nstone 1\r\nfocus 0\r\n", hints, "build 1 stone 1 focus 0 "},
+        {"hints cut after 1 024 bytes", "build 1\nstone 1\n" + std::string(1003, '\n') + "focus 1\n", hints,
+         "build 1 stone 1 focus 0 "},
+        {"settings with binary garbage", "music \x1b[2J\x07\xff\nfullscreen\t\x01\n\x1b]0;x\x07 1\neffects 30\n",
+         settings, "music 100 effects 30"},
+        {"progress with binary garbage", "best 3 0 \x1b[2J 12.0\n\x9b\x1b 1\nbest 1 0 5 9.5\n", progress, "bad 2 won 1"},
+    };
+    for (const Case& c : cases) {
+        write(c.text);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(c.read(file.c_str()), c.want) << c.what;
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        for (const char ch : err)
+            EXPECT_TRUE(ch == '\n' || (ch >= 0x20 && ch < 0x7f)) << c.what << ": a raw byte " << int(ch) << " in " << err;
+        if (std::string(c.what).find("garbage") != std::string::npos) {
+            EXPECT_NE(err.find("\\x1b"), std::string::npos) << c.what << ": " << err;
+        }
+    }
 }
 
 TEST(FastSpeed, StepsCycleThroughTwoFourEight) {

@@ -71,8 +71,11 @@ PilotClick pilotClickPoint(PilotButton b) {
     }
 }
 
-MenuPilot::MenuPilot(int missions, long giveUpFrames, int clickGap)
-    : missions_(missions < 1 ? 1 : missions), giveUpFrames_(giveUpFrames), clickGap_(clickGap < 1 ? 1 : clickGap) {}
+MenuPilot::MenuPilot(int missions, long giveUpFrames, int clickGap, bool pace)
+    : missions_(missions < 1 ? 1 : missions),
+      giveUpFrames_(giveUpFrames),
+      clickGap_(clickGap < 1 ? 1 : clickGap),
+      pace_(pace) {}
 
 PilotButton MenuPilot::step(const PilotView& v) {
     const bool finished = done_ >= missions_ || stuck_;
@@ -143,13 +146,13 @@ void MenuPilot::beforeFrame(CCGameApp& app, long frame) {
     const int doneBefore = done_;
     const PilotButton b = step(PilotView::of(app, framesInPlay_));
     if (b == PilotButton::Play) {
-        if (!player_) player_.emplace(clickGap_);
+        if (!player_) player_.emplace(clickGap_, false, pace_);
         const long clicks = player_->clicks();
         player_->beforeFrame(app, frame);
         if (player_->clicks() != clicks) lastClick_ = frame;
     } else if (b != PilotButton::None) {
         if (b == PilotButton::Easy || b == PilotButton::Normal || b == PilotButton::Hard) {
-            player_.emplace(clickGap_);
+            player_.emplace(clickGap_, false, pace_);
             framesInPlay_ = 0;
             started_ = std::chrono::steady_clock::now();
         }

@@ -66,8 +66,9 @@ PilotClick pilotClickPoint(PilotButton b);
 class MenuPilot final : public FramePilot {
 public:
     // giveUpFrames > 0: a mission still in play after so many frames is left through the
-    // pause menu's Quit (short runs of the whole loop).
-    explicit MenuPilot(int missions, long giveUpFrames = 0, int clickGap = Autoplayer::kClickGap);
+    // pause menu's Quit (short runs of the whole loop). pace: the autoplayer calls waves early
+    // and sets priorities, as --autoplay-pace does.
+    explicit MenuPilot(int missions, long giveUpFrames = 0, int clickGap = Autoplayer::kClickGap, bool pace = false);
     MenuPilot(const MenuPilot&) = delete;
     MenuPilot& operator=(const MenuPilot&) = delete;
 
@@ -102,6 +103,7 @@ private:
     const int missions_;
     const long giveUpFrames_;
     const int clickGap_;
+    const bool pace_;
     std::optional<Autoplayer> player_;
     Script script_;
     long lastClick_ = -1;

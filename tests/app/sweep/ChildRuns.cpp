@@ -10,6 +10,8 @@
 #include <sstream>
 #include <thread>
 
+#include "support/ChildStacks.h"
+
 extern char** environ;
 
 namespace sweep {
@@ -99,7 +101,9 @@ std::vector<ChildEnd> runSideBySide(const std::string& program, const std::vecto
             int status = 0;
             pid_t done = ::waitpid(r.pid, &status, WNOHANG);
             const Clock::time_point now = Clock::now();
+            std::string stacks;
             if (done == 0 && now - r.start > deadline) {
+                stacks = "\n[test] every thread of the hung run:\n" + childstacks::stacksOfGroup(r.pid);
                 ::kill(-r.pid, SIGKILL);
                 done = ::waitpid(r.pid, &status, 0);
                 end.hung = true;
@@ -111,7 +115,7 @@ std::vector<ChildEnd> runSideBySide(const std::string& program, const std::vecto
             end.seconds = std::chrono::duration<double>(now - r.start).count();
             if (!end.hung && WIFSIGNALED(status)) end.signal = WTERMSIG(status);
             if (WIFEXITED(status)) end.status = WEXITSTATUS(status);
-            end.output = readAll(runs[r.index].workDir / "out.txt");
+            end.output = readAll(runs[r.index].workDir / "out.txt") + stacks;
             running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
             anyEnded = true;
         }

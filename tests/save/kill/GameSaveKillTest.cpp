@@ -1,4 +1,4 @@
-// The wave save survives a kill at any moment: the real game plays headless, saving at every
+// The wave save and the priorities beside it survive a kill at any moment: the real game plays headless, saving at every
 // new wave, and is killed with SIGKILL at random moments. After each kill the save is absent
 // (nothing saved yet, or the game was won, which removes it), the last whole save seen, or a newer one that the game's loader takes;
 // never empty or cut. Each run goes on in the same folder: it continues the surviving save
@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "KillSupport.h"
+#include "save/PriorityFile.h"
 #include "save/SaveFiles.h"
 
 namespace {
@@ -33,6 +34,18 @@ constexpr int kLoops = 2;
 
 const std::string kSave = savefiles::kGameFile;
 const std::string kTemp = kSave + ".tmp";
+// The towers' priorities go beside the save at every wave: a new game's without towers names
+// only its mission; the strong game's names its first tower, aimed at the strongest.
+const std::string kPriorities = savefiles::kPriorityFile;
+const std::string kNoPriorities = "mission 0\n";
+
+// The priorities file of the strong game: its first tower (the save's eighth line) on strongest.
+std::string strongPriorities(const std::string& save) {
+    std::istringstream lines(save);
+    std::string line;
+    for (int i = 0; i < 8; ++i) std::getline(lines, line);
+    return kNoPriorities + line + " strongest\n";
+}
 
 // The game at double speed once the level plays; Continue clicked on the main menu first.
 const std::string kNewGameScript = "at 80 key f\n";
@@ -54,8 +67,8 @@ struct Tally {
 class KillLoop {
 public:
     KillLoop(SaveReader& reader, const std::string& seed, const fs::path& base, uint32_t seedValue)
-        : reader_(reader), seed_(seed), seedTowers_(shapeOf(seed).header[5]), dir_(base), play_(base / "play"),
-          rng_(seedValue) {
+        : reader_(reader), seed_(seed), seedTowers_(shapeOf(seed).header[5]), priorities_(strongPriorities(seed)),
+          dir_(base), play_(base / "play"), rng_(seedValue) {
         fs::create_directories(play_);
         writeFile(dir_ / "new.txt", kNewGameScript);
         writeFile(dir_ / "continue.txt", kContinueScript);
@@ -89,6 +102,7 @@ private:
             // strong game's first wave, and so does a strong game past kLastWave
             if (s.header[5] != seedTowers_ || s.header[1] > kLastWave) {
                 writeFile(play_ / kSave, seed_);
+                writeFile(play_ / kPriorities, priorities_);
                 before = readFile(play_ / kSave);
                 lastSeen_ = before;
                 ++t_.reseeded;
@@ -130,6 +144,10 @@ private:
 
         ++t_.kills;
         const FileState after = readFile(play_ / kSave);
+        // the priorities beside it: absent before the first save, else one of the two, whole
+        const FileState priorities = readFile(play_ / kPriorities);
+        if (priorities.exists && priorities.bytes != kNoPriorities && priorities.bytes != priorities_)
+            return "the priorities file is " + show(priorities) + " in " + what(newGame, wave);
         // a temporary file of this run's own write, not one an earlier kill left
         const bool tempLeft = watch.count(Event::Created, kTemp) > 0 && fs::exists(play_ / kTemp);
         t_.duringWrite += tempLeft;
@@ -149,6 +167,10 @@ private:
         if (!bad.empty())
             return bad + " in " + what(newGame, wave) + "; the save before was " + show(lastSeen_) + ", now " +
                    show(after);
+        // the strong game's tower keeps its priority through the load and the next save
+        if (!newGame && priorities.bytes != priorities_)
+            return "the tower's priority was lost: the priorities file is " + show(priorities) + " in " +
+                   what(newGame, wave);
         ++t_.newer;
         t_.savedPastLeftover += leftover;
         lastSeen_ = after;
@@ -189,6 +211,7 @@ private:
     SaveReader& reader_;
     const std::string seed_;
     const long seedTowers_;
+    const std::string priorities_;
     const fs::path dir_, play_;
     std::mt19937 rng_;
     Tally t_;

@@ -24,6 +24,7 @@
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
 #include "save/SaveFiles.h"
+#include "support/ChildStacks.h"
 
 extern char** environ;
 
@@ -114,8 +115,9 @@ std::string GameRun::kill() {
 std::string GameRun::waitExit(Clock::time_point deadline) {
     while (running()) {
         if (Clock::now() >= deadline) {
+            const std::string stacks = childstacks::stacksOfProcess(pid_);
             kill();
-            return "it did not end in time";
+            return "it did not end in time; every thread of it then:\n" + stacks;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

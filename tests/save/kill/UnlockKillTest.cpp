@@ -1,8 +1,8 @@
-// The unlock file survives a kill around a won mission. A game saved at the start of the last
+// The unlock file and the progress file survive a kill around a won mission. A game saved at the start of the last
 // wave, with strong towers, is continued through the main menu and won in a few seconds of
 // play; the win box is clicked, which unlocks the next mission. Kills fall around the moment
-// of that write: before it, while its temporary file is being written, and after it. The
-// unlock file is always the old value or the new one, whole; a temporary file left by a
+// of those writes: before them, while a temporary file is being written, and after them. Each
+// file is always its old content or the new one, whole; a temporary file left by a
 // killed write never keeps the next run from writing.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "KillSupport.h"
+#include "save/Progress.h"
 #include "save/SaveFiles.h"
 
 namespace {
@@ -29,11 +30,28 @@ const std::string kTemp = kUnlock + ".tmp";
 const std::string kOld = std::to_string(kMission) + "\n";
 const std::string kNew = std::to_string(kMission + 1) + "\n";
 
+// The progress file before the win: mission 0 on Easy won with one life left, slowly; the
+// win betters it, so it is written too.
+const std::string kProgress = savefiles::kProgressFile;
+const std::string kProgressTemp = kProgress + ".tmp";
+const std::string kOldProgress = "# Brinkhold progress: best MISSION DIFFICULTY LIVES SECONDS\nbest 0 0 1 9000.0\n";
+
+// A progress file of this win: whole (every line read, the last one ended) and better than
+// the old one.
+bool newProgress(const std::string& text) {
+    Progress p;
+    ::testing::internal::CaptureStderr();
+    const int bad = p.parse(text, kProgress.c_str());
+    ::testing::internal::GetCapturedStderr();
+    return bad == 0 && !text.empty() && text.back() == '\n' && p.medalsWon() == 1 && p.best(0, 0).lives > 1;
+}
+
 // Continue on the main menu, double speed once the level plays.
 const std::string kContinueScript = "at 3 click 0 -30\nat 80 key f\n";
 
 struct Tally {
     int kills = 0, before = 0, during = 0, after = 0, metLeftover = 0, wrotePastLeftover = 0;
+    int progressBefore = 0, progressDuring = 0, progressAfter = 0;
     std::string fault;
 };
 
@@ -45,6 +63,7 @@ public:
         writeFile(dir_ / "win.txt", script);
         writeFile(play_ / savefiles::kGameFile, save_);
         writeFile(play_ / kUnlock, kOld);
+        writeFile(play_ / kProgress, kOldProgress);
     }
 
     Tally run(int kills) {
@@ -63,6 +82,7 @@ private:
     std::string killOnce(int index) {
         const double modePick = unit(), shift = unit(), fine = unit();
         if (readFile(play_ / kUnlock).bytes != kOld) writeFile(play_ / kUnlock, kOld);
+        if (readFile(play_ / kProgress).bytes != kOldProgress) writeFile(play_ / kProgress, kOldProgress);
         // the win removes the saved game: every run continues the same one
         if (readFile(play_ / savefiles::kGameFile).bytes != save_) writeFile(play_ / savefiles::kGameFile, save_);
         const bool leftover = fs::exists(play_ / kTemp);
@@ -78,7 +98,9 @@ private:
             // about the moment the write came in the runs so far
             std::this_thread::sleep_for(std::chrono::duration<double>(writeAt_ * (0.8 + 0.4 * shift)));
         } else {
-            if (!watch.waitFor(Event::Created, kTemp, 1, deadline, game)) return "no unlock began" + log();
+            // into the write of one file or the other
+            const std::string& temp = modePick < 0.8 ? kTemp : kProgressTemp;
+            if (!watch.waitFor(Event::Created, temp, 1, deadline, game)) return "no write of " + temp + " began" + log();
             spin(static_cast<int>(fine * 300));
         }
         const std::string ended = game.kill();
@@ -100,6 +122,15 @@ private:
         } else {
             (tempLeft ? t_.during : t_.before)++;
         }
+        const FileState progress = readFile(play_ / kProgress);
+        if (!progress.exists || (progress.bytes != kOldProgress && !newProgress(progress.bytes)))
+            return "the progress file is " + show(progress) + " (was " + show({true, kOldProgress}) + ")";
+        if (progress.bytes != kOldProgress)
+            ++t_.progressAfter;
+        else
+            (!watch.times(Event::Created, kProgressTemp).empty() && fs::exists(play_ / kProgressTemp)
+                 ? t_.progressDuring
+                 : t_.progressBefore)++;
         const FileState saved = readFile(play_ / savefiles::kGameFile);
         // the saved game is as it was, or gone with the win
         if (saved.exists && saved.bytes != save_) return "the game save changed: " + show(saved);
@@ -164,12 +195,16 @@ TEST(SaveKill, TheUnlockFileIsTheOldOrTheNewValueAfterAKillAroundAWin) {
         all.kills += tallies[i].kills, all.before += tallies[i].before, all.during += tallies[i].during;
         all.after += tallies[i].after, all.metLeftover += tallies[i].metLeftover;
         all.wrotePastLeftover += tallies[i].wrotePastLeftover;
+        all.progressBefore += tallies[i].progressBefore, all.progressDuring += tallies[i].progressDuring;
+        all.progressAfter += tallies[i].progressAfter;
     }
     std::printf("%d kills in %.1f s (won at frame %ld): %d before the unlock was written, %d while it was "
-                "written, %d after; %d runs met a leftover temporary file, %d of them unlocked anyway\n",
+                "written, %d after; %d runs met a leftover temporary file, %d of them unlocked anyway; "
+                "progress: %d before its write, %d during, %d after\n",
                 all.kills, secondsSince(begun), won, all.before, all.during, all.after, all.metLeftover,
-                all.wrotePastLeftover);
+                all.wrotePastLeftover, all.progressBefore, all.progressDuring, all.progressAfter);
     EXPECT_GT(all.after, 0) << "no kill came after the unlock";
+    EXPECT_GT(all.progressAfter, 0) << "no kill came after the progress was written";
     if (!HasFailure()) fs::remove_all(base);
 }
 
