@@ -6,6 +6,7 @@
 #   tools/assetgen/meter/capture.sh BUILD OUT GAME-OPTIONS...
 #   e.g. tools/assetgen/meter/capture.sh build /tmp/cap --mission 0 --difficulty 1 --autoplay --frames 3600
 #
+# The window is small (the picture does not matter here) so the game keeps its frame rate.
 # Needs a display (run under xvfb-run) and BUILD/tools/assetgen/mixmeter (cmake --build
 # BUILD --target mixmeter). Writes OUT/mix.raw, OUT/effects.raw and OUT/music.raw (16-bit
 # stereo at 44.1 kHz); the player's own saves and settings are never touched.
@@ -20,7 +21,7 @@ for take in mix:100:100 effects:0:100 music:100:0; do
     saves=$(mktemp -d)
     printf 'music %s\neffects %s\n' "${levels%%:*}" "${levels#*:}" >"$saves/settings"
     SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/$name.raw" BRINKHOLD_NO_DIALOGS=1 \
-        "$build/brinkhold" --windowed --window-size 640x480 --save-dir "$saves" "$@" 2>"$out/$name.log" || true
+        "$build/brinkhold" --windowed --window-size 320x240 --save-dir "$saves" "$@" 2>"$out/$name.log" || true
     rm -rf "$saves"
 done
 "$build/tools/assetgen/mixmeter" "$out/mix.raw" "$out/effects.raw" "$out/music.raw"
