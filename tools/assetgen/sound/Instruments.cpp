@@ -134,18 +134,6 @@ Mono kick(int rate) {
     });
 }
 
-Mono snare(int rate, uint32_t seed) {
-    Osc tone;
-    Noise noise(seed);
-    Svf hp;
-    hp.set(1800.0, 0.7, rate);
-    return render(0.3, rate, [&](double t) {
-        hp.tick(noise.white());
-        const double body = tone.sine(185.0 + 40.0 * std::exp(-t / 0.01), rate) * expDecay(t, 0.05);
-        return 0.6 * (0.6 * body + 0.8 * hp.high * expDecay(t, 0.09)) * std::min(1.0, t / 0.0008);
-    });
-}
-
 // Metal and rattles stop short of the top octave: noise left white up to the rate's limit
 // reads as fizz rather than brightness. Two stages, so the air above falls off steeply.
 namespace {
@@ -165,6 +153,20 @@ private:
     Svf a_, b_;
 };
 }  // namespace
+
+Mono snare(int rate, uint32_t seed) {
+    Osc tone;
+    Noise noise(seed);
+    Svf hp;
+    hp.set(1800.0, 0.7, rate);
+    Darken top(14000.0, rate);
+    return render(0.3, rate, [&](double t) {
+        hp.tick(noise.white());
+        const double body = tone.sine(185.0 + 40.0 * std::exp(-t / 0.01), rate) * expDecay(t, 0.05);
+        return 0.6 * (0.6 * body + 0.8 * top(hp.high) * expDecay(t, 0.09)) * std::min(1.0, t / 0.0008);
+    });
+}
+
 
 Mono hat(int rate, bool open, uint32_t seed) {
     Noise noise(seed);

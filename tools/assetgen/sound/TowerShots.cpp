@@ -244,9 +244,11 @@ Mono lightningCrack() {
             g = gate.unit() < 0.6 ? 1.0 : 0.15;
         }
         const double crack = 1.5 * n * expDecay(t, 0.006);
-        top1.tick(crack + 1.2 * bright.high * g * expDecay(t, 0.07));
+        // saturated first, then rolled off, so the saturation adds nothing above the roll-off
+        top1.tick(softClip(1.6 * (crack + 1.2 * bright.high * g * expDecay(t, 0.07) +
+                                  3.0 * low.low * attackDecay(t, 0.01, 0.15))));
         top2.tick(top1.low);
-        return softClip(1.6 * (top2.low + 3.0 * low.low * attackDecay(t, 0.01, 0.15)));
+        return top2.low;
     });
 }
 
