@@ -60,6 +60,7 @@ bool CCGameApp::init() {
     }
     world = new CCGameWorld();
     mp3Player.setMuted(false);  // a new world starts with the sound on
+    mp3Player.startWithMusic(true);  // the tune and the loop of a mission begin together
     listsFast_ = false;         // a new world's lists run at normal speed
     world->fastSpeed = fastSpeed_;
     reshape(window.fullscreenWidth, window.fullscreenHeight);
@@ -157,7 +158,7 @@ void CCGameApp::keyDown(int32_t code) {
 void CCGameApp::serveSoundRequests() {
     if (!world) return;
     WaveSlots slots(sounds, mp3Player);
-    ::serveSoundRequests(*world, slots);
+    ::serveSoundRequests(*world, slots, SoundMoment{gameTime_, world->doubleSpeed == 1, &hornPace_});
 }
 
 void CCGameApp::processInput(int32_t) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/GLApplication.h"
+#include "app/SoundRequests.h"
 #include "audio/CMP3.h"
 #include "save/Settings.h"
 #include "save/Progress.h"
@@ -222,6 +223,7 @@ private:
     long framesRun_ = 0;
     long lastFrame_ = -1;
     double gameTime_ = 0.0;
+    HornPace hornPace_;  // the wave horn spaced out at fast speed
     bool untilEnd_ = false;
     std::string dumpAtExit_;
     bool dumpAtExitOk_ = true;

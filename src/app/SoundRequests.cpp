@@ -21,7 +21,7 @@ const SoundSlotInfo kSoundSlots[42] = {
     {"sound_action11.wav", true, -1000},
     {"sound_action0.wav", true, -1000},
     {"sound_action1.wav", false, 0},
-    {"sound_action2.wav", false, 0},
+    {"sound_action2.wav", true, -1000},  // the fire shot: both voices at one level
     {"sound_action3.wav", true, -1000},
     {"sound_action4.wav", true, -1000},
     {"sound_action5.wav", true, -1000},

@@ -47,6 +47,31 @@ enum SoundSlot : int {
     SLOT_UPGRADE = 41,
 };
 
+// Spaces out the wave horn at fast speed: a horn asked for less than a second (of real time)
+// after the last one that sounded is dropped, as an effect raised while muted is. At normal
+// speed every horn sounds. It only reads the time it is given: no random numbers, nothing of
+// the game's state.
+class HornPace {
+public:
+    static constexpr double kFastGapSeconds = 1.0;
+    // Whether a horn asked for at now (seconds) may sound; remembers it when it may.
+    bool pass(double now, bool fast) {
+        if (fast && now - last_ < kFastGapSeconds) return false;
+        last_ = now;
+        return true;
+    }
+
+private:
+    double last_ = -1.0e9;
+};
+
+// What the request server knows of the moment: the app's clock and its speed.
+struct SoundMoment {
+    double now = 0.0;  // seconds of real time
+    bool fast = false;
+    HornPace* horn = nullptr;
+};
+
 namespace sound_detail {
 
 // A one-copy sound played once, from wherever it stands (a playing copy goes on playing).
@@ -79,7 +104,7 @@ inline void serveTwo(int32_t& flag, SoundSlots& s, int first, int second, bool a
 // that have passed). A music start cancels a stop still waiting, so the stop a mission left
 // behind never silences the next one.
 template <class World>
-void serveSoundRequests(World& w, SoundSlots& s) {
+void serveSoundRequests(World& w, SoundSlots& s, const SoundMoment& moment = {}) {
     using namespace sound_detail;
     if (w.muteRequest == 1) {
         s.stop(SLOT_MUSIC);
@@ -112,7 +137,9 @@ void serveSoundRequests(World& w, SoundSlots& s) {
     serveOne(w.levelWonSound, s, SLOT_LEVEL_WON, audible);
     serveOne(w.gameOverSound, s, SLOT_GAME_OVER, audible);
     serveOne(w.logoSound, s, SLOT_LOGO, audible);
-    serveTwo(w.enemyOutSound, s, SLOT_ENEMY_OUT, SLOT_ENEMY_OUT + 1, audible);
+    const bool hornPasses = w.enemyOutSound != 1 || !audible || moment.horn == nullptr ||
+                            moment.horn->pass(moment.now, moment.fast);
+    serveTwo(w.enemyOutSound, s, SLOT_ENEMY_OUT, SLOT_ENEMY_OUT + 1, audible && hornPasses);
     serveOne(w.enemyOut3Sound, s, SLOT_ENEMY_OUT3, audible);
     serveTwo(w.enemyEscapeSound, s, SLOT_ESCAPE, SLOT_ESCAPE + 1, audible);
     serveOne(w.click1Sound, s, SLOT_CLICK1, audible);

@@ -58,7 +58,10 @@ bool CMP3::open(const char* fileName) {
 int32_t CMP3::run() {
     if (samples_.empty()) return diag::hr::S_FALSE;  // no tune: nothing to run
     if (voice_ < 0) return diag::hr::E_OUTOFMEMORY;  // every voice of the mixer is taken
-    mixer_->play(voice_, false);
+    if (together_)
+        mixer_->cue(voice_);
+    else
+        mixer_->play(voice_, false);
     return diag::hr::S_OK;
 }
 

@@ -27,6 +27,10 @@ public:
     // when the tune cannot be started the error report is shown. While muted the tune is
     // made ready and starts when the sound comes back.
     void play();
+    // Whether play() only cues the tune to begin together with the next music voice started
+    // (the looping tune the mission starts a frame later): the two layers then begin on the
+    // same sample. Off, play() starts it at once.
+    void startWithMusic(bool together) { together_ = together; }
     // Stops the tune where it is.
     void stop();
     // The sound switch: muting holds a playing tune where it is, unmuting lets it go on from
@@ -49,6 +53,7 @@ private:
     platform::AudioMixer* mixer_ = nullptr;  // the game's mixer when not given
     bool playing_ = false;
     bool muted_ = false;
+    bool together_ = false;
     bool held_ = false;             // silenced by the mute while it had more to play
     int voice_ = -1;                // -1: no stream
     std::string decodedPath_;       // the file whose samples are kept

@@ -47,7 +47,7 @@ AudioMixer& AudioMixer::instance() {
     return *mixer;
 }
 
-AudioMixer::AudioMixer(Output output) : output_(output) {
+AudioMixer::AudioMixer(Output output) : ducker_(kMixerRate), output_(output) {
     if (output_ == Output::Device) openDevice();
     if (output_ == Output::Clock) clockStartNs_ = nowNs();
 }
@@ -101,6 +101,7 @@ void AudioMixer::catchUpWithClock() {
         const uint32_t step = static_cast<uint32_t>(std::min<uint64_t>(frames, UINT32_MAX));
         for (Voice& v : voices_)
             if (v.playing) advance(v, step);
+        waitCues(step);
         frames -= step;
     }
 }
@@ -134,6 +135,7 @@ void AudioMixer::attach(int voice, const int16_t* samples, uint32_t frames, cons
     v.position = 0;
     v.playing = false;
     v.looping = false;
+    v.cued = false;
 }
 
 void AudioMixer::play(int voice, bool looping) {
@@ -142,13 +144,43 @@ void AudioMixer::play(int voice, bool looping) {
     Voice& v = voices_[voice];
     v.looping = looping;
     if (!v.playing) {
+        v.cued = false;
         v.playing = true;
         v.startedNs = nowNs();
+        if (v.group == Group::Music) startCued();
     }
+}
+
+void AudioMixer::cue(int voice) {
+    Guard g(*this);
+    if (!valid(voice) || voices_[voice].samples == nullptr || voices_[voice].playing) return;
+    voices_[voice].cued = true;
+    voices_[voice].looping = false;
+    cueWaited_ = 0;
+}
+
+void AudioMixer::startCued() {
+    const uint64_t now = nowNs();
+    for (Voice& v : voices_) {
+        if (!v.cued) continue;
+        v.cued = false;
+        v.playing = true;
+        v.startedNs = now;
+    }
+}
+
+void AudioMixer::waitCues(uint32_t frames) {
+    constexpr uint32_t kCueWait = kMixerRate / 4;
+    bool any = false;
+    for (const Voice& v : voices_) any = any || v.cued;
+    if (!any) return;
+    cueWaited_ = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{cueWaited_} + frames, kCueWait));
+    if (cueWaited_ >= kCueWait) startCued();
 }
 
 void AudioMixer::stop(int voice) {
     Guard g(*this);
+    if (valid(voice)) voices_[voice].cued = false;
     if (!valid(voice) || !voices_[voice].playing) return;
     // Stops where the reported position is, so the position read before and after agree.
     Voice& v = voices_[voice];
@@ -167,7 +199,7 @@ uint32_t AudioMixer::cursor(const Voice& v) const {
 
 bool AudioMixer::isPlaying(int voice) {
     Guard g(*this);
-    return valid(voice) && voices_[voice].playing;
+    return valid(voice) && (voices_[voice].playing || voices_[voice].cued);
 }
 
 float AudioMixer::gainFor(int32_t v) {
@@ -229,31 +261,52 @@ void AudioMixer::advance(Voice& v, uint32_t frames) {
     }
 }
 
+void AudioMixer::accumulate(const Voice& v, float* acc, uint32_t frames, float gain) {
+    // Reads ahead from the voice's position as advance() would move it, without moving it.
+    uint32_t at = v.position, done = 0;
+    while (done < frames) {
+        const uint32_t take = std::min(frames - done, v.frames - at);
+        const int16_t* src = v.samples + static_cast<size_t>(at) * kMixerChannels;
+        float* dst = acc + static_cast<size_t>(done) * kMixerChannels;
+        for (uint32_t i = 0; i < take * kMixerChannels; ++i) dst[i] += src[i] * gain;
+        done += take;
+        at += take;
+        if (at < v.frames) continue;
+        if (!v.looping) break;
+        at = 0;
+    }
+}
+
 void AudioMixer::mix(int16_t* out, uint32_t frames) {
     if (out == nullptr) {
         for (Voice& v : voices_)
             if (v.playing) advance(v, frames);
+        waitCues(frames);
         return;
     }
-    constexpr uint32_t kChunk = 256;
-    float acc[kChunk * kMixerChannels];
     while (frames > 0) {
-        const uint32_t n = std::min(frames, kChunk);
-        std::fill(acc, acc + n * kMixerChannels, 0.0f);
+        const uint32_t n = std::min(frames, Limiter::kMaxBlock);
+        const uint32_t span = n + Limiter::kPeek;  // the block and what the limiter looks ahead at
+        std::fill(effects_, effects_ + span * kMixerChannels, 0.0f);
+        std::fill(music_, music_ + span * kMixerChannels, 0.0f);
         for (Voice& v : voices_) {
-            uint32_t done = 0;
-            const float gain = v.gain * groupLevels_[static_cast<int>(v.group)];
-            while (v.playing && done < n) {
-                const uint32_t take = std::min(n - done, v.frames - v.position);
-                const int16_t* src = v.samples + static_cast<size_t>(v.position) * kMixerChannels;
-                float* dst = acc + static_cast<size_t>(done) * kMixerChannels;
-                for (uint32_t i = 0; i < take * kMixerChannels; ++i) dst[i] += src[i] * gain;
-                done += take;
-                advance(v, take);
-            }
+            if (!v.playing) continue;
+            accumulate(v, v.group == Group::Music ? music_ : effects_, span, v.gain);
+            advance(v, n);
         }
-        for (uint32_t i = 0; i < n * kMixerChannels; ++i)
-            out[i] = static_cast<int16_t>(std::clamp(std::lrint(acc[i]), -32768L, 32767L));
+        const float effectsLevel = groupLevels_[static_cast<int>(Group::Effects)];
+        const float musicLevel = groupLevels_[static_cast<int>(Group::Music)];
+        for (uint32_t f = 0; f < span; ++f) {
+            const size_t i = static_cast<size_t>(f) * kMixerChannels;
+            // past the block the ducking stays where the block left it
+            const float duck = f < n ? ducker_.next(effects_[i], effects_[i + 1], music_[i], music_[i + 1])
+                                     : ducker_.gain();
+            const float e = duck * effectsLevel;
+            sum_[i] = effects_[i] * e + music_[i] * musicLevel;
+            sum_[i + 1] = effects_[i + 1] * e + music_[i + 1] * musicLevel;
+        }
+        limiter_.process(sum_, n, out);
+        waitCues(n);
         out += n * kMixerChannels;
         frames -= n;
     }

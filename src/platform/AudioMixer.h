@@ -2,6 +2,9 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/EffectsDucker.h"
+#include "platform/Limiter.h"
+
 // The software mixer behind every sound of the game: a fixed set of voices summed into one
 // SDL audio device. Each voice plays samples already in the mixer's format (AudioFormat.h),
 // once or looped, at its own volume, and keeps its play position in bytes of the format the
@@ -62,8 +65,14 @@ public:
     // Starts the voice from its current position. On a voice that is already playing only the
     // looping flag changes.
     void play(int voice, bool looping);
-    // Stops the voice where it is.
+    // Readies the voice to start, once, together with the next voice of the music group that
+    // play() starts: both begin on the same sample of the same block, so two layers of one
+    // tune started a frame apart stay in time. A cue nobody joins within a quarter of a
+    // second starts on its own.
+    void cue(int voice);
+    // Stops the voice where it is (a cued voice stays silent).
     void stop(int voice);
+    // Playing, or cued to start.
     bool isPlaying(int voice);
     // Volume in hundredths of a decibel: 0 is full, -1000 ten decibels down; clamped to
     // kMinVolume..0.
@@ -82,7 +91,9 @@ public:
     float groupLevel(Group group);
 
     // Mixes frames stereo frames of every playing voice into out (16-bit interleaved),
-    // advancing them. out may be null to advance without output.
+    // advancing them. out may be null to advance without output. The effects are ducked under
+    // thick fire (EffectsDucker.h) and the sum goes through the limiter (Limiter.h): it never
+    // passes -1 dB true peak, and a sum that stays below stays exactly as summed.
     void mix(int16_t* out, uint32_t frames);
 
     // The amplitude factor of a volume in hundredths of a decibel: 10^(v / 2000).
@@ -100,6 +111,7 @@ private:
         bool inUse = false;
         bool playing = false;
         bool looping = false;
+        bool cued = false;
     };
     class Guard;
 
@@ -108,10 +120,20 @@ private:
     void catchUpWithClock();
     uint32_t cursor(const Voice& v) const;
     static void advance(Voice& v, uint32_t frames);
+    static void accumulate(const Voice& v, float* acc, uint32_t frames, float gain);
+    void startCued();
+    void waitCues(uint32_t frames);
     static void deviceCallback(void* self, uint8_t* stream, int bytes);
 
     std::array<Voice, kVoices> voices_{};
     float groupLevels_[2] = {1.0f, 1.0f};
+    uint32_t cueWaited_ = 0;  // frames the cued voices have waited
+    Limiter limiter_;
+    EffectsDucker ducker_;
+    // The two groups summed, then the whole mix: a block and the limiter's peek past it.
+    float effects_[(Limiter::kMaxBlock + Limiter::kPeek) * 2];
+    float music_[(Limiter::kMaxBlock + Limiter::kPeek) * 2];
+    float sum_[(Limiter::kMaxBlock + Limiter::kPeek) * 2];
     Output output_;
     uint32_t device_ = 0;
     uint32_t deviceBlock_ = 0;  // frames the device asks for at a time

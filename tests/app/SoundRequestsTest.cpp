@@ -125,12 +125,47 @@ TEST(SoundRequests, ServedInTheFixedOrder) {
     EXPECT_EQ(s.log, want);
 }
 
+TEST(SoundRequests, AtFastSpeedTheWaveHornSoundsAtMostOnceASecond) {
+    // each request: when (s), at fast speed or not, and whether a horn is heard
+    const struct {
+        double at;
+        bool fast, heard;
+    } requests[] = {
+        {0.0, true, true},   {0.4, true, false}, {0.99, true, false}, {1.0, true, true},
+        {1.5, false, true},  {1.6, false, true}, {1.7, true, false},  {2.7, true, true},
+    };
+    Flags f;
+    FakeSlots s;
+    HornPace horn;
+    for (const auto& r : requests) {
+        SCOPED_TRACE(r.at);
+        s.finish(SLOT_ENEMY_OUT);
+        s.finish(SLOT_ENEMY_OUT + 1);
+        s.log.clear();
+        f.enemyOutSound = 1;
+        serveSoundRequests(f, s, SoundMoment{r.at, r.fast, &horn});
+        EXPECT_EQ(s.log.size(), r.heard ? 1u : 0u);
+        EXPECT_EQ(f.enemyOutSound, 0) << "a dropped horn still clears its request";
+    }
+    // muted, a horn is dropped without counting as heard
+    f.muteRequest = 1;
+    f.enemyOutSound = 1;
+    serveSoundRequests(f, s, SoundMoment{10.0, true, &horn});
+    f.unmuteRequest = 1;
+    f.enemyOutSound = 1;
+    s.finish(SLOT_ENEMY_OUT);
+    s.log.clear();
+    serveSoundRequests(f, s, SoundMoment{10.2, true, &horn});
+    EXPECT_EQ(s.log.back(), "play 36");
+}
+
 TEST(SoundTable, FilesAndVolumesOfTheSlots) {
     EXPECT_STREQ(kSoundSlots[0].file, "backmusic0.wav");
     EXPECT_FALSE(kSoundSlots[0].hasVolume);
     EXPECT_STREQ(kSoundSlots[19].file, "sound_action6.wav");
     EXPECT_EQ(kSoundSlots[19].volume, -1800);
-    EXPECT_FALSE(kSoundSlots[15].hasVolume) << "the second voice of the fire shot plays at full volume";
+    EXPECT_EQ(kSoundSlots[15].volume, kSoundSlots[3].volume) << "both voices of the fire shot at one level";
+    EXPECT_TRUE(kSoundSlots[15].hasVolume);
     EXPECT_EQ(kSoundSlots[22].volume, -500);
     EXPECT_STREQ(kSoundSlots[41].file, "sound_upgradetower.wav");
 }

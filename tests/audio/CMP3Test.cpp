@@ -59,6 +59,25 @@ TEST_F(Mp3Test, PlayStartsTheTuneOnceFromItsStart) {
     EXPECT_TRUE(boxes.boxes().empty());
 }
 
+TEST_F(Mp3Test, StartedWithTheMusicTheTuneBeginsOnTheLoopsFirstSample) {
+    dir.write("backmusic0.mp3", silentMp3(3));
+    std::vector<int16_t> loopSamples(2 * 2000, 0);
+    const int loop = mixer.acquireVoice();
+    mixer.attach(loop, loopSamples.data(), 2000, AudioMixer::Source{44100, 4, 2000});
+    mixer.setGroup(loop, AudioMixer::Group::Music);
+    CMP3 music(mixer);
+    music.startWithMusic(true);
+    music.play();  // the mission is chosen: the tune waits
+    EXPECT_TRUE(music.playing());
+    mixFrames(735);  // a frame later the mission starts its loop
+    EXPECT_EQ(music.playPosition(), 0u);
+    mixer.setPlayPosition(loop, 0);
+    mixer.play(loop, true);
+    mixFrames(300);
+    EXPECT_EQ(music.playPosition(), 300u * 4);
+    EXPECT_EQ(music.playPosition(), mixer.playPosition(loop));
+}
+
 TEST_F(Mp3Test, ASecondPlayReplacesTheFirstSoOnlyOneCopyPlays) {
     dir.write("backmusic0.mp3", silentMp3(3));
     CMP3 music(mixer);

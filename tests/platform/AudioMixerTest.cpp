@@ -105,8 +105,8 @@ TEST(MixerVolume, GainIsTenToTheVolumeOver2000WithinTheVolumeRange) {
     for (const auto& c : cases) EXPECT_NEAR(AudioMixer::gainFor(c.volume), c.gain, c.gain * 1e-5) << c.volume;
 }
 
-TEST_F(MixerTest, VoicesAreScaledByTheirVolumeSummedAndClipped) {
-    std::vector<int16_t> loud{30000, -30000};
+TEST_F(MixerTest, VoicesAreScaledByTheirVolumeSummedAndHeldUnderTheCeiling) {
+    std::vector<int16_t> loud{20000, -20000};
     const int other = mixer.acquireVoice();
     mixer.attach(other, loud.data(), 1, AudioMixer::Source{44100, 4, 1});
     mixer.setVolume(voice, -2000);  // 300 -> 30
@@ -115,17 +115,19 @@ TEST_F(MixerTest, VoicesAreScaledByTheirVolumeSummedAndClipped) {
     mixer.play(other, true);
     std::vector<int16_t> out(4);
     mixer.mix(out.data(), 2);
-    EXPECT_EQ(out, (std::vector<int16_t>{30030, -29970, 30000, -30000}));
+    EXPECT_EQ(out, (std::vector<int16_t>{20030, -19970, 20000, -20000}));
 
+    // a sum past full scale comes out under -1 dBFS (29204), not clipped
     mixer.setVolume(other, 0);
     mixer.setVolume(voice, 0);
-    std::vector<int16_t> twice{30000, -30000};
+    std::vector<int16_t> twice{20000, -20000};
     const int third = mixer.acquireVoice();
     mixer.attach(third, twice.data(), 1, AudioMixer::Source{44100, 4, 1});
     mixer.play(third, true);
     mixer.mix(out.data(), 1);
-    EXPECT_EQ(out[0], 32767);
-    EXPECT_EQ(out[1], -32768);
+    EXPECT_LE(out[0], 29204);
+    EXPECT_GE(out[1], -29204);
+    EXPECT_GT(out[0], 26000) << "held at the ceiling, not far under it";
 }
 
 TEST_F(MixerTest, EachGroupHasALevelOverItsVoicesHeardAtOnce) {

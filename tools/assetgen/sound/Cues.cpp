@@ -221,13 +221,14 @@ Mono enemyEscaped() {
 }
 
 Mono waveHorn() {
-    // A war horn on A (the fifth of D): the low note, its fifth quietly above, rising in.
-    Mono out = silence(1.5, R);
-    mixInto(out, inst::brass(noteHz(45), 0.8, R, 1.6, 2700), 0, 1.0);
-    mixInto(out, inst::brass(noteHz(52), 0.7, R, 1.2, 2701), at(0.08), 0.45);
+    // A short war horn on A (the fifth of D): the low note, its fifth quietly above, rising
+    // in. It sounds at every wave: a call, not a fanfare, over in about a second.
+    Mono out = silence(0.9, R);
+    mixInto(out, inst::brass(noteHz(45), 0.45, R, 1.6, 2700), 0, 1.0);
+    mixInto(out, inst::brass(noteHz(52), 0.38, R, 1.2, 2701), at(0.06), 0.45);
     mixInto(out, inst::tom(noteHz(33), R, 2702), 0, 0.6);
-    fadeEdges(out, R, 0.0, 0.2);
-    return inHall(std::move(out), 0.8, 0.6);
+    fadeEdges(out, R, 0.0, 0.25);
+    return inHall(std::move(out), 0.4, 0.5);
 }
 
 Mono bigWaveHorn() {

@@ -33,8 +33,12 @@ Mono brass(double hz, double len, int rate, double brightness, uint32_t seed) {
 
 Mono bell(double hz, double decay, int rate) {
     Osc car, mod, part;
+    // The sidebands reach about hz + (index + 2) * 3.5 hz; a high note gets a smaller index so
+    // that none of them passes 0.45 of the rate and folds back as a false, inharmonic tone.
+    const double fm = hz * 3.5;
+    const double maxIndex = std::clamp((0.45 * rate - hz) / fm - 2.0, 0.0, 2.2);
     return render(decay * 5.0, rate, [&](double t) {
-        const double index = 2.2 * std::exp(-t / (decay * 0.35));
+        const double index = maxIndex * std::exp(-t / (decay * 0.35));
         const double m = mod.sine(hz * 3.5, rate) * index;
         const double c = std::sin(kTwoPi * car.phase() + m);
         car.sine(hz, rate);
@@ -130,36 +134,60 @@ Mono kick(int rate) {
     });
 }
 
+// Metal and rattles stop short of the top octave: noise left white up to the rate's limit
+// reads as fizz rather than brightness. Two stages, so the air above falls off steeply.
+namespace {
+class Darken {
+public:
+    Darken(double hz, int rate) {
+        a_.set(hz, 0.7071, rate);
+        b_.set(hz, 0.7071, rate);
+    }
+    double operator()(double x) {
+        a_.tick(x);
+        b_.tick(a_.low);
+        return b_.low;
+    }
+
+private:
+    Svf a_, b_;
+};
+}  // namespace
+
 Mono snare(int rate, uint32_t seed) {
     Osc tone;
     Noise noise(seed);
     Svf hp;
     hp.set(1800.0, 0.7, rate);
+    Darken top(14000.0, rate);
     return render(0.3, rate, [&](double t) {
         hp.tick(noise.white());
         const double body = tone.sine(185.0 + 40.0 * std::exp(-t / 0.01), rate) * expDecay(t, 0.05);
-        return 0.6 * (0.6 * body + 0.8 * hp.high * expDecay(t, 0.09)) * std::min(1.0, t / 0.0008);
+        return 0.6 * (0.6 * body + 0.8 * top(hp.high) * expDecay(t, 0.09)) * std::min(1.0, t / 0.0008);
     });
 }
+
 
 Mono hat(int rate, bool open, uint32_t seed) {
     Noise noise(seed);
     Svf hp;
     hp.set(7500.0, 0.8, rate);
+    Darken top(12500.0, rate);
     const double decay = open ? 0.16 : 0.028;
     return render(open ? 0.6 : 0.12, rate, [&](double t) {
         hp.tick(noise.white());
-        return 0.45 * hp.high * expDecay(t, decay) * std::min(1.0, t / 0.0005);
+        return 0.5 * top(hp.high) * expDecay(t, decay) * std::min(1.0, t / 0.0005);
     });
 }
 
 Mono shaker(int rate, uint32_t seed) {
     Noise noise(seed);
     Svf bp;
-    bp.set(6000.0, 1.2, rate);
+    bp.set(4800.0, 1.2, rate);
+    Darken top(11000.0, rate);
     return render(0.12, rate, [&](double t) {
         bp.tick(noise.white());
-        return 0.5 * bp.band * attackDecay(t, 0.012, 0.03);
+        return 0.32 * top(bp.band) * attackDecay(t, 0.012, 0.03);
     });
 }
 
@@ -180,13 +208,14 @@ Mono cymbal(double decay, int rate, uint32_t seed) {
     Noise noise(seed);
     Svf hp;
     hp.set(5000.0, 0.6, rate);
+    Darken top(13500.0, rate);
     std::array<Osc, 4> ring;
     const std::array<double, 4> ratios{1.0, 1.483, 1.932, 2.546};
     return render(decay * 4.0, rate, [&](double t) {
         double metal = 0.0;
         for (std::size_t k = 0; k < ring.size(); ++k) metal += ring[k].square(540.0 * ratios[k], rate);
         hp.tick(noise.white() + 0.15 * metal);
-        return 0.5 * hp.high * attackDecay(t, 0.002, decay);
+        return 0.55 * top(hp.high) * attackDecay(t, 0.002, decay);
     });
 }
 

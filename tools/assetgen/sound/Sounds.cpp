@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "sound/Effects.h"
+#include "sound/Loudness.h"
 #include "sound/Mp3Encoder.h"
 #include "sound/Music.h"
 #include "sound/WavWriter.h"
@@ -14,30 +15,39 @@ namespace {
 using synth::Mono;
 using synth::Stereo;
 
-// No file is written hotter than this, so the game's own mixing has a little headroom.
-constexpr double kMaxPeakDb = -1.0;
+// No file peaks hotter than this, between its samples too (dB true peak).
+constexpr double kMaxTruePeakDb = -1.0;
 
 struct Effect {
     const char* file;
     std::function<Mono()> make;
     // The attenuation the game plays the file at, in hundredths of a decibel (0 = full).
     int gameVolume;
-    // How loud it should sound in the game, as the loudest 50 ms after that attenuation
-    // (dBFS RMS): shots sit under the music, events above it.
-    double loudnessDb;
+    // How loud it sounds in the game: the loudest 400 ms (momentary loudness, K-weighted, in
+    // LUFS) after that attenuation, played on both sides as the game plays it.
+    double lufs;
 };
 
-constexpr double kShot = -24.0, kClick = -26.0, kMoney = -22.0, kBuild = -21.0, kAlert = -19.0, kEvent = -16.0;
+// How loud each family sounds, against the looping tune's -21 LUFS (integrated; about -20
+// with the MP3 layer over it):
+//
+//   family   LUFS   members
+//   shots   -28.5   the twelve tower shots: heard all the time, under the music
+//   clicks    -29   the interface's ticks and clicks
+//   money     -22   a reward collected, a tower sold
+//   build     -20   a tower built or upgraded
+//   alerts    -20   a wave sets out (the horns), an enemy gets through
+//   events    -14   the mission won or lost, the logo, the super attack
+constexpr double kShot = -28.5, kClick = -29.0, kMoney = -22.0, kBuild = -20.0, kAlert = -20.0, kEvent = -14.0;
+// The looping tune's integrated loudness.
+constexpr double kMusicLufs = -21.0;
 
 std::vector<Effect> effects() {
     using sfx::towerShot;
     return {
         {"sound_action0.wav", [] { return towerShot(0); }, -1000, kShot},
         {"sound_action1.wav", [] { return towerShot(1); }, 0, kShot},
-        // Its first voice is played 10 dB down and its second at full volume. The second is
-        // only heard when two fire rings start together (they come every 8 s), so the
-        // balance leans towards the first.
-        {"sound_action2.wav", [] { return towerShot(2); }, -800, kShot},
+        {"sound_action2.wav", [] { return towerShot(2); }, -1000, kShot},
         {"sound_action3.wav", [] { return towerShot(3); }, -1000, kShot},
         {"sound_action4.wav", [] { return towerShot(4); }, -1000, kShot},
         {"sound_action5.wav", [] { return towerShot(5); }, -1000, kShot},
@@ -65,18 +75,18 @@ std::vector<Effect> effects() {
     };
 }
 
-// Brings a sound to its loudness in the game, unless that would push its peak past the
+// Brings a sound to its loudness in the game, unless that would push its true peak past the
 // ceiling.
 void setLevel(Mono& m, const Effect& e) {
-    const double loudness = synth::shortTermLoudnessDb(m, sfx::kRate);
-    const double peakDb = synth::gainToDb(synth::peakOf(m));
-    const double wanted = e.loudnessDb - e.gameVolume / 100.0 - loudness;
-    synth::scale(m, synth::dbToGain(std::min(wanted, kMaxPeakDb - peakDb)));
+    const double lufs = loudness::momentaryMax(loudness::weightedPower(m, sfx::kRate), sfx::kRate);
+    const double peakDb = synth::gainToDb(loudness::truePeak(m));
+    const double wanted = e.lufs - e.gameVolume / 100.0 - lufs;
+    synth::scale(m, synth::dbToGain(std::min(wanted, kMaxTruePeakDb - peakDb)));
 }
 
-// The loop peaks at kMusicPeak; the layer gets the same gain so the two stay in balance,
-// less if the two together would come near full scale.
-constexpr double kMusicPeak = 0.36, kTogetherPeak = 0.85;
+// The loop is brought to the music's loudness; the layer gets the same gain so the two stay
+// in balance, less if the two together would come near full scale.
+constexpr double kTogetherPeak = 0.85;
 
 void levelMusic(Stereo& loop, Stereo& layer) {
     const std::size_t n = loop.size();
@@ -85,7 +95,8 @@ void levelMusic(Stereo& loop, Stereo& layer) {
         together = std::max({together, std::fabs(loop.left[i % n] + layer.left[i]),
                              std::fabs(loop.right[i % n] + layer.right[i])});
     }
-    const double gain = std::min(kMusicPeak / synth::peakOf(loop), kTogetherPeak / together);
+    const double lufs = loudness::integrated(loudness::weightedPower(loop, music::kRate), music::kRate);
+    const double gain = std::min(synth::dbToGain(kMusicLufs - lufs), kTogetherPeak / together);
     synth::scale(loop, gain);
     synth::scale(layer, gain);
 }

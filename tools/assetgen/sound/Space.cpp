@@ -10,7 +10,9 @@ constexpr double kInputGain = 0.015;
 
 }  // namespace
 
-Reverb::Reverb(double roomSize, double damping) : feedback_(0.7 + 0.28 * roomSize), damp_(0.4 * damping) {
+Reverb::Reverb(double roomSize, double damping) : feedback_(0.7 + 0.28 * roomSize), damp_(0.25 + 0.4 * damping) {
+    tone1_.setCutoff(6000.0, 44100);
+    tone2_.setCutoff(6000.0, 44100);
     for (std::size_t d : kCombs) {
         combsL_.push_back(Comb{std::vector<double>(d, 0.0)});
         combsR_.push_back(Comb{std::vector<double>(d + kSpread, 0.0)});
@@ -37,7 +39,7 @@ double Reverb::allPass(AllPass& a, double in) {
 }
 
 void Reverb::tick(double in, double& left, double& right) {
-    const double x = in * kInputGain;
+    const double x = tone2_.lowpass(tone1_.lowpass(in)) * kInputGain;
     double l = 0.0, r = 0.0;
     for (Comb& c : combsL_) l += comb(c, x, feedback_, damp_);
     for (Comb& c : combsR_) r += comb(c, x, feedback_, damp_);

@@ -9,7 +9,8 @@
 namespace space {
 
 // A Schroeder-Moorer reverb: eight damped combs and four all-passes per side, the right
-// side's delays slightly longer for width. Delays are tuned for 44100 Hz.
+// side's delays slightly longer for width. Delays are tuned for 44100 Hz. What it is fed is
+// first darkened (a real room swallows the air above a few kHz), so its tail never hisses.
 class Reverb {
 public:
     Reverb(double roomSize, double damping);
@@ -30,6 +31,7 @@ private:
     std::vector<Comb> combsL_, combsR_;
     std::vector<AllPass> allL_, allR_;
     double feedback_, damp_;
+    synth::OnePole tone1_, tone2_;
 };
 
 // A ping-pong echo: the first repeat on the left, the next on the right, each one darker.

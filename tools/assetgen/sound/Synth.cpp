@@ -114,23 +114,4 @@ void fadeEdges(Mono& m, int rate, double fadeIn, double fadeOut) {
     }
 }
 
-double shortTermLoudnessDb(const Mono& m, int rate) {
-    const std::size_t win = static_cast<std::size_t>(0.05 * rate);
-    OnePole hp;
-    hp.setCutoff(150.0, rate);
-    std::vector<double> sq(m.size());
-    for (std::size_t i = 0; i < m.size(); ++i) {
-        const double v = hp.highpass(m[i]);
-        sq[i] = v * v;
-    }
-    double sum = 0.0, best = 0.0;
-    for (std::size_t i = 0; i < sq.size(); ++i) {
-        sum += sq[i];
-        if (i >= win) sum -= sq[i - win];
-        best = std::max(best, sum);
-    }
-    const double meanSq = best / static_cast<double>(std::max<std::size_t>(win, 1));
-    return meanSq > 0.0 ? 10.0 * std::log10(meanSq) : -200.0;
-}
-
 }  // namespace synth

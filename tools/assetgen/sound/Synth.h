@@ -172,8 +172,5 @@ void mixInto(Mono& dst, const Mono& src, std::ptrdiff_t at, double gain = 1.0, b
 void fadeEdges(Mono& m, int rate, double fadeIn, double fadeOut);
 // Soft saturation that keeps small signals linear.
 inline double softClip(double x) { return std::tanh(x); }
-// The loudest short-term level of a sound: the largest RMS over any 50 ms window of the
-// signal after a gentle high-pass (so rumble does not count as loudness), in dBFS.
-double shortTermLoudnessDb(const Mono& m, int rate);
 
 }  // namespace synth

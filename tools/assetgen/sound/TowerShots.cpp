@@ -11,20 +11,44 @@ namespace {
 using namespace synth;
 constexpr int R = kRate;
 
-// Gun: a dry crack with a short thump of the barrel.
+// Takes away everything under 40 Hz (a fourth-order high-pass at cutoff): weight a speaker
+// cannot play only eats the headroom of the mix.
+class LowCut {
+public:
+    explicit LowCut(double hz) {
+        a_.set(hz, 0.7071, R);
+        b_.set(hz, 0.7071, R);
+    }
+    double operator()(double x) {
+        a_.tick(x);
+        b_.tick(a_.high);
+        return b_.high;
+    }
+
+private:
+    Svf a_, b_;
+};
+
+// Gun: a sharp crack in the 1-4 kHz band over a short punch of body at 100-200 Hz, so it
+// carries on small speakers as well as on headphones. It is the most-fired sound: dry and
+// short.
 Mono gun() {
     Noise noise(101);
-    Svf crack, tail;
-    crack.set(2600.0, 0.9, R);
-    tail.set(900.0, 0.6, R);
-    Osc body;
-    return render(0.22, R, [&](double t) {
+    Svf crack, snap, body;
+    crack.set(2300.0, 1.0, R);
+    snap.set(3800.0, 1.4, R);
+    body.set(160.0, 1.6, R);
+    Osc punch;
+    LowCut cut(60.0);
+    return render(0.2, R, [&](double t) {
         const double n = noise.white();
         crack.tick(n);
-        tail.tick(n);
-        const double thump = body.sine(60.0 + 140.0 * std::exp(-t / 0.012), R) * expDecay(t, 0.035);
-        const double v = 1.2 * crack.band * expDecay(t, 0.012) + 0.5 * tail.low * expDecay(t, 0.05) + 0.7 * thump;
-        return softClip(2.5 * v) * std::min(1.0, t / 0.0003);
+        snap.tick(n);
+        body.tick(n);
+        const double p = punch.sine(115.0 + 95.0 * std::exp(-t / 0.014), R) * attackDecay(t, 0.0008, 0.05);
+        const double v = 2.0 * crack.band * expDecay(t, 0.016) + 0.8 * snap.band * expDecay(t, 0.004) +
+                         1.2 * body.band * expDecay(t, 0.06) + 0.5 * p;
+        return cut(softClip(2.4 * v)) * std::min(1.0, t / 0.0003);
     });
 }
 
@@ -123,21 +147,26 @@ Mono laserZap() {
     });
 }
 
-// Gun (second family): a heavier cannon with a boom and a rumbling tail, over before the
-// fastest of these towers fires again so one voice keeps up with it.
+// Gun (second family): a heavier cannon, a boom at 80-180 Hz under a split of air at 1-3 kHz
+// and a short rumbling tail, over before the fastest of these towers fires again so one
+// voice keeps up with it.
 Mono cannon() {
     Noise noise(606);
-    Svf crack, rumble;
-    crack.set(3000.0, 0.7, R);
-    rumble.set(380.0, 0.8, R);
+    Svf crack, rumble, body;
+    crack.set(1500.0, 0.8, R);
+    rumble.set(600.0, 0.7, R);
+    body.set(140.0, 1.2, R);
     Osc boom;
-    return render(0.28, R, [&](double t) {
+    LowCut cut(55.0);
+    return render(0.32, R, [&](double t) {
         const double n = noise.white();
         crack.tick(n);
         rumble.tick(n);
-        const double b = boom.sine(45.0 + 95.0 * std::exp(-t / 0.02), R) * expDecay(t, 0.075);
-        const double v = 1.3 * b + 1.0 * crack.low * expDecay(t, 0.02) + 2.2 * rumble.low * expDecay(t, 0.07);
-        return softClip(3.5 * v) * std::min(1.0, t / 0.0005);
+        body.tick(n);
+        const double b = boom.sine(105.0 + 80.0 * std::exp(-t / 0.025), R) * attackDecay(t, 0.0015, 0.13);
+        const double v = 0.5 * b + 2.4 * crack.band * expDecay(t, 0.06) + 2.0 * rumble.low * expDecay(t, 0.14) +
+                         0.9 * body.band * expDecay(t, 0.14);
+        return cut(softClip(5.0 * v)) * std::min(1.0, t / 0.0005);
     });
 }
 
@@ -195,10 +224,13 @@ Mono rocketWhistle() {
     });
 }
 
-// Lightning: a sharp split of air, broken crackle, and a short rumble.
+// Lightning: a sharp split of air, broken crackle, and a short rumble; the split rolled off
+// above 10 kHz, so it cracks rather than hisses.
 Mono lightningCrack() {
     Noise noise(1010), gate(1011);
-    Svf bright, low;
+    Svf bright, low, top1, top2;
+    top1.set(10000.0, 0.7071, R);
+    top2.set(10000.0, 0.7071, R);
     bright.set(4500.0, 0.7, R);
     low.set(160.0, 0.7, R);
     double g = 1.0;
@@ -212,7 +244,11 @@ Mono lightningCrack() {
             g = gate.unit() < 0.6 ? 1.0 : 0.15;
         }
         const double crack = 1.5 * n * expDecay(t, 0.006);
-        return crack + 1.2 * bright.high * g * expDecay(t, 0.07) + 3.0 * low.low * attackDecay(t, 0.01, 0.15);
+        // saturated first, then rolled off, so the saturation adds nothing above the roll-off
+        top1.tick(softClip(1.6 * (crack + 1.2 * bright.high * g * expDecay(t, 0.07) +
+                                  3.0 * low.low * attackDecay(t, 0.01, 0.15))));
+        top2.tick(top1.low);
+        return top2.low;
     });
 }
 
