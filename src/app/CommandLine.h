@@ -26,10 +26,13 @@ struct CommandLine {
     int soak = 0;           // --soak N: N missions in a row through the menus, autoplayed
     int windowWidth = 0;    // --window-size WxH: the window's client size (0: the game chooses)
     int windowHeight = 0;
+    int pictureWidth = 0;   // --picture-width W: the picture's width in game pixels (0: the game chooses)
     bool hints = false;     // --hints: the first mission's hints also in scripted, headless, autoplayed runs
 
+    // A player's own run: no script, no autoplayer, no soak, a window.
+    bool playersRun() const { return scriptPath.empty() && !headless && !autoplay && soak == 0; }
     // Whether the first mission's hints are shown: in a player's own runs, or when asked.
-    bool showsHints() const { return hints || (scriptPath.empty() && !headless && !autoplay && soak == 0); }
+    bool showsHints() const { return hints || playersRun(); }
 
     // The mission ids that have content: 0..19 and 50..59.
     static bool missionHasContent(long id) { return (id >= 0 && id <= 19) || (id >= 50 && id <= 59); }
