@@ -46,24 +46,25 @@ void drawMarkers(const CCGameWorld& w, const CCGameApp::Cycler (&anim)[4]) {
 }
 
 void drawHud(const CCGameWorld& w) {
+    const float l = screens::hudLeftShift(w), r = screens::hudRightShift(w);
     char line[48];
-    drawAt(w.displayBarImage, -90.0f, kBarY);
+    drawAt(w.displayBarImage, -90.0f + l, kBarY);
     std::snprintf(line, sizeof line, "$ %ld", static_cast<long>(w.money));
-    text(w.fonts[1], line, -130.0f, 360.0f);
-    drawAt(w.displayBar2Image, 92.0f, kBarY);
+    text(w.fonts[1], line, -130.0f + l, 360.0f);
+    drawAt(w.displayBar2Image, 92.0f + r, kBarY);
     std::snprintf(line, sizeof line, "Wave:%2d/%2d", static_cast<int>(w.currentWave), static_cast<int>(w.waveCount));
-    text(w.fonts[1], line, 24.0f, 360.0f);
-    drawAt(w.displayBarImage, 275.0f, kBarY);
+    text(w.fonts[1], line, 24.0f + r, 360.0f);
+    drawAt(w.displayBarImage, 275.0f + r, kBarY);
     std::snprintf(line, sizeof line, "Lives:%d", static_cast<int>(w.lives));
-    text(w.fonts[1], line, 220.0f, 360.0f);
+    text(w.fonts[1], line, 220.0f + r, 360.0f);
 
     const float s = kButtonScale;
     const screens::HudButtons b = screens::hudButtons(w);
-    drawAt(b.menu, -350.0f, kBarY, s, s);
-    drawAt(b.pause, -300.0f, kBarY, s, s);
-    drawAt(b.speed, -250.0f, kBarY, s, s);
-    drawAt(b.sound, -200.0f, kBarY, s, s);
-    drawAt(screens::callWaveButton(w), screens::kCallWaveX, screens::kCallWaveY, screens::kCallWaveScale,
+    drawAt(b.menu, -350.0f + l, kBarY, s, s);
+    drawAt(b.pause, -300.0f + l, kBarY, s, s);
+    drawAt(b.speed, -250.0f + l, kBarY, s, s);
+    drawAt(b.sound, -200.0f + l, kBarY, s, s);
+    drawAt(screens::callWaveButton(w), screens::kCallWaveX + r, screens::kCallWaveY, screens::kCallWaveScale,
            screens::kCallWaveScale);
 }
 
@@ -100,6 +101,9 @@ screens::HudButtons screens::hudButtons(const CCGameWorld& w) {
     return {w.hudButtonImages[kOption], w.hudButtonImages[w.paused == 1 ? kContinue : kStop], speed,
             w.hudButtonImages[w.soundMuted == 1 ? kNoSound : kSound]};
 }
+
+float screens::hudLeftShift(const CCGameWorld& w) { return -static_cast<float>(w.hudShift); }
+float screens::hudRightShift(const CCGameWorld& w) { return static_cast<float>(w.hudShift); }
 
 CCImage* screens::callWaveButton(const CCGameWorld& w) {
     const bool ready = w.waveDirector && w.waveDirector->canCallNextWave() && w.paused == 0 &&

@@ -10,6 +10,7 @@
 #include "graphics/GLRenderer.h"
 #include "levels/GroupClasses.h"
 #include "levels/WaveScript.h"
+#include "screens/PlayHud.h"
 
 namespace wavepreview {
 
@@ -195,9 +196,11 @@ void draw(CCGameWorld& w, float px, float py) {
         return;
 
     const float labelWidth = static_cast<float>(std::strlen(label)) * kCharWidth + 12.0f;
-    const float left = kStripRight - labelWidth - kEntryWidth * static_cast<float>(p.count);
+    // on a wide picture the strip keeps to the top-right corner
+    const float stripRight = kStripRight + screens::hudRightShift(w);
+    const float left = stripRight - labelWidth - kEntryWidth * static_cast<float>(p.count);
     const float bottom = kStripTop - kStripHeight;
-    drawPanel(white, left - 4.0f, kStripTop, kStripRight + 2.0f, bottom, 0.08f, 0.07f, 0.1f, 0.7f);
+    drawPanel(white, left - 4.0f, kStripTop, stripRight + 2.0f, bottom, 0.08f, 0.07f, 0.1f, 0.7f);
     font->drawText(label, left + 2.0f, kStripTop - 11.0f);
 
     GLRenderer* g = GLRenderer::instance();
@@ -219,7 +222,7 @@ void draw(CCGameWorld& w, float px, float py) {
     char line[96];
     describe(p.entries[hovered], line, sizeof line);
     const float width = static_cast<float>(std::strlen(line)) * kCharWidth + 12.0f;
-    const float right = kStripRight + 2.0f;
+    const float right = stripRight + 2.0f;
     drawPanel(white, right - width, bottom - 2.0f, right, bottom - 24.0f, 0.08f, 0.07f, 0.1f, 0.88f);
     font->drawText(line, right - width + 6.0f, bottom - 6.0f);
 }
