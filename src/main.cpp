@@ -123,6 +123,16 @@ int main(int argc, char** argv) {
     if (cmd.fixedStep) app->setFrameClock(&fixedClock);
     app->setScreenOverride(cmd.screenMode);
     if (cmd.windowWidth > 0) app->setWindowSize(cmd.windowWidth, cmd.windowHeight);
+    // A player's picture takes the desktop's shape and the window comes back where it was
+    // left; every other run keeps the fixed shapes its checks were made with.
+    if (cmd.playersOwnRun()) {
+        app->window.followsDisplay = true;
+        app->window.rememberedX = settings.windowX;
+        app->window.rememberedY = settings.windowY;
+        app->window.rememberedWidth = settings.windowWidth;
+        app->window.rememberedHeight = settings.windowHeight;
+    }
+    app->window.pictureWidth = cmd.pictureWidth;
     // the paced autoplayer plays at the top speed unless told otherwise
     if (cmd.fastSpeed != 0)
         app->setFastSpeed(cmd.fastSpeed);
@@ -139,6 +149,15 @@ int main(int argc, char** argv) {
     if (pilot) app->setMenuPilot(pilot.get());
 
     int result = app->run();
+    if (cmd.playersOwnRun() && app->window.lastWidth > 0) {
+        Settings kept = app->settings();
+        kept.windowX = app->window.lastX;
+        kept.windowY = app->window.lastY;
+        kept.windowWidth = app->window.lastWidth;
+        kept.windowHeight = app->window.lastHeight;
+        if (!(kept == app->settings()) && !kept.write(savefiles::kSettingsFile))
+            std::fprintf(stderr, "brinkhold: the window's place could not be stored in '%s'\n", savefiles::kSettingsFile);
+    }
     if (autoplayer) {
         std::fprintf(stderr, "autoplay: %s\n", autoplayer->summary().c_str());
         std::string error;

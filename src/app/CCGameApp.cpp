@@ -226,6 +226,7 @@ void CCGameApp::reshape(int32_t width, int32_t height) {
     if (!world) return;
     world->viewWidth = width;
     world->viewHeight = height;
+    world->hudShift = window.anchorsHud() && width > 1024 ? (width - 1024) / 2 : 0;
 }
 
 void CCGameApp::beforeFrame() {

@@ -23,6 +23,8 @@ std::string CommandLine::usage() {
            "  --fullscreen      start full screen (overrides screen.txt)\n"
            "  --windowed        start in a window (overrides screen.txt)\n"
            "  --window-size WxH open the window at W x H pixels (the picture is scaled into it)\n"
+           "  --picture-width W the picture's width in game pixels, 1024 to 1792 (its height\n"
+           "                    is 768); by default it follows the desktop's shape\n"
            "  --data DIR        read art, sounds and music from DIR\n"
            "  --save-dir DIR    keep the saves and settings in DIR (made when missing)\n"
            "  --script FILE     play the timed commands of FILE instead of the mouse\n"
@@ -85,6 +87,13 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
                 return fail("--window-size: not a window size: '" + v + "' (WIDTHxHEIGHT, 64x48 to 16384x16384)");
             c.windowWidth = static_cast<int>(w);
             c.windowHeight = static_cast<int>(h);
+        } else if (a == "--picture-width") {
+            std::string v;
+            if (!value(v)) return fail("--picture-width needs a width");
+            long w = 0;
+            if (!wholeNumber(v, w) || w < 1024 || w > 1792)
+                return fail("--picture-width: not a picture width: '" + v + "' (1024 to 1792)");
+            c.pictureWidth = static_cast<int>(w);
         } else if (a == "--headless") {
             c.headless = true;
         } else if (a == "--until-end") {

@@ -27,6 +27,7 @@ struct CommandLine {
     bool soakPace = false;  // --soak N --autoplay-pace: its autoplayer plays paced, in the fast mode
     int windowWidth = 0;    // --window-size WxH: the window's client size (0: the game chooses)
     int windowHeight = 0;
+    int pictureWidth = 0;   // --picture-width W: the picture's width in game pixels (0: the game chooses)
     bool hints = false;     // --hints: the first mission's hints also in scripted, headless, autoplayed runs
 
     // A run a player plays: no script, not headless, not played by the computer (autoplay, soak).

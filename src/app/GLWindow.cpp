@@ -16,11 +16,29 @@ void GLWindow::sizeForDesktop(int w, int h, int32_t& width, int32_t& height) {
     }
 }
 
+void GLWindow::pictureFor(int w, int h, int32_t& width, int32_t& height) const {
+    if (pictureWidth > 0) {
+        width = pictureWidth;
+        height = platform::kPictureHeight;
+    } else if (followsDisplay) {
+        width = platform::pictureWidthFor(w, h);
+        height = platform::kPictureHeight;
+    } else {
+        sizeForDesktop(w, h, width, height);
+    }
+}
+
+bool GLWindow::rememberedFits(int w, int h) const {
+    if (rememberedWidth < windowedWidth / 4 || rememberedHeight < windowedHeight / 4) return false;
+    if (rememberedWidth > w || rememberedHeight > h) return false;
+    return rememberedX >= 0 && rememberedY >= 0 && rememberedX + rememberedWidth <= w && rememberedY + rememberedHeight <= h;
+}
+
 bool GLWindow::create(const char* title, const char*, bool fullscreenFlag, GLApplication*) {
     int w = 1024, h = 768;
     if (!platform::desktopSize(w, h)) return false;
     int32_t cw, ch;
-    sizeForDesktop(w, h, cw, ch);
+    pictureFor(w, h, cw, ch);
     windowedWidth = fullscreenWidth = cw;
     windowedHeight = fullscreenHeight = ch;
     // a headless run has no screen to fill: full screen is quietly ignored
@@ -32,12 +50,22 @@ bool GLWindow::create(const char* title, const char*, bool fullscreenFlag, GLApp
     platform::usableDesktopSize(uw, uh);
     const int k = platform::wholeScaleFor(cw, ch, uw, uh);
     int ww = cw * k, wh = ch * k;
+    // a player's window takes most of the usable desktop at any scale, or where it was left
+    if (followsDisplay) platform::firstWindowSize(cw, ch, uw, uh, ww, wh);
+    int px = std::max(0, (w - ww) / 2);
+    int py = std::max(0, (h - wh) / 2);
+    if (followsDisplay && requestedWidth <= 0 && rememberedFits(w, h) && !platform::headless()) {
+        px = rememberedX;
+        py = rememberedY;
+        ww = rememberedWidth;
+        wh = rememberedHeight;
+    }
     if (requestedWidth > 0 && requestedHeight > 0 && !platform::headless()) {
         ww = requestedWidth;
         wh = requestedHeight;
+        px = std::max(0, (w - ww) / 2);
+        py = std::max(0, (h - wh) / 2);
     }
-    const int px = std::max(0, (w - ww) / 2);
-    const int py = std::max(0, (h - wh) / 2);
     window_.setGameSize(cw, ch);
     if (!window_.create(title, px, py, ww, wh, false)) {
         destroy();
@@ -62,6 +90,13 @@ bool GLWindow::setFullscreen(bool on) {
 }
 
 void GLWindow::destroy() {
+    int x = 0, y = 0, cw = 0, ch = 0;
+    if (window_.exists() && window_.windowedPlace(x, y, cw, ch)) {
+        lastX = x;
+        lastY = y;
+        lastWidth = cw;
+        lastHeight = ch;
+    }
     if (window_.exists()) window_.destroy();
     hWnd = nullptr;
 }

@@ -23,10 +23,30 @@ public:
     // multiple of the picture that fits the usable desktop.
     int32_t requestedWidth = 0;
     int32_t requestedHeight = 0;
+    // A player's run: the picture takes the desktop's shape (pictureWidthFor) and the first
+    // window takes most of the usable desktop, or the place remembered from the last run.
+    // Off (scripted, headless and autoplayed runs), the picture keeps the two fixed shapes of
+    // sizeForDesktop and the window its whole multiple.
+    bool followsDisplay = false;
+    // The picture's width when set (--picture-width), in any run.
+    int32_t pictureWidth = 0;
+    // The window's place and client size from the last run (width 0: none); taken when it
+    // still lies on the desktop.
+    int32_t rememberedX = 0, rememberedY = 0, rememberedWidth = 0, rememberedHeight = 0;
+    // The windowed place and client size as the window was destroyed (width 0: none yet).
+    int32_t lastX = 0, lastY = 0, lastWidth = 0, lastHeight = 0;
 
     // The client size for a desktop of w x h (integer division, first match wins):
     // 4:3 and 5:4 desktops get 1024 x 768, every other 1280 x 768.
     static void sizeForDesktop(int w, int h, int32_t& width, int32_t& height);
+    // The picture for a desktop of w x h under the settings above.
+    void pictureFor(int w, int h, int32_t& width, int32_t& height) const;
+    // Whether the place remembered covers a window of at least a quarter picture inside a
+    // desktop of w x h.
+    bool rememberedFits(int w, int h) const;
+    // Whether the picture is wider than the fixed shapes would make it on purpose: the HUD
+    // then sits at the picture's corners.
+    bool anchorsHud() const { return followsDisplay || pictureWidth > 0; }
 
     bool create(const char* title, const char* className, bool fullscreenFlag, GLApplication* owner);
     void destroy();

@@ -50,6 +50,25 @@ void ViewTransform::pictureInWindow(int& x, int& y, int& w, int& h) const {
     h = static_cast<int>(static_cast<double>(height) * windowHeight / drawableHeight);
 }
 
+int pictureWidthFor(int dw, int dh) {
+    if (dw <= 0 || dh <= 0) return kNarrowestPicture;
+    // whole arithmetic: the smallest even width w with w * dh >= kPictureHeight * dw
+    const long long need = static_cast<long long>(kPictureHeight) * dw;
+    long long w = (need + dh - 1) / dh;
+    w += w % 2;
+    return static_cast<int>(std::clamp<long long>(w, kNarrowestPicture, kWidestPicture));
+}
+
+void firstWindowSize(int pw, int ph, int aw, int ah, int& width, int& height) {
+    pw = std::max(pw, 1);
+    ph = std::max(ph, 1);
+    const double s = std::min(0.9 * aw / pw, 0.9 * ah / ph);
+    // a desktop too small for the picture still gets its own size: the player may shrink it
+    const double k = std::max(s, std::min(1.0, std::min(static_cast<double>(aw) / pw, static_cast<double>(ah) / ph)));
+    width = std::max(1, static_cast<int>(std::lround(pw * k)));
+    height = std::max(1, static_cast<int>(std::lround(ph * k)));
+}
+
 int wholeScaleFor(int gw, int gh, int aw, int ah) {
     if (gw <= 0 || gh <= 0) return 1;
     return std::max(1, std::min(aw / gw, ah / gh));

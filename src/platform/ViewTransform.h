@@ -34,7 +34,27 @@ struct ViewTransform {
     void gameToWindow(int gx, int gy, double& wx, double& wy) const;
     // The picture in the window's units (for confining the pointer).
     void pictureInWindow(int& x, int& y, int& w, int& h) const;
+    // Drawable pixels per game pixel now: what to choose the sharpness of pictures and text by.
+    float scaleFactor() const { return scale; }
 };
+
+// The picture is always 768 game pixels high; its width follows the display's shape from
+// 4:3 up to about 21:9. The game's own space is the middle 1024 columns; a wider picture
+// shows more of the scenery at its sides.
+constexpr int kPictureHeight = 768;
+constexpr int kNarrowestPicture = 1024;
+constexpr int kWidestPicture = 1792;
+
+// The picture width for a display of w x h: as wide as the display's shape asks, rounded up
+// to an even width (so the centre falls on a pixel edge and nothing is drawn half a pixel
+// off), held to kNarrowestPicture..kWidestPicture. A display without a size gets the
+// narrowest.
+int pictureWidthFor(int displayWidth, int displayHeight);
+
+// The first window for a picture of pw x ph on a usable desktop of aw x ah: the picture's
+// shape at the largest scale (any scale, not only whole ones) that takes up to nine tenths
+// of the desktop's width and height, at least the picture's own size when it fits.
+void firstWindowSize(int pw, int ph, int aw, int ah, int& width, int& height);
 
 // The largest whole multiple of a game picture that fits an area, at least 1.
 int wholeScaleFor(int gameWidth, int gameHeight, int areaWidth, int areaHeight);

@@ -257,6 +257,21 @@ void Window::clientSize(int& width, int& height) const {
     if (window_) SDL_GetWindowSize(window_, &width, &height);
 }
 
+bool Window::windowedPlace(int& x, int& y, int& width, int& height) const {
+    if (!window_) return false;
+    if (fullscreen_) {
+        if (windowedWidth_ <= 0) return false;
+        x = windowedX_;
+        y = windowedY_;
+        width = windowedWidth_;
+        height = windowedHeight_;
+        return true;
+    }
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &width, &height);
+    return width > 0 && height > 0;
+}
+
 void Window::captureMouse(bool on) {
     if (!g_realMouse || !window_) return;
     // The game draws its own pointer over the window; while the window has the focus the

@@ -50,6 +50,9 @@ public:
     bool exists() const { return window_ != nullptr || headless_; }
     void swapBuffers();
     void clientSize(int& width, int& height) const;
+    // The window's place on the desktop and its client size when windowed (the ones it goes
+    // back to when it is full screen now); false for a headless window or none.
+    bool windowedPlace(int& x, int& y, int& width, int& height) const;
     // The client area in pixels (larger than clientSize on a HiDPI screen).
     void drawableSize(int& width, int& height) const;
     void show();

@@ -23,6 +23,8 @@ bool wholeNumber(const std::string& text, long& out) {
 bool percent(long v) { return v >= 0 && v <= 100; }
 bool flag(long v) { return v == 0 || v == 1; }
 bool speed(long v) { return v == 2 || v == 4 || v == 8; }
+bool place(long v) { return v >= -16384 && v <= 16384; }
+bool size(long v) { return v == 0 || (v >= 64 && v <= 16384); }
 
 // One setting of the file: its name, what a message calls it, the field it fills (a number
 // or an on/off flag) and the values it may have.
@@ -54,6 +56,10 @@ const Field kFields[] = {
     {"fullscreen", "full screen", nullptr, &Settings::fullscreen, flag},
     {"fast-speed", "fast speed", &Settings::fastSpeed, nullptr, speed},
     {"hints", "show hints", nullptr, &Settings::showHints, flag},
+    {"window-x", "window place", &Settings::windowX, nullptr, place},
+    {"window-y", "window place", &Settings::windowY, nullptr, place},
+    {"window-width", "window width", &Settings::windowWidth, nullptr, size},
+    {"window-height", "window height", &Settings::windowHeight, nullptr, size},
 };
 
 }  // namespace
@@ -109,6 +115,9 @@ bool Settings::write(const char* path) const {
     if (!file.ok()) return false;
     file.print("music %d\neffects %d\nfullscreen %d\nfast-speed %d\nhints %d\n", musicVolume, effectsVolume,
                fullscreen ? 1 : 0, fastSpeed, showHints ? 1 : 0);
+    if (windowWidth > 0 && windowHeight > 0)
+        file.print("window-x %d\nwindow-y %d\nwindow-width %d\nwindow-height %d\n", windowX, windowY, windowWidth,
+                   windowHeight);
     return file.commit();
 }
 

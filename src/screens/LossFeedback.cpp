@@ -5,6 +5,7 @@
 
 #include "game/CCGameWorld.h"
 #include "graphics/GLRenderer.h"
+#include "screens/PlayHud.h"
 
 namespace lossfeedback {
 
@@ -46,7 +47,9 @@ void drawLivesFlash(CCGameWorld& w, const State& s) {
     if (!white) return;
     // over the Lives text of the top bar, red enough to tint it
     white->setColor(1.0f, 0.1f, 0.05f, 0.55f);
-    GLRenderer::instance()->drawImageQuad(white, 212.0f, 364.0f, 338.0f, 364.0f, 212.0f, 336.0f, 338.0f, 336.0f);
+    const float r = screens::hudRightShift(w);
+    GLRenderer::instance()->drawImageQuad(white, 212.0f + r, 364.0f, 338.0f + r, 364.0f, 212.0f + r, 336.0f, 338.0f + r,
+                                          336.0f);
 }
 
 }  // namespace lossfeedback

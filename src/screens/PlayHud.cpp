@@ -50,21 +50,22 @@ void drawMarkers(const CCGameWorld& w, const CCGameApp::Cycler (&anim)[4]) {
 }
 
 void drawHud(const CCGameWorld& w) {
+    const float l = screens::hudLeftShift(w), r = screens::hudRightShift(w);
     const screens::HudCounters c = screens::hudCounters(w);
-    drawAt(w.displayBarImage, -90.0f, kBarY);
-    text(w.fonts[1], c.money, -130.0f, 360.0f);
-    drawAt(w.displayBar2Image, 92.0f, kBarY);
-    text(w.fonts[1], c.wave, 24.0f, 360.0f);
-    drawAt(w.displayBarImage, 275.0f, kBarY);
-    text(w.fonts[1], c.lives, 220.0f, 360.0f);
+    drawAt(w.displayBarImage, -90.0f + l, kBarY);
+    text(w.fonts[1], c.money, -130.0f + l, 360.0f);
+    drawAt(w.displayBar2Image, 92.0f + r, kBarY);
+    text(w.fonts[1], c.wave, 24.0f + r, 360.0f);
+    drawAt(w.displayBarImage, 275.0f + r, kBarY);
+    text(w.fonts[1], c.lives, 220.0f + r, 360.0f);
 
     const float s = kButtonScale;
     const screens::HudButtons b = screens::hudButtons(w);
-    drawAt(b.menu, -350.0f, kBarY, s, s);
-    drawAt(b.pause, -300.0f, kBarY, s, s);
-    drawAt(b.speed, -250.0f, kBarY, s, s);
-    drawAt(b.sound, -200.0f, kBarY, s, s);
-    drawAt(screens::callWaveButton(w), screens::kCallWaveX, screens::kCallWaveY, screens::kCallWaveScale,
+    drawAt(b.menu, -350.0f + l, kBarY, s, s);
+    drawAt(b.pause, -300.0f + l, kBarY, s, s);
+    drawAt(b.speed, -250.0f + l, kBarY, s, s);
+    drawAt(b.sound, -200.0f + l, kBarY, s, s);
+    drawAt(screens::callWaveButton(w), screens::kCallWaveX + r, screens::kCallWaveY, screens::kCallWaveScale,
            screens::kCallWaveScale);
 }
 
@@ -109,6 +110,9 @@ screens::HudCounters screens::hudCounters(const CCGameWorld& w) {
     std::snprintf(c.lives, sizeof c.lives, "Lives %d", static_cast<int>(w.lives));
     return c;
 }
+
+float screens::hudLeftShift(const CCGameWorld& w) { return -static_cast<float>(w.hudShift); }
+float screens::hudRightShift(const CCGameWorld& w) { return static_cast<float>(w.hudShift); }
 
 CCImage* screens::callWaveButton(const CCGameWorld& w) {
     const bool ready = w.waveDirector && w.waveDirector->canCallNextWave() && w.paused == 0 &&

@@ -23,6 +23,12 @@ struct HudCounters {
 };
 HudCounters hudCounters(const CCGameWorld& w);
 
+// The HUD's two corner groups on a wide picture, as offsets from their places on the middle
+// 1024 columns: the four buttons and the money go left, the wave counter, the next-wave
+// button, the lives and the wave preview go right (0 and 0 on a 1024 wide picture).
+float hudLeftShift(const CCGameWorld& w);
+float hudRightShift(const CCGameWorld& w);
+
 // The next-wave button right of the wave counter, between it and the lives: its centre,
 // scale and click zone.
 constexpr float kCallWaveX = 187.0f, kCallWaveY = 350.0f, kCallWaveScale = 0.6f;

@@ -70,23 +70,25 @@ void CCGameApp::updatePlaying(float dt) {
 void CCGameApp::playButtons() {
     // No pause menu opens over an end box: its buttons would lie hidden under the box's OK.
     const bool endBoxShown = world->gameOver == 1 || world->levelWon == 1;
-    if (clickIn(*this, -324.0f, -280.0f, kBarBottom, kBarTop)) {
+    // on a wide picture the buttons sit at the top-left corner, the next-wave button at the right
+    const float l = screens::hudLeftShift(*world), r = screens::hudRightShift(*world);
+    if (clickIn(*this, -324.0f + l, -280.0f + l, kBarBottom, kBarTop)) {
         buttonReleased = 0;
         pressPauseButton();
     }
-    if (clickIn(*this, -274.0f, -230.0f, kBarBottom, kBarTop)) {
+    if (clickIn(*this, -274.0f + l, -230.0f + l, kBarBottom, kBarTop)) {
         buttonReleased = 0;
         pressSpeedButton();
     }
-    if (clickIn(*this, -376.0f, -330.0f, kBarBottom, kBarTop)) {
+    if (clickIn(*this, -376.0f + l, -330.0f + l, kBarBottom, kBarTop)) {
         buttonReleased = 0;
         if (!endBoxShown) pressMenuButton();
     }
-    if (clickIn(*this, -223.0f, -179.0f, 329.0f, 370.0f)) {
+    if (clickIn(*this, -223.0f + l, -179.0f + l, 329.0f, 370.0f)) {
         buttonReleased = 0;
         pressSoundButton();
     }
-    if (clickIn(*this, screens::kCallWaveLeft, screens::kCallWaveRight, screens::kCallWaveBottom,
+    if (clickIn(*this, screens::kCallWaveLeft + r, screens::kCallWaveRight + r, screens::kCallWaveBottom,
                 screens::kCallWaveTop)) {
         buttonReleased = 0;
         pressCallWaveButton();

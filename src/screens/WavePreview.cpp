@@ -12,6 +12,7 @@
 #include "graphics/GLRenderer.h"
 #include "levels/GroupClasses.h"
 #include "levels/WaveScript.h"
+#include "screens/PlayHud.h"
 
 namespace wavepreview {
 
@@ -217,7 +218,7 @@ int32_t shownWave(const CCGameWorld& w) {
     return w.currentWave + 1;
 }
 
-Layout layoutOf(const char* label, const Preview& p) {
+Layout layoutOf(const char* label, const Preview& p, float rightShift) {
     Layout l;
     l.labelWidth = static_cast<float>(std::strlen(label)) * kCharWidth + 12.0f;
     float width = l.labelWidth;
@@ -228,14 +229,14 @@ Layout layoutOf(const char* label, const Preview& p) {
         l.entryWidth[i] = needed > kEntryWidth ? needed : kEntryWidth;
         width += l.entryWidth[i];
     }
-    l.left = kStripRight - width;
+    l.left = kStripRight + rightShift - width;
     float x = l.left + l.labelWidth;
     for (int32_t i = 0; i < p.count; ++i) {
         l.entryLeft[i] = x;
         x += l.entryWidth[i];
     }
     l.panelLeft = l.left - 4.0f;
-    l.panelRight = kStripRight + 2.0f;
+    l.panelRight = kStripRight + rightShift + 2.0f;
     l.top = kStripTop;
     l.bottom = kStripTop - kStripHeight;
     return l;
@@ -261,7 +262,8 @@ void draw(CCGameWorld& w, float px, float py) {
     Preview p;
     if (!labelOf(w, label, sizeof label, p)) return;
 
-    const Layout l = layoutOf(label, p);
+    // on a wide picture the strip keeps to the top-right corner
+    const Layout l = layoutOf(label, p, screens::hudRightShift(w));
     drawPanel(white, l.panelLeft, l.top, l.panelRight, l.bottom, 0.08f, 0.07f, 0.1f, 0.7f);
     font->drawText(label, l.left + 2.0f, kStripTop - 11.0f);
 

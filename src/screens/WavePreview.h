@@ -50,13 +50,14 @@ int32_t shownWave(const CCGameWorld& w);
 bool labelOf(const CCGameWorld& w, char* label, std::size_t size, Preview& p);
 
 // Where the strip's parts stand, in screen-centred pixels: the label from `left`, each
-// entry's icon and count from its left over its width; the panel behind them.
+// entry's icon and count from its left over its width; the panel behind them. On a wide
+// picture the strip moves right by `rightShift`, with the HUD's right corner group.
 struct Layout {
     float left = 0.0f, labelWidth = 0.0f;
     float entryLeft[4] = {}, entryWidth[4] = {};
     float panelLeft = 0.0f, panelRight = 0.0f, top = 0.0f, bottom = 0.0f;
 };
-Layout layoutOf(const char* label, const Preview& p);
+Layout layoutOf(const char* label, const Preview& p, float rightShift = 0.0f);
 
 // The strip under the top bar: the label and an icon with its count for every group; while
 // the pointer rests on an icon, the enemy's name and traits beneath.

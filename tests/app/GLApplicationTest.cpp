@@ -69,6 +69,48 @@ TEST(GLWindowSize, DesktopShapesChooseTheClientSize) {
     }
 }
 
+TEST(GLWindowSize, APlayersPictureFollowsTheDesktopAndOtherRunsKeepTheFixedShapes) {
+    struct Row {
+        bool follows;
+        int32_t asked;  // --picture-width
+        int w, h, cw;
+    };
+    const Row rows[] = {
+        {false, 0, 1920, 1080, 1280}, {false, 0, 1280, 800, 1280}, {false, 0, 1024, 768, 1024},  // scripts, as always
+        {true, 0, 1920, 1080, 1366},  {true, 0, 1280, 800, 1230},  {true, 0, 1024, 768, 1024},
+        {true, 0, 2560, 1080, 1792},  {false, 1500, 1024, 768, 1500}, {true, 1100, 2560, 1440, 1100},
+    };
+    for (const Row& r : rows) {
+        GLWindow window;
+        window.followsDisplay = r.follows;
+        window.pictureWidth = r.asked;
+        int32_t w = 0, h = 0;
+        window.pictureFor(r.w, r.h, w, h);
+        EXPECT_EQ(w, r.cw) << r.follows << " " << r.asked << " " << r.w << "x" << r.h;
+        EXPECT_EQ(h, 768);
+        EXPECT_EQ(window.anchorsHud(), r.follows || r.asked > 0);
+    }
+}
+
+TEST(GLWindowSize, TheRememberedPlaceCountsOnlyWhileItLiesOnTheDesktop) {
+    struct Row { int32_t x, y, w, h; bool fits; };
+    const Row rows[] = {
+        {100, 50, 2000, 1100, true}, {0, 0, 2560, 1440, true},
+        {2000, 50, 2000, 1100, false},  // off the right edge (a display gone)
+        {-10, 50, 800, 600, false},     {100, 50, 0, 0, false},  // none
+        {100, 50, 200, 100, false},     // smaller than a quarter picture
+    };
+    for (const Row& r : rows) {
+        GLWindow window;
+        window.windowedWidth = 1366;
+        window.rememberedX = r.x;
+        window.rememberedY = r.y;
+        window.rememberedWidth = r.w;
+        window.rememberedHeight = r.h;
+        EXPECT_EQ(window.rememberedFits(2560, 1440), r.fits) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+    }
+}
+
 TEST(ScreenSetting, OnlyAFirstLineOfExactlyOneAsksForFullScreen) {
     struct Case { const char* content; bool full; };
     const Case cases[] = {

@@ -65,12 +65,12 @@ TEST_F(RealClicks, NewGameOpensMissionSelectAtEveryScale) {
     }
 }
 
-TEST_F(RealClicks, FullScreenFromScreenTxtFillsTheHeightOfAWideDesktop) {
+TEST_F(RealClicks, FullScreenFromScreenTxtFillsAWideDesktop) {
     std::ofstream(dir / "screen.txt") << "1\n";
-    // a 16:9 desktop plays in the wide picture, 1280 x 768: 1.875 times fills 1440 rows,
-    // leaving bars of 80 pixels at the sides
+    // a player's 16:9 desktop plays in a picture of its shape, 1366 x 768: 2560 / 1366 times
+    // fills the screen's width and all but one of its rows, without bars at the sides
     int x = 0, y = 0;
-    newGamePixel(1280, 1.875, 80, x, y);
+    newGamePixel(1366, 2560.0 / 1366, 0, x, y);
     const std::string dump = clickAt("2560x1440", "-", x, y);
     EXPECT_NE(dump.find("\"screenState\":6,"), std::string::npos) << dump.substr(0, 200);
     EXPECT_NE(readWholeFile(dir / "geometry.txt").find("2560x1440"), std::string::npos)

@@ -51,10 +51,10 @@ struct WindowSize : ::testing::Test {
         if (!dir.empty()) fs::remove_all(dir);
     }
     // Plays the script in a window of `size`; the files it wrote are renamed with `tag`.
-    void play(const std::string& size, const std::string& tag) {
+    void play(const std::string& size, const std::string& tag, const std::string& more = "") {
         const ProgramRun run = runCommand("cd '" + dir.string() + "' && '" BH_GAME_EXE
                                           "' --script s.txt --fixed-step --windowed --frames 14 --window-size " +
-                                          size + " 2>&1");
+                                          size + " " + more + " 2>&1");
         ASSERT_EQ(run.status, 0) << run.output;
         for (const char* f : {"game.png", "window.png", "select.png", "select.json"})
             fs::rename(dir / f, dir / (tag + "_" + f));
@@ -78,6 +78,16 @@ TEST_F(WindowSize, ScriptsPlayAndPictureTheSameAtEveryWindowSize) {
     EXPECT_EQ(pngSize(dir / "one_window.png"), (PngSize{1024, 768}));
     EXPECT_EQ(pngSize(dir / "big_window.png"), (PngSize{1920, 1440}));
     EXPECT_EQ(pngSize(dir / "small_window.png"), (PngSize{800, 600}));
+}
+
+// A wider picture asked for shows more at the sides; the game's own space stays: the same
+// click opens mission select to the same dump.
+TEST_F(WindowSize, AWiderPictureKeepsTheGamesSpace) {
+    play("1024x768", "one");
+    play("1366x768", "wide", "--picture-width 1366");
+    EXPECT_EQ(readWholeFile(dir / "wide_select.json"), readWholeFile(dir / "one_select.json"));
+    EXPECT_EQ(pngSize(dir / "wide_game.png"), (PngSize{1366, 768}));
+    EXPECT_EQ(pngSize(dir / "wide_window.png"), (PngSize{1366, 768}));
 }
 
 }  // namespace

@@ -17,14 +17,15 @@ struct Colour {
     double c[3];
 };
 
-// The median colour of the 5 x 5 pixels around a point, so a pebble or a rut does not decide.
+// The median colour of the 5 x 5 pixels around a point of the field (the picture's middle),
+// so a pebble or a rut does not decide.
 Colour around(const png_file::Pixels& px, MapPoint at) {
     Colour out{};
     for (int i = 0; i < 3; ++i) {
         std::vector<double> v;
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx) {
-                const int x = std::clamp(static_cast<int>(at.x) + dx, 0, 1023);
+                const int x = kScenerySide + std::clamp(static_cast<int>(at.x) + dx, 0, 1023);
                 const int y = std::clamp(static_cast<int>(at.y) + dy, 0, 767);
                 v.push_back(px.rgba[(static_cast<size_t>(y) * px.width + x) * 4 + i] / 255.0);
             }
@@ -52,7 +53,7 @@ TEST(BoardMaps, EachRoadIsPaintedAlongItsPath) {
         std::string error;
         ASSERT_TRUE(png_file::read(std::string(BH_TEST_DATA_DIR) + "/bk" + std::to_string(m) + "_image.png", px, error))
             << error;
-        ASSERT_EQ(px.width, 1024u);
+        ASSERT_EQ(px.width, static_cast<uint32_t>(kSceneryWidth));
         ASSERT_EQ(px.height, 768u);
         const MapLayout l = layoutForMap(m);
         ASSERT_GE(l.road.size(), 2u);

@@ -155,7 +155,7 @@ TEST_F(GeneratedCatalogue, LevelAtlasesNameTheirOwnBackground) {
         EXPECT_EQ(a.imagePath, "bk" + std::to_string(n) + "_image.png");
         ASSERT_EQ(a.frames.size(), 1u) << n;
         EXPECT_EQ(a.frames[0].first, "bk" + std::to_string(n));
-        EXPECT_EQ(a.frames[0].second, (std::vector<double>{0, 0, 1024, 768}));
+        EXPECT_EQ(a.frames[0].second, (std::vector<double>{0, 0, platform::kWidestPicture, 768}));
     }
 }
 

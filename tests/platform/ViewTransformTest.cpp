@@ -90,4 +90,35 @@ TEST(ViewTransform, TheWindowOpensAtTheLargestWholeMultipleThatFits) {
         EXPECT_EQ(platform::wholeScaleFor(c.gw, c.gh, c.aw, c.ah), c.k) << c.aw << "x" << c.ah;
 }
 
+TEST(PictureShape, TheWidthFollowsTheDisplayFromFourThreeToTheWidest) {
+    struct Case { int dw, dh, width; };
+    const Case cases[] = {
+        {1024, 768, 1024}, {1600, 1200, 1024},  // 4:3
+        {1280, 1024, 1024},                     // 5:4 is narrower: the narrowest, letterboxed
+        {1280, 800, 1230}, {1920, 1200, 1230},  // 16:10 (1228.8, up to even)
+        {1920, 1080, 1366}, {2560, 1440, 1366}, {1366, 768, 1366}, {1600, 900, 1366},  // 16:9
+        {2560, 1080, 1792}, {3440, 1440, 1792}, {5120, 1440, 1792},  // 21:9 and beyond: the widest
+        {1024, 600, 1312},                                           // any shape between
+        {0, 0, 1024}, {1920, 0, 1024},                               // no display
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::pictureWidthFor(c.dw, c.dh), c.width) << c.dw << "x" << c.dh;
+}
+
+TEST(PictureShape, TheFirstWindowTakesMostOfTheUsableDesktopAtAnyScale) {
+    struct Case { int pw, ph, aw, ah, width, height; };
+    const Case cases[] = {
+        {1366, 768, 2560, 1400, 2241, 1260},  // 1.64: the height decides
+        {1230, 768, 1680, 1010, 1456, 909},   // 16:10 with a panel
+        {1792, 768, 3440, 1400, 2940, 1260},  // 21:9: the height decides
+        {1024, 768, 1024, 740, 987, 740},     // a small desktop: as large as fits
+        {1230, 768, 1280, 770, 1230, 768},    // the picture's own size where nine tenths would be less
+    };
+    for (const Case& c : cases) {
+        int w = 0, h = 0;
+        platform::firstWindowSize(c.pw, c.ph, c.aw, c.ah, w, h);
+        EXPECT_EQ(w, c.width) << c.aw << "x" << c.ah;
+        EXPECT_EQ(h, c.height) << c.aw << "x" << c.ah;
+    }
+}
+
 }  // namespace

@@ -51,6 +51,20 @@ TEST_F(SettingsFile, WhatIsWrittenIsReadBackAndAMissingFileGivesTheDefaults) {
     EXPECT_FALSE(fs::exists(dir / "settings.tmp"));
 }
 
+TEST_F(SettingsFile, TheWindowsPlaceIsWrittenOnceThereIsOneAndReadBack) {
+    Settings s;
+    s.windowX = -40;  // on a display left of the main one
+    s.windowY = 30;
+    s.windowWidth = 2240;
+    s.windowHeight = 1260;
+    ASSERT_TRUE(s.write(file.c_str()));
+    EXPECT_EQ(text(), "music 100\neffects 100\nfullscreen 0\nfast-speed 2\nhints 1\n"
+                      "window-x -40\nwindow-y 30\nwindow-width 2240\nwindow-height 1260\n");
+    std::string problems;
+    EXPECT_EQ(Settings::read(file.c_str(), &problems), s);
+    EXPECT_EQ(problems, "");
+}
+
 TEST_F(SettingsFile, ABadLineGivesThatSettingItsDefaultAndNamesIt) {
     struct Case {
         const char* text;
@@ -76,6 +90,11 @@ TEST_F(SettingsFile, ABadLineGivesThatSettingItsDefaultAndNamesIt) {
         {"effects 10\nmusic 40\neffects -1\n", with([](Settings&) {}), "bad effects volume '-1' on line 3"},
         {"music 40\neffects 99999999999999999999\n", with([](Settings&) {}), "bad effects volume"},
         {"music 40\n\n   \nfast-speed 4\n", with([](Settings& s) { s.fastSpeed = 4; }), ""},
+        // the window's place: each field alone falls back to 0 (no place: the first window)
+        {"music 40\nwindow-x 90\nwindow-width 20\n", with([](Settings& s) { s.windowX = 90; }),
+         "bad window width '20' on line 3; using 0"},
+        {"music 40\nwindow-y up\nwindow-height 900\n", with([](Settings& s) { s.windowHeight = 900; }),
+         "bad window place 'up' on line 2; using 0"},
     };
     for (const Case& c : cases) {
         write(c.text);

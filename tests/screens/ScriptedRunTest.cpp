@@ -46,6 +46,34 @@ TEST(ScriptedRun, MissionOptionLeadsThroughTheIntroAndKeysWorkInPlay) {
     fs::remove_all(dir);
 }
 
+// On a picture wider than 1024 the top bar's buttons keep to its top-left corner: a click
+// there works them, and a click where they stand on a 1024 picture is only on the map.
+TEST(ScriptedRun, OnAWidePictureTheTopBarAnswersAtThePicturesCorners) {
+    if (!fs::exists(fs::path(BH_TEST_DATA_DIR) / "z4.xml")) GTEST_SKIP() << "the generated art is not there";
+    const fs::path dir = fs::temp_directory_path() / ("bh_screens_wide_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // 1366 wide: the left group stands (1366 - 1024) / 2 = 171 further left
+    std::ofstream(dir / "s.txt") << "at 70 click -423 349\n"  // fast speed
+                                    "at 74 dump fast.json\n"
+                                    "at 76 click -473 349\n"  // pause
+                                    "at 80 dump paused.json\n"
+                                    "at 82 click -302 349\n"  // pause on a 1024 picture: the map here
+                                    "at 86 dump middle.json\n"
+                                    "at 88 click -371 349\n"  // sound
+                                    "at 92 dump muted.json\n";
+    const ProgramRun run = runCommand("cd '" + dir.string() + "' && '" BH_GAME_EXE
+                                      "' --headless --picture-width 1366 --script s.txt --frames 93 --mission 3 2>&1");
+    ASSERT_EQ(run.status, 0) << run.output;
+    auto screen = [&dir](const char* name) { return nlohmann::json::parse(std::ifstream(dir / name))["screen"]; };
+    EXPECT_EQ(screen("fast.json")["doubleSpeed"], 1);
+    EXPECT_EQ(screen("paused.json")["paused"], 1);
+    EXPECT_EQ(screen("middle.json")["paused"], 1);
+    EXPECT_EQ(screen("middle.json")["pauseMenuOpen"], 0);
+    EXPECT_EQ(screen("muted.json")["muted"], 1);
+    fs::remove_all(dir);
+}
+
 // A click on the loading screen or during the intro belongs to neither the main menu nor
 // the game: it is dropped, not carried into the first frame of the next screen.
 TEST(ScriptedRun, ClicksDuringLoadingAndTheIntroAreDropped) {

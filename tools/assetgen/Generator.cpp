@@ -41,7 +41,9 @@ void drawMaps(std::vector<MapArt>& maps, size_t first, size_t step) {
     for (size_t i = first; i < maps.size(); i += step) {
         MapArt& m = maps[i];
         m.full = paintMap(m.layout);
-        m.thumb = scaledFrame(m.full, "bk" + std::to_string(m.layout.map) + "_small", kThumbWidth, kThumbHeight);
+        // the card shows the field, without the scenery at its sides
+        m.thumb = scaledFrame(croppedFrame(m.full, kScenerySide, kFieldWidth), "bk" + std::to_string(m.layout.map) + "_small",
+                              kThumbWidth, kThumbHeight);
     }
 }
 
@@ -170,9 +172,12 @@ bool generateAssets(const std::string& outDir, const std::string& sheetPath, std
         all.push_back(&title);
         all.push_back(&mainMenu);
         std::vector<const ArtFrame*> mapFrames;
+        std::vector<ArtFrame> fields;
         std::vector<MapLayout> layouts;
+        fields.reserve(maps.size());
         for (const MapArt& m : maps) {
-            mapFrames.push_back(&m.full);
+            fields.push_back(croppedFrame(m.full, kScenerySide, kFieldWidth));
+            mapFrames.push_back(&fields.back());
             layouts.push_back(m.layout);
         }
         if (!writeContactSheets(sheetPath, all, mapFrames, layouts, error)) return false;

@@ -10,6 +10,7 @@
 #include "game/CCGameWorld.h"
 #include "save/Campaigns.h"
 #include "screens/CampaignSelect.h"
+#include "screens/PlayHud.h"
 
 namespace autoplay {
 
@@ -167,7 +168,10 @@ void MenuPilot::afterFrame(const CCGameApp& app) {
 }
 
 void MenuPilot::click(CCGameApp& app, long frame, PilotButton b) {
-    const PilotClick p = pilotClickPoint(b);
+    PilotClick p = pilotClickPoint(b);
+    // the top bar's buttons keep to the picture's top-left corner
+    if ((b == PilotButton::Menu || b == PilotButton::Pause || b == PilotButton::Speed) && app.world)
+        p.x += screens::hudLeftShift(*app.world);
     char line[64];
     std::snprintf(line, sizeof line, "at %ld click %d %d\n", frame, static_cast<int>(p.x), static_cast<int>(p.y));
     std::string error;

@@ -53,6 +53,9 @@ public:
     platform::Window* hWnd = nullptr;
     int32_t viewWidth = 1024;
     int32_t viewHeight = 768;
+    // How far the HUD's corner groups stand out from their places on the 1024 wide middle:
+    // half the extra width of a wide picture that anchors the HUD at its corners, else 0.
+    int32_t hudShift = 0;
     CCImage* cursorImage = nullptr;
     PathTable* pathTable = nullptr;
     CCImage* explosionImages[11] = {};       // explosion_1..10, then explosion_10 again

@@ -96,6 +96,10 @@ void softShadow(Canvas& c, const std::function<void(cairo_t*)>& shape, double dx
                 double opacity) {
     cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_A8, c.width(), c.height());
     cairo_t* l = cairo_create(layer);
+    // the shape is given in the canvas's coordinates, whatever they are now
+    cairo_matrix_t m;
+    cairo_get_matrix(c.cr(), &m);
+    cairo_set_matrix(l, &m);
     cairo_set_source_rgba(l, 0, 0, 0, 1);
     shape(l);
     cairo_fill(l);

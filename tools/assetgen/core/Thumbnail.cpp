@@ -33,3 +33,15 @@ ArtFrame scaledFrame(const ArtFrame& source, const std::string& name, int width,
     cairo_surface_destroy(src);
     return c.take(name);
 }
+
+ArtFrame croppedFrame(const ArtFrame& source, int x, int width) {
+    ArtFrame out;
+    out.name = source.name;
+    out.width = width;
+    out.height = source.height;
+    out.rgba.resize(static_cast<size_t>(width) * source.height * 4);
+    for (int y = 0; y < source.height; ++y)
+        std::memcpy(&out.rgba[static_cast<size_t>(y) * width * 4],
+                    &source.rgba[(static_cast<size_t>(y) * source.width + x) * 4], static_cast<size_t>(width) * 4);
+    return out;
+}

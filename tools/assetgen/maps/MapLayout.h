@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "platform/ViewTransform.h"
+
 // What a map is painted around: the road's centre line, its half width, the build sites
 // (kept clear, not painted: the game draws their pads) and the two ends. Picture pixels:
 // x to the right, y down, (0, 0) at the top-left corner of the 1024 x 768 map.
@@ -40,6 +42,14 @@ struct MapLayout {
     bool board = false;  // missions 50..59 play on the board
     BoardRect boardRect;
 };
+
+// A map picture is wider than the game's field: the scenery goes on at both sides for the
+// widest picture the game shows, and a narrower picture shows its middle. Its middle 1024
+// columns hold the field; picture pixels below keep the field's corner as their origin, so
+// the side strips lie at x < 0 and x >= 1024.
+constexpr int kFieldWidth = 1024, kFieldHeight = 768;
+constexpr int kSceneryWidth = platform::kWidestPicture;
+constexpr int kScenerySide = (kSceneryWidth - kFieldWidth) / 2;
 
 // The maps the game loads: the landscapes 0..19, then the boards 50..59.
 constexpr int kLandscapeMaps = 20;

@@ -14,20 +14,22 @@
 
 namespace {
 
-constexpr int kW = 1024, kH = 768;
+constexpr int kW = kFieldWidth, kH = kFieldHeight;
+// The whole picture, side strips included, in picture pixels (origin at the field's corner).
+constexpr int kLeft = -kScenerySide, kRight = kFieldWidth + kScenerySide;
 
 uint8_t channel(double v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
 
-// Writes a pixel function into an ARGB32 surface, opaque, over the columns x0..x1 - 1 of
-// the rows y0..y1 - 1 (the whole picture by default).
+// Writes a pixel function of picture pixels into a whole-picture ARGB32 surface, opaque,
+// over the columns x0..x1 - 1 of the rows y0..y1 - 1 (the whole picture by default).
 template <typename F>
-void fillPixels(cairo_surface_t* s, F colourAt, int x0 = 0, int y0 = 0, int x1 = kW, int y1 = kH) {
+void fillPixels(cairo_surface_t* s, F colourAt, int x0 = kLeft, int y0 = 0, int x1 = kRight, int y1 = kH) {
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
-    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, kW), y1 = std::min(y1, kH);
+    x0 = std::max(x0, kLeft), y0 = std::max(y0, 0), x1 = std::min(x1, kRight), y1 = std::min(y1, kH);
     for (int y = y0; y < y1; ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride) - kLeft;
         for (int x = x0; x < x1; ++x) {
             const Rgb c = colourAt(x, y);
             row[x] = 0xFF000000u | (uint32_t(channel(c.r)) << 16) | (uint32_t(channel(c.g)) << 8) | channel(c.b);
@@ -36,6 +38,12 @@ void fillPixels(cairo_surface_t* s, F colourAt, int x0 = 0, int y0 = 0, int x1 =
     cairo_surface_mark_dirty(s);
 }
 
+// A canvas for the whole picture, drawing in picture pixels.
+class SceneryCanvas : public Canvas {
+public:
+    SceneryCanvas() : Canvas(kSceneryWidth, kH) { cairo_translate(cr(), kScenerySide, 0); }
+};
+
 // Large-scale ground variation changes slowly, so it is sampled on a coarse grid and
 // interpolated; only the grain is computed per pixel.
 class GroundField {
@@ -43,7 +51,7 @@ public:
     GroundField(const MapTheme& t, uint32_t seed) : t_(t), seed_(seed) {
         for (int gy = 0; gy <= kGh; ++gy)
             for (int gx = 0; gx <= kGw; ++gx) {
-                const double x = gx * kStep, y = gy * kStep;
+                const double x = gx * kStep + kLeft, y = gy * kStep;
                 large_.push_back(fractalNoise(x, y, 220, 4, seed));
                 patch_.push_back(fractalNoise(x, y, 90, 4, seed + 7));
             }
@@ -61,9 +69,12 @@ public:
     }
 
 private:
-    static constexpr int kStep = 4, kGw = kW / kStep, kGh = kH / kStep;
+    // kLeft is a whole number of steps, so the field's grid points are those of a field alone
+    static constexpr int kStep = 4, kGw = (kRight - kLeft) / kStep, kGh = kH / kStep;
+    static_assert(kLeft % kStep == 0);
 
-    static double sample(const std::vector<double>& grid, int x, int y) {
+    static double sample(const std::vector<double>& grid, int px, int y) {
+        const int x = px - kLeft;
         const int gx = x / kStep, gy = y / kStep;
         const double fx = (x % kStep) / double(kStep), fy = (y % kStep) / double(kStep);
         const auto v = [&](int i, int j) { return grid[static_cast<size_t>(j) * (kGw + 1) + i]; };
@@ -139,11 +150,11 @@ void paintRoad(Canvas& c, const MapLayout& l, const MapTheme& t, uint32_t seed) 
         top = std::min(top, p.y), bottom = std::max(bottom, p.y);
     }
     const int reach = static_cast<int>(std::ceil(hw)) + 2;
-    Canvas tex(kW, kH);
-    fillPixels(tex.surface(), [&](int x, int y) { return roadAt(t, x, y, seed); }, static_cast<int>(left) - reach,
+    SceneryCanvas tex;
+    fillPixels(tex.surface(), [&](int x, int y) { return roadAt(t, x, y, seed); }, static_cast<int>(std::floor(left)) - reach,
                static_cast<int>(top) - reach, static_cast<int>(right) + reach + 1, static_cast<int>(bottom) + reach + 1);
     polyline(cr, road);
-    cairo_set_source_surface(cr, tex.surface(), 0, 0);
+    cairo_set_source_surface(cr, tex.surface(), kLeft, 0);
     cairo_set_line_width(cr, 2 * hw - 1);
     cairo_stroke(cr);
     // Wear: a lighter trodden middle and two cart ruts.
@@ -254,7 +265,7 @@ void drawRoadEnds(cairo_t* cr, const MapLayout& l, const MapTheme& t) {
 ArtFrame paintMap(const MapLayout& l) {
     const MapTheme t = variantFor(l.map);
     const uint32_t seed = 1000u + static_cast<uint32_t>(l.map) * 7919u;
-    Canvas c(kW, kH);
+    SceneryCanvas c;
     cairo_t* cr = c.cr();
     const GroundField ground(t, seed);
     const BoardRect& board = l.boardRect;
@@ -263,28 +274,35 @@ ArtFrame paintMap(const MapLayout& l) {
         return l.board && board.contains({x + 0.5, y + 0.5}) ? boardFloor(g, t, board, x) : g;
     });
 
-    std::vector<Placed> items = placeDecorations(l, t, seed);
-    Lcg r(seed + 77);
+    const std::vector<Placed> items = placeDecorations(l, t, seed);
+    // The side strips: more of the same landscape, standing wholly beside the field, drawn
+    // from a random stream of their own so the field's decorations look as they always did.
+    std::vector<Placed> sides = placeDecorations(l, t, seed + 3, {kLeft, 0.0}, &items);
+    for (const Placed& p : placeDecorations(l, t, seed + 5, {double(kW), double(kRight)}, &items)) sides.push_back(p);
+    Lcg r(seed + 77), rSides(seed + 79);
     // Ground-level features first: pools and lava lie under everything else.
     drawGroundDecorations(cr, items, t, r);
+    drawGroundDecorations(cr, sides, t, rSides);
     if (l.board) drawBoardRim(c, board, t, seed);
     paintRoad(c, l, t, seed);
     drawRoadEnds(cr, l, t);
     // One blurred shadow layer for everything that stands up, cast to the lower right.
     softShadow(c, [&](cairo_t* k) {
-        for (const Placed& p : items)
-            if (castsShadow(p.kind)) {
-                cairo_new_sub_path(k);
-                cairo_arc(k, p.x + p.radius * 0.22, p.y + p.radius * 0.26, p.radius * 0.78, 0, 2 * M_PI);
-            }
+        for (const std::vector<Placed>* set : {&items, const_cast<const std::vector<Placed>*>(&sides)})
+            for (const Placed& p : *set)
+                if (castsShadow(p.kind)) {
+                    cairo_new_sub_path(k);
+                    cairo_arc(k, p.x + p.radius * 0.22, p.y + p.radius * 0.26, p.radius * 0.78, 0, 2 * M_PI);
+                }
     }, 0, 0, 5, 0.4);
     drawStandingDecorations(cr, items, t, r);
+    drawStandingDecorations(cr, sides, t, rSides);
     // Light from the upper left over the whole map.
     cairo_pattern_t* light = cairo_pattern_create_linear(0, 0, kW, kH);
     cairo_pattern_add_color_stop_rgba(light, 0, 1, 0.97, 0.88, 0.10);
     cairo_pattern_add_color_stop_rgba(light, 0.5, 1, 1, 1, 0.0);
     cairo_pattern_add_color_stop_rgba(light, 1, 0, 0, 0.05, 0.16);
-    cairo_rectangle(cr, 0, 0, kW, kH);
+    cairo_rectangle(cr, kLeft, 0, kRight - kLeft, kH);
     cairo_set_source(cr, light);
     cairo_fill(cr);
     cairo_pattern_destroy(light);

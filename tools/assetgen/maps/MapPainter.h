@@ -9,8 +9,9 @@
 #include "maps/MapTheme.h"
 #include "maps/Placement.h"
 
-// Paints map N (1024 x 768, frame "bkN") around its road and build sites; the maps of the
-// board missions set their road on a raised board in the middle of the landscape.
+// Paints map N (kSceneryWidth x 768, frame "bkN", the field in its middle 1024 columns)
+// around its road and build sites; the maps of the board missions set their road on a
+// raised board in the middle of the landscape.
 ArtFrame paintMap(const MapLayout& layout);
 
 // The two layers of decorations: what lies on the ground under the road (pools, lava,

@@ -33,15 +33,28 @@ bool isClear(const MapLayout& l, MapPoint p, double radius) {
     return true;
 }
 
-std::vector<Placed> placeDecorations(const MapLayout& l, const MapTheme& t, uint32_t seed) {
+std::vector<Placed> placeDecorations(const MapLayout& l, const MapTheme& t, uint32_t seed, Columns columns,
+                                     const std::vector<Placed>* others) {
     std::vector<Placed> out;
     Lcg r(seed + 501);
+    const double x0 = columns.left, x1 = columns.right;
+    const bool field = x0 <= 0 && x1 >= kW;
+    const double share = (x1 - x0) / kW;
+    auto many = [&](int n) { return field ? n : static_cast<int>(std::lround(n * share)); };
+    // beside the field, a decoration stays wholly outside it and clear of those placed there
+    auto fits = [&](MapPoint p, double radius, double spacing) {
+        if (!field && p.x + radius > 0 && p.x - radius < kW) return false;
+        if (!field && others)
+            for (const Placed& o : *others)
+                if (std::hypot(o.x - p.x, o.y - p.y) < (o.radius + radius) * spacing) return false;
+        return true;
+    };
     auto scatter = [&](Placed::Kind kind, int count, double rmin, double rmax, double spacing) {
         int placed = 0;
         for (int attempt = 0; attempt < count * 30 && placed < count; ++attempt) {
             const double radius = r.range(rmin, rmax);
-            const MapPoint p{r.range(-radius * 0.3, kW + radius * 0.3), r.range(-radius * 0.3, kH + radius * 0.3)};
-            if (!isClear(l, p, radius)) continue;
+            const MapPoint p{r.range(x0 - radius * 0.3, x1 + radius * 0.3), r.range(-radius * 0.3, kH + radius * 0.3)};
+            if (!isClear(l, p, radius) || !fits(p, radius, spacing)) continue;
             // A ruin is a landmark of the map: never hidden under the top bar.
             if (kind == Placed::Ruin && p.y - radius < kTopBarBottom) continue;
             bool crowded = false;
@@ -61,9 +74,9 @@ std::vector<Placed> placeDecorations(const MapLayout& l, const MapTheme& t, uint
         int placed = 0;
         for (int g = 0; g < trees * 4 && placed < trees; ++g) {
             const bool edge = r.unit() < 0.5;
-            double cx = r.range(0, kW), cy = r.range(0, kH);
+            double cx = r.range(x0, x1), cy = r.range(0, kH);
             if (edge) {
-                if (r.unit() < 0.5) cx = r.unit() < 0.5 ? r.range(-20, 90) : r.range(kW - 90, kW + 20);
+                if (r.unit() < 0.5) cx = r.unit() < 0.5 ? r.range(x0 - 20, x0 + 90) : r.range(x1 - 90, x1 + 20);
                 else cy = r.unit() < 0.5 ? r.range(40, 110) : r.range(kH - 90, kH + 20);
             }
             int size = 3 + r.below(5);
@@ -71,7 +84,7 @@ std::vector<Placed> placeDecorations(const MapLayout& l, const MapTheme& t, uint
                 const double radius = r.range(rmin, rmax);
                 const double a = r.range(0, 2 * M_PI), d = r.range(0, 1) * r.range(0, 1) * 70;
                 const MapPoint p{cx + d * std::cos(a), cy + d * std::sin(a)};
-                if (!isClear(l, p, radius)) continue;
+                if (!isClear(l, p, radius) || !fits(p, radius, 0.7)) continue;
                 bool crowded = false;
                 for (const Placed& o : out)
                     if (std::hypot(o.x - p.x, o.y - p.y) < (o.radius + radius) * 0.7) {
@@ -85,14 +98,14 @@ std::vector<Placed> placeDecorations(const MapLayout& l, const MapTheme& t, uint
             }
         }
     };
-    if (t.ponds) scatter(Placed::Pond, 5, 24, 46, 1.0);
-    if (t.lava) scatter(Placed::Lava, 9, 30, 55, 0.8);
-    scatter(Placed::Ruin, t.ruinCount, 26, 38, 1.0);
-    grove(Placed::Tree, t.treeCount * 2 / 3, 16, 30);
-    scatter(Placed::Tree2, t.treeCount / 3, 14, 24, 0.75);
-    scatter(Placed::Rock, t.rockCount, 6, 15, 1.0);
-    scatter(Placed::Flower, t.flowerCount, 6, 10, 1.0);
-    scatter(Placed::Tuft, t.tuftCount, 5, 9, 0.6);
+    if (t.ponds) scatter(Placed::Pond, many(5), 24, 46, 1.0);
+    if (t.lava) scatter(Placed::Lava, many(9), 30, 55, 0.8);
+    scatter(Placed::Ruin, many(t.ruinCount), 26, 38, 1.0);
+    grove(Placed::Tree, many(t.treeCount * 2 / 3), 16, 30);
+    scatter(Placed::Tree2, many(t.treeCount / 3), 14, 24, 0.75);
+    scatter(Placed::Rock, many(t.rockCount), 6, 15, 1.0);
+    scatter(Placed::Flower, many(t.flowerCount), 6, 10, 1.0);
+    scatter(Placed::Tuft, many(t.tuftCount), 5, 9, 0.6);
     return out;
 }
 

@@ -21,8 +21,16 @@ constexpr double kBoardRim = 12;
 // end nor the board with its rim.
 bool isClear(const MapLayout& l, MapPoint p, double radius);
 
-// The decorations of a map, the same for the same layout, theme and seed.
-std::vector<Placed> placeDecorations(const MapLayout& l, const MapTheme& t, uint32_t seed);
+// The columns a set of decorations is scattered over, in picture pixels.
+struct Columns {
+    double left = 0, right = kFieldWidth;
+};
+
+// The decorations of a map, the same for the same layout, theme and seed: over the field by
+// default, or over one of the side strips beside it (each kind as often per column as on the
+// field; nothing reaches into the field, nothing crowds the `others` already placed).
+std::vector<Placed> placeDecorations(const MapLayout& l, const MapTheme& t, uint32_t seed, Columns columns = {},
+                                     const std::vector<Placed>* others = nullptr);
 
 // The largest of a few sizes (1 down to 0.6) at which a structure reaching `reach` pixels
 // around `centre` stays off every build site; 0 when even the smallest would touch one.

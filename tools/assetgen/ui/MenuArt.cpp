@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/Draw.h"
+#include "maps/MapLayout.h"
 #include "ui/Scenery.h"
 #include "ui/UiArt.h"
 
@@ -221,19 +222,21 @@ ArtFrame pauseWindow() {
 }  // namespace
 
 ArtFrame drawTitleArt() {
-    Canvas c(1024, 768);
+    // as wide as the widest picture; a narrower one shows the middle
+    Canvas c(kSceneryWidth, 768);
+    const double mid = kSceneryWidth / 2.0;
     paintScenery(c, 17);
     // Calm the middle of the picture, where the help pages and mission cards are drawn.
     cairo_t* cr = c.cr();
-    cairo_pattern_t* g = cairo_pattern_create_radial(512, 400, 60, 512, 400, 520);
+    cairo_pattern_t* g = cairo_pattern_create_radial(mid, 400, 60, mid, 400, 520);
     cairo_pattern_add_color_stop_rgba(g, 0, 0.03, 0.04, 0.08, 0.55);
     cairo_pattern_add_color_stop_rgba(g, 1, 0.03, 0.04, 0.08, 0.15);
-    cairo_rectangle(cr, 0, 0, 1024, 768);
+    cairo_rectangle(cr, 0, 0, kSceneryWidth, 768);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     vignette(c, 0.6);
-    paintTitle(c, 512, 52, 42);
+    paintTitle(c, mid, 52, 42);
     return c.take("menubackimage_m7");
 }
 
@@ -269,10 +272,12 @@ ArtFrame drawLoadingPanel() {
 }
 
 ArtFrame drawMainMenu() {
-    Canvas c(1024, 768);
+    Canvas c(kSceneryWidth, 768);
     paintScenery(c, 5);
     vignette(c, 0.55);
     cairo_t* cr = c.cr();
+    // the buttons and the title in the middle 1024 columns, as the game's space has them
+    cairo_translate(cr, kScenerySide, 0);
     paintTitle(c, 512, 120, 64);
     TextStyle sub;
     sub.size = 18;

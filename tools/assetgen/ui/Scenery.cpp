@@ -1,5 +1,6 @@
 #include "ui/Scenery.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Noise.h"
@@ -10,9 +11,12 @@ double ridge(double x, double base, double amp, double scale, uint32_t seed) {
     return base - amp * (fractalNoise(x, 0.5, scale, 4, seed) - 0.5) * 2.0;
 }
 
-void fillRidge(cairo_t* cr, int w, int h, double base, double amp, double scale, uint32_t seed, Rgb top, Rgb bottom) {
+// The ridge across the canvas; its shape is measured from the column `ox`, so a wider canvas
+// with the same ox shows the same ridge in the same place with more of it at the sides.
+void fillRidge(cairo_t* cr, int w, int h, double ox, double base, double amp, double scale, uint32_t seed, Rgb top,
+               Rgb bottom) {
     cairo_move_to(cr, 0, h);
-    for (int x = 0; x <= w; x += 4) cairo_line_to(cr, x, ridge(x, base, amp, scale, seed));
+    for (int x = 0; x <= w; x += 4) cairo_line_to(cr, x, ridge(x - ox, base, amp, scale, seed));
     cairo_line_to(cr, w, h);
     cairo_close_path(cr);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, base - amp, 0, h);
@@ -77,6 +81,8 @@ void pines(cairo_t* cr, int w, double baseY, double size, uint32_t seed, Rgb col
 void paintScenery(Canvas& c, uint32_t seed) {
     cairo_t* cr = c.cr();
     const int w = c.width(), h = c.height();
+    // The sun and the hold keep their places in the middle 1024 columns of a wider canvas.
+    const double fw = std::min(w, 1024), ox = (w - fw) / 2;
     // Sky: deep blue overhead to a warm glow at the horizon.
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h * 0.62);
     cairo_pattern_add_color_stop_rgb(sky, 0.0, 0.07, 0.09, 0.22);
@@ -88,7 +94,7 @@ void paintScenery(Canvas& c, uint32_t seed) {
     cairo_fill(cr);
     cairo_pattern_destroy(sky);
     // Setting sun.
-    cairo_pattern_t* sun = cairo_pattern_create_radial(w * 0.3, h * 0.55, 0, w * 0.3, h * 0.55, h * 0.45);
+    cairo_pattern_t* sun = cairo_pattern_create_radial(ox + fw * 0.3, h * 0.55, 0, ox + fw * 0.3, h * 0.55, h * 0.45);
     cairo_pattern_add_color_stop_rgba(sun, 0, 1, 0.92, 0.7, 0.9);
     cairo_pattern_add_color_stop_rgba(sun, 0.08, 1, 0.82, 0.5, 0.6);
     cairo_pattern_add_color_stop_rgba(sun, 1, 1, 0.6, 0.3, 0);
@@ -98,7 +104,7 @@ void paintScenery(Canvas& c, uint32_t seed) {
     cairo_pattern_destroy(sun);
     // Stars in the upper sky.
     Lcg r(seed);
-    for (int i = 0; i < 140; ++i) {
+    for (int i = 0; i < static_cast<int>(140 * w / fw); ++i) {
         const double x = r.range(0, w), y = r.range(0, h * 0.3);
         const double a = r.range(0.2, 0.8) * (1.0 - y / (h * 0.3));
         cairo_arc(cr, x, y, r.range(0.5, 1.3), 0, 2 * M_PI);
@@ -106,10 +112,10 @@ void paintScenery(Canvas& c, uint32_t seed) {
         cairo_fill(cr);
     }
     // Ridges from far to near.
-    fillRidge(cr, w, h, h * 0.55, 60, 260, seed + 1, {0.52, 0.42, 0.56}, {0.62, 0.46, 0.5});
-    fillRidge(cr, w, h, h * 0.62, 70, 200, seed + 2, {0.34, 0.28, 0.42}, {0.38, 0.3, 0.4});
+    fillRidge(cr, w, h, ox, h * 0.55, 60, 260, seed + 1, {0.52, 0.42, 0.56}, {0.62, 0.46, 0.5});
+    fillRidge(cr, w, h, ox, h * 0.62, 70, 200, seed + 2, {0.34, 0.28, 0.42}, {0.38, 0.3, 0.4});
     // The hold on its cliff.
-    const double cx = w * 0.87, ground = ridge(cx, h * 0.6, 40, 160, seed + 3) - 30;
+    const double cx = ox + fw * 0.87, ground = ridge(cx - ox, h * 0.6, 40, 160, seed + 3) - 30;
     cairo_move_to(cr, cx - 120, h);
     cairo_line_to(cr, cx - 90, ground + 10);
     cairo_line_to(cr, cx - 60, ground);
@@ -120,7 +126,7 @@ void paintScenery(Canvas& c, uint32_t seed) {
     setColor(cr, {0.2, 0.16, 0.26});
     cairo_fill(cr);
     castle(cr, cx, ground + 2, 1.0, {0.16, 0.13, 0.21}, {1.0, 0.8, 0.4});
-    fillRidge(cr, w, h, h * 0.72, 50, 150, seed + 4, {0.2, 0.2, 0.3}, {0.14, 0.14, 0.22});
+    fillRidge(cr, w, h, ox, h * 0.72, 50, 150, seed + 4, {0.2, 0.2, 0.3}, {0.14, 0.14, 0.22});
     pines(cr, w, h * 0.8, 70, seed + 5, {0.09, 0.11, 0.16});
     pines(cr, w, h * 0.9, 110, seed + 6, {0.04, 0.06, 0.09});
     // Low mist over the valley.
@@ -135,11 +141,12 @@ void paintScenery(Canvas& c, uint32_t seed) {
 }
 
 void vignette(Canvas& c, double strength) {
-    const double w = c.width(), h = c.height();
-    cairo_pattern_t* v = cairo_pattern_create_radial(w / 2, h / 2, h * 0.35, w / 2, h / 2, w * 0.72);
+    // as wide as a 16:9 picture at most: the corners of any picture shown are darkened alike
+    const double w = std::min(c.width(), 1366), h = c.height(), cx = c.width() / 2.0;
+    cairo_pattern_t* v = cairo_pattern_create_radial(cx, h / 2, h * 0.35, cx, h / 2, w * 0.72);
     cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
     cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, strength);
-    cairo_rectangle(c.cr(), 0, 0, w, h);
+    cairo_rectangle(c.cr(), 0, 0, c.width(), h);
     cairo_set_source(c.cr(), v);
     cairo_fill(c.cr());
     cairo_pattern_destroy(v);
