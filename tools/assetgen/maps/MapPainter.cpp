@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ArtScale.h"
 #include "core/Draw.h"
 #include "core/Noise.h"
 #include "maps/Board.h"
@@ -18,18 +19,21 @@ constexpr int kW = 1024, kH = 768;
 
 uint8_t channel(double v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
 
-// Writes a pixel function into an ARGB32 surface, opaque, over the columns x0..x1 - 1 of
-// the rows y0..y1 - 1 (the whole picture by default).
+// Writes a pixel function of game-pixel coordinates into an ARGB32 surface, opaque, over
+// the columns x0..x1 - 1 of the rows y0..y1 - 1 (the whole picture by default). At an art
+// scale above 1 every game pixel has several picture pixels, each sampled where it lies.
 template <typename F>
 void fillPixels(cairo_surface_t* s, F colourAt, int x0 = 0, int y0 = 0, int x1 = kW, int y1 = kH) {
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
-    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, kW), y1 = std::min(y1, kH);
+    const int k = artScale();
+    const double step = 1.0 / k;
+    x0 = std::max(x0, 0) * k, y0 = std::max(y0, 0) * k, x1 = std::min(x1, kW) * k, y1 = std::min(y1, kH) * k;
     for (int y = y0; y < y1; ++y) {
         uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
         for (int x = x0; x < x1; ++x) {
-            const Rgb c = colourAt(x, y);
+            const Rgb c = colourAt(x * step, y * step);
             row[x] = 0xFF000000u | (uint32_t(channel(c.r)) << 16) | (uint32_t(channel(c.g)) << 8) | channel(c.b);
         }
     }
@@ -49,7 +53,7 @@ public:
             }
     }
 
-    Rgb at(int x, int y) const {
+    Rgb at(double x, double y) const {
         const double large = sample(large_, x, y), patch = sample(patch_, x, y);
         Rgb c = mix(t_.groundDark, t_.groundLight, std::clamp(large * 1.5 - 0.2, 0.0, 1.0));
         const double edge = 1.0 - t_.patchAmount;
@@ -63,9 +67,9 @@ public:
 private:
     static constexpr int kStep = 4, kGw = kW / kStep, kGh = kH / kStep;
 
-    static double sample(const std::vector<double>& grid, int x, int y) {
-        const int gx = x / kStep, gy = y / kStep;
-        const double fx = (x % kStep) / double(kStep), fy = (y % kStep) / double(kStep);
+    static double sample(const std::vector<double>& grid, double x, double y) {
+        const int gx = static_cast<int>(x) / kStep, gy = static_cast<int>(y) / kStep;
+        const double fx = (x - gx * kStep) / kStep, fy = (y - gy * kStep) / kStep;
         const auto v = [&](int i, int j) { return grid[static_cast<size_t>(j) * (kGw + 1) + i]; };
         const double top = v(gx, gy) + (v(gx + 1, gy) - v(gx, gy)) * fx;
         const double bottom = v(gx, gy + 1) + (v(gx + 1, gy + 1) - v(gx, gy + 1)) * fx;
@@ -77,7 +81,7 @@ private:
     std::vector<double> large_, patch_;
 };
 
-Rgb roadAt(const MapTheme& t, int x, int y, uint32_t seed) {
+Rgb roadAt(const MapTheme& t, double x, double y, uint32_t seed) {
     const double n = fractalNoise(x, y, 40, 3, seed + 31);
     Rgb c = mix(t.roadDark, t.roadLight, std::clamp(n * 1.6 - 0.3, 0.0, 1.0));
     const double speck = valueNoise(x * 0.7, y * 0.7, seed + 37);
@@ -137,7 +141,7 @@ void paintRoad(Canvas& c, const MapLayout& l, const MapTheme& t, uint32_t seed) 
     }
     const int reach = static_cast<int>(std::ceil(hw)) + 2;
     Canvas tex(kW, kH);
-    fillPixels(tex.surface(), [&](int x, int y) { return roadAt(t, x, y, seed); }, static_cast<int>(left) - reach,
+    fillPixels(tex.surface(), [&](double x, double y) { return roadAt(t, x, y, seed); }, static_cast<int>(left) - reach,
                static_cast<int>(top) - reach, static_cast<int>(right) + reach + 1, static_cast<int>(bottom) + reach + 1);
     polyline(cr, l.road);
     cairo_set_source_surface(cr, tex.surface(), 0, 0);
@@ -253,9 +257,9 @@ ArtFrame paintMap(const MapLayout& l) {
     cairo_t* cr = c.cr();
     const GroundField ground(t, seed);
     const BoardRect& board = l.boardRect;
-    fillPixels(c.surface(), [&](int x, int y) {
+    fillPixels(c.surface(), [&](double x, double y) {
         const Rgb g = ground.at(x, y);
-        return l.board && board.contains({x + 0.5, y + 0.5}) ? boardFloor(g, t, board, x) : g;
+        return l.board && board.contains({x + 0.5 / artScale(), y + 0.5 / artScale()}) ? boardFloor(g, t, board, x) : g;
     });
 
     std::vector<Placed> items = placeDecorations(l, t, seed);
