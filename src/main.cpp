@@ -10,6 +10,7 @@
 #include "app/autoplay/Autoplayer.h"
 #include "app/autoplay/MenuPilot.h"
 #include "game/AssetCatalogue.h"
+#include "graphics/ArtSet.h"
 #include "platform/DataDir.h"
 #include "platform/Headless.h"
 #include "platform/MessageBox.h"
@@ -101,7 +102,6 @@ int main(int argc, char** argv) {
 
     // the sounds and the pictures of the main menu are read while the window is made
     prefetchSounds();
-    catalogue::prefetchPictures();
     GLApplication* base = createApplication();
     if (!base) {
         platform::messageBox("Create Window Error", "Error", platform::BoxIcon::Warning);
@@ -136,6 +136,8 @@ int main(int argc, char** argv) {
     if (autoplayer) app->setAutoplayer(autoplayer.get());
     if (pilot) app->setMenuPilot(pilot.get());
 
+    // the main menu's pictures, of the art set the first window is expected to draw from
+    catalogue::prefetchPictures(artset::texelScaleFor(app->expectedScale()));
     int result = app->run();
     if (autoplayer) {
         std::fprintf(stderr, "autoplay: %s\n", autoplayer->summary().c_str());

@@ -11,6 +11,7 @@
 #include "app/StateDump.h"
 #include "audio/CWaveSound.h"
 #include "game/CCGameWorld.h"
+#include "graphics/ArtSet.h"
 #include "graphics/CCImageManager.h"
 #include "graphics/GLRenderer.h"
 #include "platform/AudioMixer.h"
@@ -57,6 +58,8 @@ bool CCGameApp::init() {
         screenState = SCREEN_LOADING;
         loadingFrames = 0;
     }
+    // The art set follows the window's scale; chosen before the world loads its pictures.
+    useArtSetOfWindow();
     world = new CCGameWorld();
     mp3Player.setMuted(false);  // a new world starts with the sound on
     listsFast_ = false;         // a new world's lists run at normal speed
@@ -188,18 +191,33 @@ void CCGameApp::applyPointer(int32_t px, int32_t py, bool pressed, int32_t viewW
     }
 }
 
+bool CCGameApp::drawsGamePicture() const {
+    const platform::Window* w = window.handle();
+    if (!w || !gamePictureFrame_) return false;
+    const platform::ViewTransform& v = w->view();
+    return v.drawableWidth >= v.gameWidth && v.drawableHeight >= v.gameHeight;
+}
+
+void CCGameApp::useArtSetOfWindow() {
+    const platform::Window* w = window.handle();
+    const float scale = !w || drawsGamePicture() ? 1.0f : w->view().scale;
+    CCImageManager::instance().useTexelScale(artset::texelScaleFor(scale));
+}
+
 void CCGameApp::placePicture() {
     drewGamePicture_ = false;
     platform::Window* w = window.handle();
     if (!w) return;
     const platform::ViewTransform& v = w->view();
     GLRenderer* r = GLRenderer::instance();
-    if (gamePictureFrame_ && v.drawableWidth >= v.gameWidth && v.drawableHeight >= v.gameHeight) {
+    if (drawsGamePicture()) {
         r->placePicture(0, 0, v.gameWidth, v.gameHeight, v.drawableWidth, v.drawableHeight);
         drewGamePicture_ = true;
     } else {
         r->placePicture(v.left, v.bottom(), v.width, v.height, v.drawableWidth, v.drawableHeight);
     }
+    // A window resized across the sharp set's threshold draws from the other set.
+    useArtSetOfWindow();
 }
 
 void CCGameApp::draw() {

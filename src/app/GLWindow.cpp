@@ -4,6 +4,7 @@
 
 #include "platform/Headless.h"
 #include "platform/MessageBox.h"
+#include "platform/ViewTransform.h"
 
 void GLWindow::sizeForDesktop(int w, int h, int32_t& width, int32_t& height) {
     if (w / 4 == h / 3 || w / 5 == h / 4) {
@@ -16,26 +17,43 @@ void GLWindow::sizeForDesktop(int w, int h, int32_t& width, int32_t& height) {
     }
 }
 
+void GLWindow::planSize(int w, int h, int32_t& cw, int32_t& ch, int& ww, int& wh) const {
+    sizeForDesktop(w, h, cw, ch);
+    // The window opens at the largest whole multiple of the picture that fits the usable
+    // desktop.
+    int uw = w, uh = h;
+    platform::usableDesktopSize(uw, uh);
+    const int k = platform::wholeScaleFor(cw, ch, uw, uh);
+    ww = cw * k;
+    wh = ch * k;
+    if (requestedWidth > 0 && requestedHeight > 0 && !platform::headless()) {
+        ww = requestedWidth;
+        wh = requestedHeight;
+    }
+}
+
+float GLWindow::plannedScale(bool fullscreenFlag) const {
+    int w = 1024, h = 768;
+    if (platform::headless() || !platform::desktopSize(w, h)) return 1.0f;
+    int32_t cw, ch;
+    int ww, wh;
+    planSize(w, h, cw, ch, ww, wh);
+    if (fullscreenFlag) ww = w, wh = h;
+    return platform::ViewTransform::fit(cw, ch, ww, wh, ww, wh).scale;
+}
+
 bool GLWindow::create(const char* title, const char*, bool fullscreenFlag, GLApplication*) {
     int w = 1024, h = 768;
     if (!platform::desktopSize(w, h)) return false;
     int32_t cw, ch;
-    sizeForDesktop(w, h, cw, ch);
+    int ww, wh;
+    planSize(w, h, cw, ch, ww, wh);
     windowedWidth = fullscreenWidth = cw;
     windowedHeight = fullscreenHeight = ch;
     // a headless run has no screen to fill: full screen is quietly ignored
     fullscreen = fullscreenFlag && !platform::headless();
 
-    // The window opens at the largest whole multiple of the picture that fits the usable
-    // desktop, centred; a window larger than the desktop starts at its corner.
-    int uw = w, uh = h;
-    platform::usableDesktopSize(uw, uh);
-    const int k = platform::wholeScaleFor(cw, ch, uw, uh);
-    int ww = cw * k, wh = ch * k;
-    if (requestedWidth > 0 && requestedHeight > 0 && !platform::headless()) {
-        ww = requestedWidth;
-        wh = requestedHeight;
-    }
+    // Centred; a window larger than the desktop starts at its corner.
     const int px = std::max(0, (w - ww) / 2);
     const int py = std::max(0, (h - wh) / 2);
     window_.setGameSize(cw, ch);

@@ -28,6 +28,11 @@ public:
     // 4:3 and 5:4 desktops get 1024 x 768, every other 1280 x 768.
     static void sizeForDesktop(int w, int h, int32_t& width, int32_t& height);
 
+    // The scale (window pixels per game pixel) a window made now would show the picture at,
+    // full screen or not, before it is made (1 for a headless run); the art set is picked
+    // ahead from it.
+    float plannedScale(bool fullscreenFlag) const;
+
     bool create(const char* title, const char* className, bool fullscreenFlag, GLApplication* owner);
     void destroy();
     // Whether full screen is there to enter: the desktop's own mode, so any display has it.
@@ -48,5 +53,8 @@ public:
     platform::Window* handle() const { return hWnd; }
 
 private:
+    // The picture (cw x ch) and the window's client size (ww x wh) for a desktop of w x h.
+    void planSize(int w, int h, int32_t& cw, int32_t& ch, int& ww, int& wh) const;
+
     platform::Window window_;
 };

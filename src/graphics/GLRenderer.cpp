@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -41,6 +42,7 @@ void GLRenderer::setUp(int32_t w, int32_t h) {
     vertexCount_ = 0;
     place_ = Placement{0, 0, w, h, w, h};
     wholeScale_ = true;
+    wholeFactor_ = 1;
     if (recording_) return;
 
     glViewport(0, 0, w, h);
@@ -77,8 +79,10 @@ void GLRenderer::placePicture(int32_t left, int32_t bottom, int32_t pw, int32_t 
     place_ = Placement{left, bottom, pw, ph, dw, dh};
     const bool whole = width > 0 && height > 0 && static_cast<int32_t>(pw / width) * width == pw &&
                        static_cast<int32_t>(ph / height) * height == ph;
-    if (whole != wholeScale_) boundTexture = -1;  // the next bind applies the filter anew
+    const int32_t factor = whole && width > 0 ? static_cast<int32_t>(pw / width) : 0;
+    if (whole != wholeScale_ || factor != wholeFactor_) boundTexture = -1;  // the next bind applies the filter anew
     wholeScale_ = whole;
+    wholeFactor_ = factor;
 }
 
 void GLRenderer::beginFrame2D() {
@@ -161,7 +165,9 @@ void GLRenderer::bindTexture(CCTexture* texture) {
     if (recording_) return;
     glBindTexture(GL_TEXTURE_2D, texture->glName);
     if (!texture->pendingPicture.empty()) uploadPending(*texture);
-    const GLint filter = linearFilter || !wholeScale_ ? GL_LINEAR : GL_NEAREST;
+    // Nearest filtering only where every texel covers a whole number of window pixels.
+    const bool wholeTexels = wholeScale_ && wholeFactor_ % std::max(1, texture->texelScale) == 0;
+    const GLint filter = linearFilter || !wholeTexels ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
@@ -286,11 +292,24 @@ CCTexture* GLRenderer::deferTexture(const std::string& path, std::string* error)
 }
 
 void GLRenderer::uploadPending(CCTexture& texture) {
-    const std::string path = std::move(texture.pendingPicture);
+    std::string path = std::move(texture.pendingPicture);
     texture.pendingPicture.clear();
     png_file::Pixels pixels;
     std::string why;
-    if (png_file::read(path, pixels, why)) why = sizeProblem(pixels.width, pixels.height);
+    bool decoded = false;
+    if (!pixelprefetch::take(path, pixels, decoded, why)) decoded = png_file::read(path, pixels, why);
+    if (decoded) why = sizeProblem(pixels.width, pixels.height);
+    if (!why.empty() && !texture.fallbackPicture.empty()) {
+        // A damaged sharp picture: the normal one is drawn instead, its frames unchanged.
+        platform::messageBox("Cannot load the sharp picture " + path + ": " + why + ". The picture " +
+                                 texture.fallbackPicture + " is drawn instead.",
+                             "Error", platform::BoxIcon::Error);
+        path = std::move(texture.fallbackPicture);
+        texture.texelScale = 1;
+        why.clear();
+        if (png_file::read(path, pixels, why)) why = sizeProblem(pixels.width, pixels.height);
+    }
+    texture.fallbackPicture.clear();
     for (int pending = 0; pending < 8 && glGetError() != GL_NO_ERROR; ++pending) continue;
     if (why.empty()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

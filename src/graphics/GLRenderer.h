@@ -38,9 +38,10 @@ public:
     // Where the game's picture lies in the window: a rectangle of the drawable (pixels from
     // its bottom-left corner) that the drawing space of width x height is scaled into. The
     // rest of the drawable is cleared black. Until it is called (and after create) the
-    // picture fills a drawable of its own size. At a scale that is not whole, textures are
-    // filtered linearly even where nearest filtering is asked for, so art does not break
-    // into uneven pixels.
+    // picture fills a drawable of its own size. Where a texel would not cover a whole number
+    // of window pixels (a scale that is not whole, or a sharp-set texture at an odd scale),
+    // textures are filtered linearly even where nearest filtering is asked for, so art does
+    // not break into uneven pixels.
     void placePicture(int32_t left, int32_t bottom, int32_t pictureWidth, int32_t pictureHeight,
                       int32_t drawableWidth, int32_t drawableHeight);
     // Clears the screen and sets the projection (the picture's place) and the drawing state.
@@ -108,4 +109,5 @@ private:
     };
     Placement place_;
     bool wholeScale_ = true;  // the picture is scaled by a whole number (nearest filtering keeps)
+    int32_t wholeFactor_ = 1;  // that number (0 when the scale is not whole)
 };
