@@ -16,7 +16,8 @@ inline constexpr float kSharpFromScale = 1.5f;
 // kSharpFromScale on, otherwise 1.
 int texelScaleFor(float windowScale);
 
-// The data-folder path of a picture of the set with this texel scale ("z.png" or "2x/z.png").
+// The path of a picture in the set with this texel scale: the normal set's path as it is, the
+// sharp set's with the sharp folder before the file name ("z.png" -> "2x/z.png").
 std::string picturePath(const std::string& picture, int texelScale);
 
 }  // namespace artset
