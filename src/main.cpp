@@ -11,6 +11,7 @@
 #include "app/autoplay/MenuPilot.h"
 #include "game/AssetCatalogue.h"
 #include "graphics/ArtSet.h"
+#include "graphics/GLRenderer.h"
 #include "platform/DataDir.h"
 #include "platform/Headless.h"
 #include "platform/MessageBox.h"
@@ -137,7 +138,11 @@ int main(int argc, char** argv) {
     if (pilot) app->setMenuPilot(pilot.get());
 
     // the main menu's pictures, of the art set the first window is expected to draw from
-    catalogue::prefetchPictures(artset::texelScaleFor(app->expectedScale()));
+    // (a frame asked to be drawn at the picture's own size uses the normal set; a software
+    // renderer, which does so unasked, is only known once the window is made)
+    const bool ownSize = GLRenderer::scalingNamed(std::getenv("BRINKHOLD_PICTURE_SCALING")) ==
+                         GLRenderer::Scaling::Picture;
+    catalogue::prefetchPictures(ownSize ? 1 : artset::texelScaleFor(app->expectedScale()));
     int result = app->run();
     if (autoplayer) {
         std::fprintf(stderr, "autoplay: %s\n", autoplayer->summary().c_str());

@@ -1,6 +1,7 @@
 #include "app/CCGameApp.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <new>
 
@@ -58,8 +59,12 @@ bool CCGameApp::init() {
         screenState = SCREEN_LOADING;
         loadingFrames = 0;
     }
+    // How a scaled picture reaches the window: BRINKHOLD_PICTURE_SCALING=window draws every
+    // quad at the window's size, =picture draws at the picture's size and scales it; without
+    // it, a software renderer does the latter.
+    GLRenderer::instance()->setScaling(GLRenderer::scalingNamed(std::getenv("BRINKHOLD_PICTURE_SCALING")));
     // The art set follows the window's scale; chosen before the world loads its pictures.
-    useArtSetOfWindow();
+    placePicture();
     world = new CCGameWorld();
     mp3Player.setMuted(false);  // a new world starts with the sound on
     listsFast_ = false;         // a new world's lists run at normal speed
@@ -200,7 +205,9 @@ bool CCGameApp::drawsGamePicture() const {
 
 void CCGameApp::useArtSetOfWindow() {
     const platform::Window* w = window.handle();
-    const float scale = !w || drawsGamePicture() ? 1.0f : w->view().scale;
+    // A picture drawn at its own size (and then scaled) is drawn from the normal set.
+    const bool ownSize = !w || drawsGamePicture() || GLRenderer::instance()->drawsAtPictureSize();
+    const float scale = ownSize ? 1.0f : w->view().scale;
     CCImageManager::instance().useTexelScale(artset::texelScaleFor(scale));
 }
 
@@ -232,6 +239,7 @@ void CCGameApp::draw() {
         case SCREEN_SETTINGS: drawSettings(); break;
         default: break;
     }
+    GLRenderer::instance()->endFrame2D();
 }
 
 void CCGameApp::reshape(int32_t width, int32_t height) {

@@ -188,7 +188,8 @@ public:
     void placePicture();
     // Whether frames draw the game picture at its own size (a script's screenshots of it).
     bool drawsGamePicture() const;
-    // Draws from the sharp art set when the window shows the picture large enough.
+    // Draws from the sharp art set when the window shows the picture large enough and frames
+    // are drawn at the window's size.
     void useArtSetOfWindow();
 
 protected:
