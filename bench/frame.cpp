@@ -15,7 +15,11 @@
 //                                player gets it, rasterised by Mesa's software renderer
 //   BM_WholeFrameFullScreen      the same with the window in full screen, the picture scaled
 //                                into the whole display (run on a 2560 x 1440 screen to see
-//                                the cost of scaling there; bars cleared black)
+//                                the cost of scaling there; bars cleared black), drawn from
+//                                the art set the game picks for that scale
+// The two whole-frame runs each start the scene anew, so they draw the same frames.
+// BRINKHOLD_PICTURE_SCALING=window or =picture chooses how the full screen is drawn (see
+// GLRenderer::Scaling); without it, as the game would on this renderer.
 // The first three count the game thread's processor time (the machine is shared); the last
 // two count wall time, since the software rasteriser works on threads of its own.
 //
@@ -46,6 +50,8 @@
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
 #include "game/towers/CCModel2DTower.h"
+#include "graphics/ArtSet.h"
+#include "graphics/CCImageManager.h"
 #include "graphics/GLRenderer.h"
 #include "levels/PathTable.h"
 #include "objects/Random.h"
@@ -85,6 +91,7 @@ struct Scene {
     Scene() {
         if (!platform::initVideo() || !window.create("bench", -1, -1, 1024, 768, false)) return;
         GLRenderer::create(1024, 768);
+        GLRenderer::instance()->setScaling(GLRenderer::scalingNamed(std::getenv("BRINKHOLD_PICTURE_SCALING")));
         const char* data = std::getenv("BRINKHOLD_DATA");
         platform::setDataDir(data ? data : BH_SOURCE_DIR "/build/data");
         // the wave saves go to a folder of their own
@@ -120,6 +127,9 @@ struct Scene {
             delete app->world;
             app->world = nullptr;
         }
+        // the textures belong to this window's context
+        CCImageManager::instance().clear();
+        CCImageManager::instance().useTexelScale(1);
         std::error_code ec;
         std::filesystem::remove_all(workDir, ec);
     }
@@ -202,9 +212,21 @@ struct Scene {
     }
 };
 
-Scene& scene() {
-    static Scene s;
+std::unique_ptr<Scene>& sceneSlot() {
+    static std::unique_ptr<Scene> s;
     return s;
+}
+
+Scene& scene() {
+    if (!sceneSlot()) sceneSlot() = std::make_unique<Scene>();
+    return *sceneSlot();
+}
+
+// The scene built anew from the same start: the whole-frame runs in a window and in full
+// screen then draw the same frames, so their times compare like with like.
+Scene& freshScene() {
+    sceneSlot().reset();
+    return scene();
 }
 
 enum class Part { Update, Submission, UpdateAndSubmission, Whole, WholeFullScreen, At8x };
@@ -221,6 +243,9 @@ bool placeInWindow(Scene& s, bool fullscreen) {
     }
     const platform::ViewTransform& v = s.window.view();
     GLRenderer::instance()->placePicture(v.left, v.bottom(), v.width, v.height, v.drawableWidth, v.drawableHeight);
+    // the art set the game picks: the sharp one when the window's scale asks for it and the
+    // frame is drawn at that scale
+    CCImageManager::instance().useTexelScale(artset::texelScaleFor(GLRenderer::instance()->drawsAtPictureSize() ? 1.0f : v.scale));
     return true;
 }
 
@@ -247,7 +272,7 @@ double threadSeconds() {
 }
 
 void run(benchmark::State& state, Part part) {
-    Scene& s = scene();
+    Scene& s = part == Part::Whole || part == Part::WholeFullScreen ? freshScene() : scene();
     if (!s.ok) {
         state.SkipWithError("no display, no art, or the road did not fill");
         return;

@@ -2,7 +2,8 @@
 // (`--frames 2`: frame 0 shows the loading picture, frame 1 loads everything and draws the
 // menu), headless and in a window; and in a window on to the first frame of mission select,
 // which decodes the mission thumbnails (New Game clicked on frame 3, out after frame 5); and
-// with the picture scaled, into a window of 1920 x 1440 and into the whole display. The
+// with the picture scaled, into a window of 1920 x 1440 and into the whole display (there also
+// drawn at the display's size from the sharp art set). The
 // windowed runs need a display (run under Xvfb); without one they are skipped. Each iteration
 // starts the real program in a scratch directory.
 //
@@ -66,11 +67,17 @@ int runGame(const fs::path& dir, const std::vector<std::string>& extra, long& pe
     return runProgram(dir, std::move(args), peakKb);
 }
 
-void startToMenu(benchmark::State& state, std::vector<std::string> extra, bool needsDisplay, bool floor = false) {
+// `scaling`, when given, is the game's BRINKHOLD_PICTURE_SCALING for the runs.
+void startToMenu(benchmark::State& state, std::vector<std::string> extra, bool needsDisplay, bool floor = false,
+                 const char* scaling = nullptr) {
     if (needsDisplay && !std::getenv("DISPLAY")) {
         state.SkipWithError("no display (run under xvfb-run)");
         return;
     }
+    if (scaling)
+        setenv("BRINKHOLD_PICTURE_SCALING", scaling, 1);
+    else
+        unsetenv("BRINKHOLD_PICTURE_SCALING");
     setenv("BRINKHOLD_NO_DIALOGS", "1", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const fs::path dir = fs::temp_directory_path() / ("bh_bench_startup_" + std::to_string(::getpid()));
@@ -97,6 +104,11 @@ void BM_StartupWindowedScaled(benchmark::State& state) {
     startToMenu(state, {"--fixed-step", "--windowed", "--window-size", "1920x1440"}, true);
 }
 void BM_StartupFullScreen(benchmark::State& state) { startToMenu(state, {"--fixed-step", "--fullscreen"}, true); }
+// Full screen drawn at the window's size, so a large display loads the sharp art set even on a
+// software renderer (which otherwise draws the picture at its own size from the normal set).
+void BM_StartupFullScreenSharp(benchmark::State& state) {
+    startToMenu(state, {"--fixed-step", "--fullscreen"}, true, false, "window");
+}
 void BM_BareWindowFloor(benchmark::State& state) { startToMenu(state, {}, true, true); }
 void BM_PlayMinuteHeadless(benchmark::State& state) {
     startToMenu(state, {"--headless", "--mission", "0", "--frames", "3600"}, false);
@@ -112,6 +124,7 @@ BENCHMARK(BM_StartupHeadless)->Unit(benchmark::kMillisecond)->UseRealTime()->Ite
 BENCHMARK(BM_StartupWindowed)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_StartupWindowedScaled)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_StartupFullScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_StartupFullScreenSharp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_StartupToMissionSelectWindowed)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 BENCHMARK(BM_PlayMinuteHeadless)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

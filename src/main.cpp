@@ -10,6 +10,8 @@
 #include "app/autoplay/Autoplayer.h"
 #include "app/autoplay/MenuPilot.h"
 #include "game/AssetCatalogue.h"
+#include "graphics/ArtSet.h"
+#include "graphics/GLRenderer.h"
 #include "platform/DataDir.h"
 #include "platform/Headless.h"
 #include "platform/MessageBox.h"
@@ -102,7 +104,6 @@ int main(int argc, char** argv) {
 
     // the sounds and the pictures of the main menu are read while the window is made
     prefetchSounds();
-    catalogue::prefetchPictures();
     GLApplication* base = createApplication();
     if (!base) {
         platform::messageBox("Create Window Error", "Error", platform::BoxIcon::Warning);
@@ -148,6 +149,12 @@ int main(int argc, char** argv) {
     if (autoplayer) app->setAutoplayer(autoplayer.get());
     if (pilot) app->setMenuPilot(pilot.get());
 
+    // the main menu's pictures, of the art set the first window is expected to draw from
+    // (a frame asked to be drawn at the picture's own size uses the normal set; a software
+    // renderer, which does so unasked, is only known once the window is made)
+    const bool ownSize = GLRenderer::scalingNamed(std::getenv("BRINKHOLD_PICTURE_SCALING")) ==
+                         GLRenderer::Scaling::Picture;
+    catalogue::prefetchPictures(ownSize ? 1 : artset::texelScaleFor(app->expectedScale()));
     int result = app->run();
     if (cmd.playersOwnRun() && app->window.lastWidth > 0) {
         Settings kept = app->settings();

@@ -1,6 +1,7 @@
 #include "app/CCGameApp.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <new>
 
@@ -12,6 +13,7 @@
 #include "app/StateDump.h"
 #include "audio/CWaveSound.h"
 #include "game/CCGameWorld.h"
+#include "graphics/ArtSet.h"
 #include "graphics/CCImageManager.h"
 #include "graphics/GLRenderer.h"
 #include "platform/AudioMixer.h"
@@ -58,6 +60,12 @@ bool CCGameApp::init() {
         screenState = SCREEN_LOADING;
         loadingFrames = 0;
     }
+    // How a scaled picture reaches the window: BRINKHOLD_PICTURE_SCALING=window draws every
+    // quad at the window's size, =picture draws at the picture's size and scales it; without
+    // it, a software renderer does the latter.
+    GLRenderer::instance()->setScaling(GLRenderer::scalingNamed(std::getenv("BRINKHOLD_PICTURE_SCALING")));
+    // The art set follows the window's scale; chosen before the world loads its pictures.
+    placePicture();
     world = new CCGameWorld();
     mp3Player.setMuted(false);  // a new world starts with the sound on
     mp3Player.startWithMusic(true);  // the tune and the loop of a mission begin together
@@ -194,18 +202,35 @@ void CCGameApp::applyPointer(int32_t px, int32_t py, bool pressed, int32_t viewW
     }
 }
 
+bool CCGameApp::drawsGamePicture() const {
+    const platform::Window* w = window.handle();
+    if (!w || !gamePictureFrame_) return false;
+    const platform::ViewTransform& v = w->view();
+    return v.drawableWidth >= v.gameWidth && v.drawableHeight >= v.gameHeight;
+}
+
+void CCGameApp::useArtSetOfWindow() {
+    const platform::Window* w = window.handle();
+    // A picture drawn at its own size (and then scaled) is drawn from the normal set.
+    const bool ownSize = !w || drawsGamePicture() || GLRenderer::instance()->drawsAtPictureSize();
+    const float scale = ownSize ? 1.0f : w->view().scale;
+    CCImageManager::instance().useTexelScale(artset::texelScaleFor(scale));
+}
+
 void CCGameApp::placePicture() {
     drewGamePicture_ = false;
     platform::Window* w = window.handle();
     if (!w) return;
     const platform::ViewTransform& v = w->view();
     GLRenderer* r = GLRenderer::instance();
-    if (gamePictureFrame_ && v.drawableWidth >= v.gameWidth && v.drawableHeight >= v.gameHeight) {
+    if (drawsGamePicture()) {
         r->placePicture(0, 0, v.gameWidth, v.gameHeight, v.drawableWidth, v.drawableHeight);
         drewGamePicture_ = true;
     } else {
         r->placePicture(v.left, v.bottom(), v.width, v.height, v.drawableWidth, v.drawableHeight);
     }
+    // A window resized across the sharp set's threshold draws from the other set.
+    useArtSetOfWindow();
 }
 
 void CCGameApp::draw() {
@@ -220,6 +245,7 @@ void CCGameApp::draw() {
         case SCREEN_SETTINGS: drawSettings(); break;
         default: break;
     }
+    GLRenderer::instance()->endFrame2D();
 }
 
 void CCGameApp::reshape(int32_t width, int32_t height) {

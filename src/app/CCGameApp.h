@@ -187,8 +187,14 @@ public:
     void setGamePictureFrame(bool on) { gamePictureFrame_ = on; }
     // The last frame was drawn that way.
     bool drewGamePicture() const { return drewGamePicture_; }
-    // Tells the renderer where the picture lies in the window, before a frame is drawn.
+    // Tells the renderer where the picture lies in the window, before a frame is drawn, and
+    // picks the art set for the window's scale.
     void placePicture();
+    // Whether frames draw the game picture at its own size (a script's screenshots of it).
+    bool drawsGamePicture() const;
+    // Draws from the sharp art set when the window shows the picture large enough and frames
+    // are drawn at the window's size.
+    void useArtSetOfWindow();
 
 protected:
     void beforeFrame() override;

@@ -37,12 +37,19 @@ bool GLApplication::readScreenSetting(const char* path, bool* present) {
     return full;
 }
 
+bool GLApplication::startsFullscreen() const {
+    bool screenFile = false;
+    bool full = readScreenSetting("screen.txt", &screenFile);
+    if (!screenFile) full = screenDefault_;
+    if (screenOverride_ >= 0) full = screenOverride_ == 1;
+    return full;
+}
+
+float GLApplication::expectedScale() const { return window.plannedScale(startsFullscreen()); }
+
 int GLApplication::run() {
     // the command line wins, then "screen.txt" when there is one, then the player's settings
-    bool screenFile = false;
-    fullscreenRequested = readScreenSetting("screen.txt", &screenFile);
-    if (!screenFile) fullscreenRequested = screenDefault_;
-    if (screenOverride_ >= 0) fullscreenRequested = screenOverride_ == 1;
+    fullscreenRequested = startsFullscreen();
 
     while (running) {
         if (!window.create(kTitle, className, fullscreenRequested, this)) {

@@ -46,6 +46,12 @@ public:
     // One frame: input, update, draw, swap, fps counter and pacing.
     void runFrame();
 
+    // Whether the first window is full screen: the command line, else "screen.txt", else the
+    // player's settings.
+    bool startsFullscreen() const;
+    // The scale the first window will show the picture at (see GLWindow::plannedScale).
+    float expectedScale() const;
+
     // Where "screen.txt" is read; the first line "1" asks for full screen. `present` tells
     // whether there was a file to read.
     static bool readScreenSetting(const char* path, bool* present = nullptr);

@@ -4,6 +4,7 @@
 
 #include "platform/Headless.h"
 #include "platform/MessageBox.h"
+#include "platform/ViewTransform.h"
 
 void GLWindow::sizeForDesktop(int w, int h, int32_t& width, int32_t& height) {
     if (w / 4 == h / 3 || w / 5 == h / 4) {
@@ -34,26 +35,18 @@ bool GLWindow::rememberedFits(int w, int h) const {
     return rememberedX >= 0 && rememberedY >= 0 && rememberedX + rememberedWidth <= w && rememberedY + rememberedHeight <= h;
 }
 
-bool GLWindow::create(const char* title, const char*, bool fullscreenFlag, GLApplication*) {
-    int w = 1024, h = 768;
-    if (!platform::desktopSize(w, h)) return false;
-    int32_t cw, ch;
+void GLWindow::planSize(int w, int h, int32_t& cw, int32_t& ch, int& px, int& py, int& ww, int& wh) const {
     pictureFor(w, h, cw, ch);
-    windowedWidth = fullscreenWidth = cw;
-    windowedHeight = fullscreenHeight = ch;
-    // a headless run has no screen to fill: full screen is quietly ignored
-    fullscreen = fullscreenFlag && !platform::headless();
-
     // The window opens at the largest whole multiple of the picture that fits the usable
     // desktop, centred; a window larger than the desktop starts at its corner.
     int uw = w, uh = h;
     platform::usableDesktopSize(uw, uh);
     const int k = platform::wholeScaleFor(cw, ch, uw, uh);
-    int ww = cw * k, wh = ch * k;
+    ww = cw * k, wh = ch * k;
     // a player's window takes most of the usable desktop at any scale, or where it was left
     if (followsDisplay) platform::firstWindowSize(cw, ch, uw, uh, ww, wh);
-    int px = std::max(0, (w - ww) / 2);
-    int py = std::max(0, (h - wh) / 2);
+    px = std::max(0, (w - ww) / 2);
+    py = std::max(0, (h - wh) / 2);
     if (followsDisplay && requestedWidth <= 0 && rememberedFits(w, h) && !platform::headless()) {
         px = rememberedX;
         py = rememberedY;
@@ -66,6 +59,29 @@ bool GLWindow::create(const char* title, const char*, bool fullscreenFlag, GLApp
         px = std::max(0, (w - ww) / 2);
         py = std::max(0, (h - wh) / 2);
     }
+}
+
+float GLWindow::plannedScale(bool fullscreenFlag) const {
+    int w = 1024, h = 768;
+    if (platform::headless() || !platform::desktopSize(w, h)) return 1.0f;
+    int32_t cw, ch;
+    int px, py, ww, wh;
+    planSize(w, h, cw, ch, px, py, ww, wh);
+    if (fullscreenFlag) ww = w, wh = h;
+    return platform::ViewTransform::fit(cw, ch, ww, wh, ww, wh).scale;
+}
+
+bool GLWindow::create(const char* title, const char*, bool fullscreenFlag, GLApplication*) {
+    int w = 1024, h = 768;
+    if (!platform::desktopSize(w, h)) return false;
+    int32_t cw, ch;
+    int px, py, ww, wh;
+    planSize(w, h, cw, ch, px, py, ww, wh);
+    windowedWidth = fullscreenWidth = cw;
+    windowedHeight = fullscreenHeight = ch;
+    // a headless run has no screen to fill: full screen is quietly ignored
+    fullscreen = fullscreenFlag && !platform::headless();
+
     window_.setGameSize(cw, ch);
     if (!window_.create(title, px, py, ww, wh, false)) {
         destroy();

@@ -48,6 +48,11 @@ public:
     // then sits at the picture's corners.
     bool anchorsHud() const { return followsDisplay || pictureWidth > 0; }
 
+    // The scale (window pixels per game pixel) a window made now would show the picture at,
+    // full screen or not, before it is made (1 for a headless run); the art set is picked
+    // ahead from it.
+    float plannedScale(bool fullscreenFlag) const;
+
     bool create(const char* title, const char* className, bool fullscreenFlag, GLApplication* owner);
     void destroy();
     // Whether full screen is there to enter: the desktop's own mode, so any display has it.
@@ -68,5 +73,9 @@ public:
     platform::Window* handle() const { return hWnd; }
 
 private:
+    // The picture (cw x ch) and the window's place (px, py) and client size (ww x wh) for a
+    // desktop of w x h.
+    void planSize(int w, int h, int32_t& cw, int32_t& ch, int& px, int& py, int& ww, int& wh) const;
+
     platform::Window window_;
 };

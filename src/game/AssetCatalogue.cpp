@@ -9,6 +9,7 @@
 #include "game/CCGameWorld.h"
 #include "graphics/CCFont.h"
 #include "graphics/CCImage.h"
+#include "graphics/ArtSet.h"
 #include "graphics/CCImageManager.h"
 #include "graphics/CCImageSprite.h"
 #include "graphics/PixelPrefetch.h"
@@ -140,14 +141,14 @@ CCImage* needFrom(const std::string& name, const std::string& atlases) {
 
 CCImage* need(const char* name) { return needFrom(name, atlasList()); }
 
-void prefetchPictures() {
+void prefetchPictures(int32_t texelScale) {
     if (platform::headless()) return;
     // The pictures the atlases above name, in the order they load; a name that differs from
     // its atlas's only costs a decode that nobody takes.
     static const char* const kPictures[] = {"z4.png", "568_menubackimage.png", "568_menu_1_1_image.png", "z.png",
                                             "z2.png"};
     std::vector<std::string> paths;
-    for (const char* name : kPictures) paths.push_back(platform::dataPath(name));
+    for (const char* name : kPictures) paths.push_back(platform::dataPath(artset::picturePath(name, texelScale)));
     pixelprefetch::start(paths);
 }
 

@@ -28,8 +28,9 @@ CCImage* need(const char* name);
 // Starts decoding, on a worker thread, the pictures of the atlases loaded before the main menu
 // shows (those of the world's construction, then those of the bulk load decoded as they
 // load), so that the window can be made meanwhile. The loads below take them as they come to
-// them. Nothing in a headless run, which decodes no picture.
-void prefetchPictures();
+// them. Nothing in a headless run, which decodes no picture. `texelScale` names the art set
+// the window is expected to draw from (see graphics/ArtSet.h); a wrong guess costs only time.
+void prefetchPictures(int32_t texelScale);
 
 // World construction: "z4.xml", "568_menubackimage.xml"; the loading picture and the menu
 // background, both centred.

@@ -6,8 +6,11 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
 
+#include "graphics/ArtSet.h"
 #include "graphics/GLRenderer.h"
+#include "graphics/PngSize.h"
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
 #include "platform/PlainFile.h"
@@ -107,11 +110,68 @@ bool CCImageManager::loadAtlas(const std::string& path, PixelLoad when) {
     return true;
 }
 
+std::string CCImageManager::pictureFile(const std::string& path, int32_t& scale) {
+    const std::string normal = platform::dataPath(path);
+    scale = 1;
+    if (texelScale_ == 1) return normal;
+    const std::string sharp = platform::dataPath(artset::picturePath(path, texelScale_));
+    uint32_t w = 0, h = 0, sw = 0, sh = 0;
+    std::string why;
+    if (png_file::readSize(normal, w, h, why) && png_file::readSize(sharp, sw, sh, why)) {
+        if (sw == w * static_cast<uint32_t>(texelScale_) && sh == h * static_cast<uint32_t>(texelScale_)) {
+            scale = texelScale_;
+            return sharp;
+        }
+        why = "it is " + std::to_string(sw) + "x" + std::to_string(sh) + ", not " + std::to_string(texelScale_) +
+              " times the " + std::to_string(w) + "x" + std::to_string(h) + " of " + normal;
+    }
+    if (reportedFailures_.insert(sharp).second)
+        report("Cannot use the sharp picture " + sharp + ": " + why + ". The picture " + normal + " is drawn instead.");
+    return normal;
+}
+
+void CCImageManager::sizeInGamePixels(CCTexture& texture, int32_t scale) {
+    texture.texelScale = scale;
+    texture.textureWidth = texture.imageWidth / static_cast<float>(scale);
+    texture.textureHeight = texture.imageHeight / static_cast<float>(scale);
+}
+
+void CCImageManager::useTexelScale(int32_t scale) {
+    if (GLRenderer::instance()->recording()) scale = 1;
+    if (scale == texelScale_) return;
+    texelScale_ = scale;
+    GLRenderer* renderer = GLRenderer::instance();
+    renderer->flush();  // queued quads were cut from the pixels being replaced
+    for (const auto& [path, texture] : textureIndex_) {
+        if (texture->glName == 0) continue;
+        int32_t got = 1;
+        texture->pendingPicture = pictureFile(path, got);
+        texture->fallbackPicture = got > 1 ? platform::dataPath(path) : std::string();
+        texture->texelScale = got;
+        texture->imageWidth = texture->textureWidth * static_cast<float>(got);
+        texture->imageHeight = texture->textureHeight * static_cast<float>(got);
+        if (renderer->boundTexture == static_cast<int32_t>(texture->glName)) renderer->boundTexture = -1;
+    }
+}
+
 CCTexture* CCImageManager::loadTexture(const std::string& path, PixelLoad when) {
     if (CCTexture* known = findTexture(path)) return known;
-    const std::string file = platform::dataPath(path);
+    int32_t scale = 1;
+    std::string file = pictureFile(path, scale);
     std::string error;
     CCTexture* texture = GLRenderer::instance()->loadTexture(file, &error, when);
+    if (!texture && scale > 1) {
+        // The sharp picture passed its header check but not its decoding.
+        report("Cannot load the sharp picture " + file + ": " + error + ". The picture " + platform::dataPath(path) +
+               " is drawn instead.");
+        scale = 1;
+        file = platform::dataPath(path);
+        texture = GLRenderer::instance()->loadTexture(file, &error, when);
+    }
+    if (texture) {
+        sizeInGamePixels(*texture, scale);
+        if (scale > 1 && !texture->pendingPicture.empty()) texture->fallbackPicture = platform::dataPath(path);
+    }
     if (!texture) {
         // Every frame of a broken picture retries the load; the player hears about it once.
         if (reportedFailures_.insert(path).second)

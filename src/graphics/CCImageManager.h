@@ -37,6 +37,15 @@ public:
     // Destroys every texture and frame.
     void clear();
 
+    // Texels per game pixel of the set pictures are drawn from (see ArtSet.h): 1, the normal
+    // set, until a large window asks for 2, the sharp set. Every texture already loaded takes
+    // its pixels from the new set at its next bind; its frames are unchanged. A recording
+    // renderer (headless runs) stays with the normal set. A sharp picture that is missing,
+    // damaged or not twice its normal picture's size is reported by name and the normal one
+    // drawn instead.
+    void useTexelScale(int32_t scale);
+    int32_t texelScale() const { return texelScale_; }
+
     size_t textureCount() const { return textures_.size(); }
     size_t imageCount() const { return images_.size(); }
 
@@ -47,10 +56,17 @@ private:
     CCImageManager(const CCImageManager&) = delete;
     CCImageManager& operator=(const CCImageManager&) = delete;
     void release();  // deletes everything without touching the renderer
+    // The file of the picture at `path` in the set in use, checked as far as its header: the
+    // sharp set's when it is whole and twice the normal picture's size (`scale` 2), otherwise
+    // the normal set's (`scale` 1, a failure reported once).
+    std::string pictureFile(const std::string& path, int32_t& scale);
+    // Gives a texture the size in game pixels of its picture of `scale` texels per game pixel.
+    static void sizeInGamePixels(CCTexture& texture, int32_t scale);
 
     std::vector<CCTexture*> textures_;             // in load order, owned
     std::map<std::string, CCTexture*> textureIndex_;
     std::vector<CCImage*> images_;                 // in the order added, owned
     std::map<std::string, CCImage*> imageIndex_;
     std::set<std::string> reportedFailures_;       // pictures already reported as unloadable
+    int32_t texelScale_ = 1;
 };

@@ -21,9 +21,15 @@ public:
     bool recorded = false;      // made by a recording renderer: glName names no GL object
     float imageWidth = 0.0f;    // picture size in pixels
     float imageHeight = 0.0f;
-    float textureWidth = 0.0f;  // texture size in pixels; texture coordinates use these
+    // The texture's size in game pixels; texture coordinates use these. A picture of the sharp
+    // set has texelScale texels per game pixel, so its frames keep their game-pixel rectangles.
+    float textureWidth = 0.0f;
     float textureHeight = 0.0f;
+    int32_t texelScale = 1;
     // The picture whose pixels the first bind decodes and uploads; empty once they are (or
     // when they were uploaded as the texture was made).
     std::string pendingPicture;
+    // For a pending picture of the sharp set: the normal set's picture, uploaded instead when
+    // the sharp one turns out damaged (the frames' texture coordinates hold for both).
+    std::string fallbackPicture;
 };

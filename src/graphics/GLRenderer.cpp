@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -41,6 +42,7 @@ void GLRenderer::setUp(int32_t w, int32_t h) {
     vertexCount_ = 0;
     place_ = Placement{0, 0, w, h, w, h};
     wholeScale_ = true;
+    wholeFactor_ = 1;
     if (recording_) return;
 
     glViewport(0, 0, w, h);
@@ -64,6 +66,14 @@ void GLRenderer::setUp(int32_t w, int32_t h) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
 
+    // A processor-rasterised GL draws a scaled picture at its own size (see Scaling).
+    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    software_ = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos ||
+                renderer.find("Software Rasterizer") != std::string::npos || renderer.find("SWR") != std::string::npos;
+    pictureTexture_ = 0;  // a new context holds no copy
+    pictureTextureWidth_ = pictureTextureHeight_ = 0;
+
     // A 60-degree perspective until the first 2D frame replaces it.
     const double aspect = h > 0 ? static_cast<double>(w) / h : 1.0;
     const double t = std::tan(30.0 * std::numbers::pi / 180.0) * 0.1;
@@ -77,20 +87,44 @@ void GLRenderer::placePicture(int32_t left, int32_t bottom, int32_t pw, int32_t 
     place_ = Placement{left, bottom, pw, ph, dw, dh};
     const bool whole = width > 0 && height > 0 && static_cast<int32_t>(pw / width) * width == pw &&
                        static_cast<int32_t>(ph / height) * height == ph;
-    if (whole != wholeScale_) boundTexture = -1;  // the next bind applies the filter anew
+    const int32_t factor = whole && width > 0 ? static_cast<int32_t>(pw / width) : 0;
+    if (whole != wholeScale_ || factor != wholeFactor_) boundTexture = -1;  // the next bind applies the filter anew
     wholeScale_ = whole;
+    wholeFactor_ = factor;
+}
+
+GLRenderer::Scaling GLRenderer::scalingNamed(const char* name) {
+    const std::string n = name ? name : "";
+    return n == "window" ? Scaling::Window : n == "picture" ? Scaling::Picture : Scaling::Auto;
+}
+
+bool GLRenderer::drawsAtPictureSize() const {
+    if (recording_ || scaling_ == Scaling::Window || (scaling_ == Scaling::Auto && !software_)) return false;
+    const int32_t pw = static_cast<int32_t>(width), ph = static_cast<int32_t>(height);
+    // Only an enlarged picture gains, and the picture must fit the back buffer's corner.
+    return place_.width > pw && place_.height > ph && place_.drawableWidth >= pw && place_.drawableHeight >= ph;
 }
 
 void GLRenderer::beginFrame2D() {
     counters_ = Counters{};
     if (recording_) return;
-    // The whole drawable is cleared (the bars stay black), then drawing is held to the picture.
-    glViewport(0, 0, place_.drawableWidth, place_.drawableHeight);
-    glScissor(0, 0, place_.drawableWidth, place_.drawableHeight);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glLoadIdentity();
-    glViewport(place_.left, place_.bottom, place_.width, place_.height);
-    glScissor(place_.left, place_.bottom, place_.width, place_.height);
+    atPictureSize_ = drawsAtPictureSize();
+    if (atPictureSize_) {
+        // The frame goes to the back buffer's lower-left corner at the picture's own size.
+        const GLsizei pw = static_cast<GLsizei>(width), ph = static_cast<GLsizei>(height);
+        glViewport(0, 0, pw, ph);
+        glScissor(0, 0, pw, ph);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glLoadIdentity();
+    } else {
+        // The whole drawable is cleared (the bars stay black), then drawing is held to the picture.
+        glViewport(0, 0, place_.drawableWidth, place_.drawableHeight);
+        glScissor(0, 0, place_.drawableWidth, place_.drawableHeight);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glLoadIdentity();
+        glViewport(place_.left, place_.bottom, place_.width, place_.height);
+        glScissor(place_.left, place_.bottom, place_.width, place_.height);
+    }
 
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -108,6 +142,62 @@ void GLRenderer::beginFrame2D() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
     glDisableClientState(GL_NORMAL_ARRAY);
+}
+
+void GLRenderer::endFrame2D() {
+    if (recording_ || !atPictureSize_) return;
+    atPictureSize_ = false;
+    flush();
+    const GLsizei pw = static_cast<GLsizei>(width), ph = static_cast<GLsizei>(height);
+    if (pictureTexture_ == 0) {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        pictureTexture_ = name;
+    }
+    glBindTexture(GL_TEXTURE_2D, pictureTexture_);
+    boundTexture = -1;  // bound behind the batch's back
+    if (pictureTextureWidth_ != pw || pictureTextureHeight_ != ph) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, pw, ph, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+        pictureTextureWidth_ = pw;
+        pictureTextureHeight_ = ph;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, pw, ph);
+
+    // The window: black bars, and the picture in its place as one opaque quad.
+    glViewport(0, 0, place_.drawableWidth, place_.drawableHeight);
+    glScissor(0, 0, place_.drawableWidth, place_.drawableHeight);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glViewport(place_.left, place_.bottom, place_.width, place_.height);
+    glScissor(place_.left, place_.bottom, place_.width, place_.height);
+    glDisable(GL_BLEND);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_LIGHTING);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    const float hw = width / 2.0f, hh = height / 2.0f;
+    // The copy's first row is the picture's bottom row.
+    const float s[4] = {0, 1, 0, 1}, t[4] = {1, 1, 0, 0};
+    const float x[4] = {-hw, hw, -hw, hw}, y[4] = {hh, hh, -hh, -hh};
+    const int order[6] = {0, 1, 2, 3, 2, 1};
+    for (int i = 0; i < 6; ++i) {
+        positions_[i * 2] = x[order[i]];
+        positions_[i * 2 + 1] = y[order[i]];
+        texCoords_[i * 2] = s[order[i]];
+        texCoords_[i * 2 + 1] = t[order[i]];
+    }
+    glVertexPointer(2, GL_FLOAT, 0, positions_);
+    glTexCoordPointer(2, GL_FLOAT, 0, texCoords_);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    ++counters_.quads;
+    // The drawing state as a frame leaves it.
+    glEnable(GL_BLEND);
+    glEnable(GL_ALPHA_TEST);
+    if (colorArrayEnabled) glEnableClientState(GL_COLOR_ARRAY);
+    glFlush();
 }
 
 void GLRenderer::setBlendMode(int32_t mode) {
@@ -161,7 +251,9 @@ void GLRenderer::bindTexture(CCTexture* texture) {
     if (recording_) return;
     glBindTexture(GL_TEXTURE_2D, texture->glName);
     if (!texture->pendingPicture.empty()) uploadPending(*texture);
-    const GLint filter = linearFilter || !wholeScale_ ? GL_LINEAR : GL_NEAREST;
+    // Nearest filtering only where every texel covers a whole number of window pixels.
+    const bool wholeTexels = wholeScale_ && wholeFactor_ % std::max(1, texture->texelScale) == 0;
+    const GLint filter = linearFilter || !wholeTexels ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
@@ -286,11 +378,24 @@ CCTexture* GLRenderer::deferTexture(const std::string& path, std::string* error)
 }
 
 void GLRenderer::uploadPending(CCTexture& texture) {
-    const std::string path = std::move(texture.pendingPicture);
+    std::string path = std::move(texture.pendingPicture);
     texture.pendingPicture.clear();
     png_file::Pixels pixels;
     std::string why;
-    if (png_file::read(path, pixels, why)) why = sizeProblem(pixels.width, pixels.height);
+    bool decoded = false;
+    if (!pixelprefetch::take(path, pixels, decoded, why)) decoded = png_file::read(path, pixels, why);
+    if (decoded) why = sizeProblem(pixels.width, pixels.height);
+    if (!why.empty() && !texture.fallbackPicture.empty()) {
+        // A damaged sharp picture: the normal one is drawn instead, its frames unchanged.
+        platform::messageBox("Cannot load the sharp picture " + path + ": " + why + ". The picture " +
+                                 texture.fallbackPicture + " is drawn instead.",
+                             "Error", platform::BoxIcon::Error);
+        path = std::move(texture.fallbackPicture);
+        texture.texelScale = 1;
+        why.clear();
+        if (png_file::read(path, pixels, why)) why = sizeProblem(pixels.width, pixels.height);
+    }
+    texture.fallbackPicture.clear();
     for (int pending = 0; pending < 8 && glGetError() != GL_NO_ERROR; ++pending) continue;
     if (why.empty()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -38,13 +38,33 @@ public:
     // Where the game's picture lies in the window: a rectangle of the drawable (pixels from
     // its bottom-left corner) that the drawing space of width x height is scaled into. The
     // rest of the drawable is cleared black. Until it is called (and after create) the
-    // picture fills a drawable of its own size. At a scale that is not whole, textures are
-    // filtered linearly even where nearest filtering is asked for, so art does not break
-    // into uneven pixels.
+    // picture fills a drawable of its own size. Where a texel would not cover a whole number
+    // of window pixels (a scale that is not whole, or a sharp-set texture at an odd scale),
+    // textures are filtered linearly even where nearest filtering is asked for, so art does
+    // not break into uneven pixels.
     void placePicture(int32_t left, int32_t bottom, int32_t pictureWidth, int32_t pictureHeight,
                       int32_t drawableWidth, int32_t drawableHeight);
+    // How a picture shown larger than its own size reaches the window. Window: every quad is
+    // drawn at the window's size. Picture: the frame is drawn at the picture's own size in a
+    // corner of the back buffer, copied into a texture and drawn scaled to its place in one
+    // quad (far cheaper where a processor rasterises, softer to look at). Auto: Picture on a
+    // software renderer, Window on a graphics card.
+    enum class Scaling { Auto, Window, Picture };
+    void setScaling(Scaling scaling) { scaling_ = scaling; }
+    // "window" or "picture"; anything else (nothing included) is Auto.
+    static Scaling scalingNamed(const char* name);
+    // Whether frames are drawn at the picture's own size now (see Scaling): the placement
+    // enlarges the picture and the mode or the renderer asks for it.
+    bool drawsAtPictureSize() const;
+    // Whether GL is rasterised by the processor (Mesa's llvmpipe or softpipe, or another
+    // software renderer); false while recording.
+    bool softwareRenderer() const { return software_; }
+
     // Clears the screen and sets the projection (the picture's place) and the drawing state.
     void beginFrame2D();
+    // Ends a frame begun by beginFrame2D: a frame drawn at the picture's size is scaled into
+    // its place in the window. Nothing else to do otherwise.
+    void endFrame2D();
     // 0: additive (src alpha, one); 1: normal (src alpha, 1 - src alpha);
     // 2: (src alpha, dst alpha); any other: as 1. Flushes first.
     void setBlendMode(int32_t mode);
@@ -107,5 +127,11 @@ private:
         int32_t left = 0, bottom = 0, width = 0, height = 0, drawableWidth = 0, drawableHeight = 0;
     };
     Placement place_;
+    Scaling scaling_ = Scaling::Auto;
+    bool software_ = false;
+    bool atPictureSize_ = false;   // the frame under way is drawn at the picture's own size
+    uint32_t pictureTexture_ = 0;  // the frame's copy when it is (GL name; 0: none yet)
+    int32_t pictureTextureWidth_ = 0, pictureTextureHeight_ = 0;
     bool wholeScale_ = true;  // the picture is scaled by a whole number (nearest filtering keeps)
+    int32_t wholeFactor_ = 1;  // that number (0 when the scale is not whole)
 };

@@ -92,3 +92,68 @@ TEST(AtlasPacker, RefusesFramesThatCannotFitOrHaveNoPixels) {
         EXPECT_NE(error.find(c.named), std::string::npos) << error;
     }
 }
+
+namespace {
+
+// The frame with every pixel repeated `k` times each way: what a picture drawn at k times
+// the pixels would be if it held no finer detail.
+ArtFrame enlarged(const ArtFrame& f, int k) {
+    ArtFrame out;
+    out.name = f.name;
+    out.width = f.width * k;
+    out.height = f.height * k;
+    out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x)
+            for (int c = 0; c < 4; ++c)
+                out.rgba[(static_cast<size_t>(y) * out.width + x) * 4 + c] =
+                    f.rgba[(static_cast<size_t>(y / k) * f.width + x / k) * 4 + c];
+    return out;
+}
+
+}  // namespace
+
+// The sharp set's atlas puts every frame where the normal one does, in game pixels: the
+// sharp picture of enlarged frames is the normal picture enlarged, borders and gaps included,
+// for a sheet of frames and for a frame alone.
+TEST(AtlasPacker, SharpSetLaysFramesOutAsTheNormalSetTimesTheScale) {
+    const ArtFrame a = solid("a", 30, 12, 40), b = solid("b", 7, 19, 80), c = solid("c", 16, 16, 120);
+    const std::vector<std::vector<const ArtFrame*>> sheets{{&a, &b, &c}, {&b}};
+    for (const auto& frames : sheets) {
+        AtlasPage normal, sharp;
+        std::string error;
+        ASSERT_TRUE(packAtlas(frames, 4096, normal, error)) << error;
+        std::vector<ArtFrame> big;
+        for (const ArtFrame* f : frames) big.push_back(enlarged(*f, 2));
+        std::vector<const ArtFrame*> bigFrames;
+        for (const ArtFrame& f : big) bigFrames.push_back(&f);
+        ASSERT_TRUE(packAtlasLike(normal, bigFrames, 2, sharp, error)) << error;
+        ASSERT_EQ(sharp.width, normal.width * 2);
+        ASSERT_EQ(sharp.height, normal.height * 2);
+        for (size_t i = 0; i < frames.size(); ++i) {
+            EXPECT_EQ(sharp.frames[i].x, normal.frames[i].x * 2);
+            EXPECT_EQ(sharp.frames[i].y, normal.frames[i].y * 2);
+            EXPECT_EQ(sharp.frames[i].w, normal.frames[i].w * 2);
+        }
+        const ArtFrame whole = enlarged(ArtFrame{"", normal.width, normal.height, normal.rgba}, 2);
+        EXPECT_TRUE(whole.rgba == sharp.rgba);
+    }
+}
+
+// A frame of the wrong size or a missing frame is refused with its name.
+TEST(AtlasPacker, SharpSetRefusesFramesThatDoNotMatch) {
+    const ArtFrame a = solid("a", 30, 12, 40), b = solid("b", 7, 19, 80);
+    AtlasPage normal;
+    std::string error;
+    ASSERT_TRUE(packAtlas({&a, &b}, 4096, normal, error)) << error;
+    const ArtFrame bigA = enlarged(a, 2), oddB = solid("b", 14, 37, 80);
+    struct Case {
+        std::vector<const ArtFrame*> frames;
+        const char* named;
+    } cases[] = {{{&bigA, &oddB}, "frame b"}, {{&bigA}, "1 frames"}};
+    for (const Case& c : cases) {
+        AtlasPage sharp;
+        EXPECT_FALSE(packAtlasLike(normal, c.frames, 2, sharp, error));
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    }
+}

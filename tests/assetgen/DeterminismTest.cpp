@@ -41,13 +41,22 @@ TEST(AssetgenDeterminism, TwoRunsWriteIdenticalFiles) {
     first.join();
     ASSERT_EQ(rcA, 0);
     ASSERT_EQ(rcB, 0);
-    size_t files = 0;
-    for (const auto& entry : fs::directory_iterator(a)) {
-        const fs::path other = b / entry.path().filename();
-        ASSERT_TRUE(fs::exists(other)) << entry.path().filename();
-        EXPECT_TRUE(readAll(entry.path()) == readAll(other)) << entry.path().filename() << " differs";
+    // Both sets: the normal one and the sharp one in its folder.
+    auto countFiles = [](const fs::path& dir) {
+        size_t n = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(dir)) n += entry.is_regular_file();
+        return n;
+    };
+    size_t files = 0, sharp = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(a)) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path name = fs::relative(entry.path(), a), other = b / name;
+        ASSERT_TRUE(fs::exists(other)) << name;
+        EXPECT_TRUE(readAll(entry.path()) == readAll(other)) << name << " differs";
         ++files;
+        sharp += name.begin()->string() == "2x";
     }
-    EXPECT_EQ(files, static_cast<size_t>(std::distance(fs::directory_iterator(b), fs::directory_iterator())));
-    EXPECT_GT(files, 70u);
+    EXPECT_EQ(files, countFiles(b));
+    EXPECT_GT(files - sharp, 70u);
+    EXPECT_GT(sharp, 30u);
 }

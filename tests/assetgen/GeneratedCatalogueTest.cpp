@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "graphics/ArtSet.h"
 #include "graphics/CCImageManager.h"
+#include "graphics/PngSize.h"
 #include "graphics/GLRenderer.h"
 #include "platform/DataDir.h"
 #include "platform/Window.h"
@@ -156,6 +158,20 @@ TEST_F(GeneratedCatalogue, LevelAtlasesNameTheirOwnBackground) {
         ASSERT_EQ(a.frames.size(), 1u) << n;
         EXPECT_EQ(a.frames[0].first, "bk" + std::to_string(n));
         EXPECT_EQ(a.frames[0].second, (std::vector<double>{0, 0, platform::kWidestPicture, 768}));
+    }
+}
+
+// Every atlas picture has its sharp twin at exactly twice the pixels each way, so the one
+// description (frames in game pixels) cuts the same frames from both.
+TEST_F(GeneratedCatalogue, EverySharpPictureIsTwiceItsNormalPicture) {
+    for (const std::string& file : atlasFiles()) {
+        const std::string image = readAtlasFile(file).imagePath;
+        uint32_t w = 0, h = 0, sw = 0, sh = 0;
+        std::string error;
+        ASSERT_TRUE(png_file::readSize(kDir + image, w, h, error)) << image << ": " << error;
+        ASSERT_TRUE(png_file::readSize(kDir + artset::picturePath(image, 2), sw, sh, error)) << image << ": " << error;
+        EXPECT_EQ(sw, 2 * w) << image;
+        EXPECT_EQ(sh, 2 * h) << image;
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <thread>
 #include <vector>
 
+#include "core/ArtScale.h"
 #include "core/AtlasPacker.h"
 #include "core/Png.h"
 #include "core/Thumbnail.h"
@@ -52,15 +54,24 @@ struct Atlas {
     std::vector<const ArtFrame*> frames;
 };
 
-bool writeAtlas(const std::string& dir, const Atlas& a, std::string& error) {
+// Packs and writes one atlas of the normal set (picture and description), keeping its
+// layout in `layout` (without pixels); or, for a sharp set (scale above 1), lays it out as
+// `layout` and writes only the picture: the normal set's description holds for both.
+bool writeAtlas(const std::string& dir, const Atlas& a, int scale, AtlasPage& layout, std::string& error) {
     AtlasPage page;
     page.imageName = a.image;
-    if (!packAtlas(a.frames, kMaxTexture, page, error)) {
+    const bool packed = scale == 1 ? packAtlas(a.frames, kMaxTexture, page, error)
+                                   : packAtlasLike(layout, a.frames, scale, page, error);
+    if (!packed) {
         error = a.xml + ": " + error;
         return false;
     }
-    return writePng(dir + "/" + a.image, page.width, page.height, page.rgba, error) &&
-           writeAtlasXml(dir + "/" + a.xml, page, error);
+    if (!writePng(dir + "/" + a.image, page.width, page.height, page.rgba, error)) return false;
+    if (scale != 1) return true;
+    page.rgba.clear();
+    page.rgba.shrink_to_fit();
+    layout = page;
+    return writeAtlasXml(dir + "/" + a.xml, page, error);
 }
 
 // Frames drawn only on the menu screens, kept out of the play atlas.
@@ -70,9 +81,12 @@ bool menuOnly(const std::string& name) {
     return names.count(name) != 0 || name.rfind("tab_campaign_", 0) == 0 || name.rfind("medal_", 0) == 0;
 }
 
-}  // namespace
-
-bool generateAssets(const std::string& outDir, const std::string& sheetPath, std::string& error) {
+// Draws every picture at the art scale set and writes the atlases into outDir (the normal
+// set's layouts into `layouts`, the sharp set laid out as they say); the normal set also
+// writes the sounds and, with a sheet path, the review sheets.
+bool drawSet(const std::string& outDir, const std::string& sheetPath, std::vector<AtlasPage>& layouts,
+             std::string& error) {
+    const int scale = artScale();
     // Maps on two threads while this one draws the interface and the units; every picture
     // uses its own random stream, so the result does not depend on the interleaving.
     lap();
@@ -83,7 +97,7 @@ bool generateAssets(const std::string& outDir, const std::string& sheetPath, std
     // The sounds are independent of every picture: they are made alongside.
     std::string soundError;
     bool soundsOk = true;
-    std::thread sounds([&] { soundsOk = writeSounds(outDir, soundError); });
+    std::thread sounds([&] { soundsOk = scale != 1 || writeSounds(outDir, soundError); });
     std::thread even(drawMaps, std::ref(maps), size_t{0}, size_t{2});
     std::thread odd(drawMaps, std::ref(maps), size_t{1}, size_t{2});
 
@@ -141,13 +155,21 @@ bool generateAssets(const std::string& outDir, const std::string& sheetPath, std
         }
 
     // The big atlases compress on a second thread.
+    if (scale == 1) layouts.assign(atlases.size(), AtlasPage{});
+    if (layouts.size() != atlases.size()) {
+        error = "the sharp set has " + std::to_string(atlases.size()) + " atlases, the normal set " +
+                std::to_string(layouts.size());
+        sounds.join();
+        return false;
+    }
     std::string errorB;
     bool okB = true;
     std::thread writer([&] {
-        for (size_t i = 1; i < atlases.size() && okB; i += 2) okB = writeAtlas(outDir, atlases[i], errorB);
+        for (size_t i = 1; i < atlases.size() && okB; i += 2)
+            okB = writeAtlas(outDir, atlases[i], scale, layouts[i], errorB);
     });
     bool ok = true;
-    for (size_t i = 0; i < atlases.size() && ok; i += 2) ok = writeAtlas(outDir, atlases[i], error);
+    for (size_t i = 0; i < atlases.size() && ok; i += 2) ok = writeAtlas(outDir, atlases[i], scale, layouts[i], error);
     writer.join();
     const double tAtlases = lap();
     sounds.join();
@@ -161,10 +183,10 @@ bool generateAssets(const std::string& outDir, const std::string& sheetPath, std
         error = errorB;
         return false;
     }
-    std::printf("assetgen: interface %.1f s, units %.1f s, maps (waited) %.1f s, atlases %.1f s, sounds (waited) %.1f s\n",
-                tInterface, tUnits, tMaps, tAtlases, tSounds);
+    std::printf("assetgen: %dx: interface %.1f s, units %.1f s, maps (waited) %.1f s, atlases %.1f s, sounds (waited) %.1f s\n",
+                scale, tInterface, tUnits, tMaps, tAtlases, tSounds);
 
-    if (!sheetPath.empty()) {
+    if (!sheetPath.empty() && scale == 1) {
         std::vector<const ArtFrame*> all;
         for (const ArtFrame& f : play) all.push_back(&f);
         for (const MapArt& m : maps) all.push_back(&m.thumb);
@@ -183,4 +205,24 @@ bool generateAssets(const std::string& outDir, const std::string& sheetPath, std
         if (!writeContactSheets(sheetPath, all, mapFrames, layouts, error)) return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool generateAssets(const std::string& outDir, const std::string& sheetPath, std::string& error) {
+    std::vector<AtlasPage> layouts;
+    setArtScale(1);
+    if (!drawSet(outDir, sheetPath, layouts, error)) return false;
+    // The sharp set: every atlas picture again at twice the pixels, in its own folder.
+    const std::string sharpDir = outDir + "/" + kSharpFolder;
+    std::error_code ec;
+    std::filesystem::create_directories(sharpDir, ec);
+    if (ec) {
+        error = "cannot create " + sharpDir + ": " + ec.message();
+        return false;
+    }
+    setArtScale(2);
+    const bool ok = drawSet(sharpDir, "", layouts, error);
+    setArtScale(1);
+    return ok;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -60,11 +61,11 @@ int skylinePack(const std::vector<const ArtFrame*>& order, int width, int maxHei
     return used;
 }
 
-void blit(const ArtFrame& f, int x0, int y0, AtlasPage& page) {
+void blit(const ArtFrame& f, int x0, int y0, AtlasPage& page, int border = kBorder) {
     // The frame plus its border: every border pixel repeats the nearest edge pixel.
-    for (int y = -kBorder; y < f.height + kBorder; ++y) {
+    for (int y = -border; y < f.height + border; ++y) {
         const int sy = std::clamp(y, 0, f.height - 1);
-        for (int x = -kBorder; x < f.width + kBorder; ++x) {
+        for (int x = -border; x < f.width + border; ++x) {
             const int sx = std::clamp(x, 0, f.width - 1);
             const uint8_t* src = &f.rgba[(static_cast<size_t>(sy) * f.width + sx) * 4];
             uint8_t* dst = &page.rgba[(static_cast<size_t>(y0 + y) * page.width + (x0 + x)) * 4];
@@ -145,6 +146,35 @@ bool packAtlas(const std::vector<const ArtFrame*>& frames, int maxSize, AtlasPag
         const int x = bestCells[i].first + kBorder, y = bestCells[i].second + kBorder;
         blit(*order[i], x, y, page);
         page.frames[index[i]] = {order[i]->name, x, y, order[i]->width, order[i]->height};
+    }
+    return true;
+}
+
+bool packAtlasLike(const AtlasPage& layout, const std::vector<const ArtFrame*>& frames, int scale,
+                   AtlasPage& page, std::string& error) {
+    if (frames.size() != layout.frames.size()) {
+        error = "the scaled set has " + std::to_string(frames.size()) + " frames, not " +
+                std::to_string(layout.frames.size());
+        return false;
+    }
+    page.width = layout.width * scale;
+    page.height = layout.height * scale;
+    page.rgba.assign(static_cast<size_t>(page.width) * page.height * 4, 0);
+    page.frames.clear();
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const ArtFrame& f = *frames[i];
+        const PackedFrame& at = layout.frames[i];
+        if (f.name != at.name || f.width != at.w * scale || f.height != at.h * scale ||
+            f.rgba.size() != static_cast<size_t>(f.width) * f.height * 4) {
+            error = "frame " + f.name + " is " + std::to_string(f.width) + " x " + std::to_string(f.height) +
+                    ", not " + std::to_string(scale) + " times the " + std::to_string(at.w) + " x " +
+                    std::to_string(at.h) + " of " + at.name;
+            return false;
+        }
+        // A frame alone fills its picture and has no border around it.
+        const bool alone = frames.size() == 1;
+        blit(f, at.x * scale, at.y * scale, page, alone ? 0 : kBorder * scale);
+        page.frames.push_back({f.name, at.x * scale, at.y * scale, f.width, f.height});
     }
     return true;
 }

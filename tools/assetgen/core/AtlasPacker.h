@@ -26,6 +26,13 @@ struct AtlasPage {
 bool packAtlas(const std::vector<const ArtFrame*>& frames, int maxSize, AtlasPage& page,
                std::string& error);
 
+// Lays out frames drawn at `scale` times the size of those `layout` was packed from (the
+// same names, in the same order) exactly as `layout` does, every position, size, border and
+// gap times `scale`: a frame lies at the same place in game pixels in both pictures. False,
+// naming the frame, when one does not match its packed frame.
+bool packAtlasLike(const AtlasPage& layout, const std::vector<const ArtFrame*>& frames, int scale,
+                   AtlasPage& page, std::string& error);
+
 // Writes the atlas description (root "TextureAtlas" with "imagePath", one element per frame
 // with "n", "x", "y", "w", "h").
 bool writeAtlasXml(const std::string& path, const AtlasPage& page, std::string& error);

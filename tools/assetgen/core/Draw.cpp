@@ -1,5 +1,7 @@
 #include "core/Draw.h"
 
+#include "core/ArtScale.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -19,7 +21,7 @@ void setColor(cairo_t* cr, Rgb c, double a) { cairo_set_source_rgba(cr, c.r, c.g
 Canvas::Canvas(int width, int height)
     : width_(width),
       height_(height),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      surface_(createArtSurface(CAIRO_FORMAT_ARGB32, width, height)),
       cr_(cairo_create(surface_)) {
     cairo_set_antialias(cr_, CAIRO_ANTIALIAS_GOOD);
 }
@@ -94,7 +96,7 @@ void blurA8(cairo_surface_t* s, int radius) {
 
 void softShadow(Canvas& c, const std::function<void(cairo_t*)>& shape, double dx, double dy, int blur,
                 double opacity) {
-    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_A8, c.width(), c.height());
+    cairo_surface_t* layer = createArtSurface(CAIRO_FORMAT_A8, c.width(), c.height());
     cairo_t* l = cairo_create(layer);
     // the shape is given in the canvas's coordinates, whatever they are now
     cairo_matrix_t m;
@@ -104,7 +106,7 @@ void softShadow(Canvas& c, const std::function<void(cairo_t*)>& shape, double dx
     shape(l);
     cairo_fill(l);
     cairo_destroy(l);
-    blurA8(layer, blur);
+    blurA8(layer, blur * artScale());
     cairo_save(c.cr());
     cairo_identity_matrix(c.cr());
     cairo_set_source_rgba(c.cr(), 0, 0, 0, opacity);

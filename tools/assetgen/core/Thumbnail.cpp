@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/ArtScale.h"
 #include "core/Draw.h"
 
 cairo_surface_t* surfaceFromFrame(const ArtFrame& f) {
@@ -25,7 +26,9 @@ cairo_surface_t* surfaceFromFrame(const ArtFrame& f) {
 ArtFrame scaledFrame(const ArtFrame& source, const std::string& name, int width, int height) {
     cairo_surface_t* src = surfaceFromFrame(source);
     Canvas c(width, height);
-    cairo_scale(c.cr(), static_cast<double>(width) / source.width, static_cast<double>(height) / source.height);
+    // The canvas is measured in game pixels, the source frame in its own (art-scale) pixels.
+    const double k = artScale();
+    cairo_scale(c.cr(), width * k / source.width, height * k / source.height);
     cairo_set_source_surface(c.cr(), src, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(c.cr()), CAIRO_FILTER_GOOD);
     cairo_pattern_set_extend(cairo_get_source(c.cr()), CAIRO_EXTEND_PAD);

@@ -53,7 +53,7 @@ void blocks(cairo_t* cr, double x0, double y0, double dx, double dy, double alon
 
 }  // namespace
 
-Rgb boardFloor(Rgb ground, const MapTheme& t, const BoardRect& b, int x) {
+Rgb boardFloor(Rgb ground, const MapTheme& t, const BoardRect& b, double x) {
     const Rgb tone = shade(mix(t.groundLight, t.patch, 0.25), 1.04);
     Rgb c = mix(ground, tone, 0.55);
     // Pushed away from the road's colour, so the road stands out on every board.

@@ -10,7 +10,7 @@
 
 // The colour of the board's floor at a pixel inside the board, from the landscape's ground
 // colour there: flatter and lighter, in bands one site wide like a raked or mown court.
-Rgb boardFloor(Rgb ground, const MapTheme& t, const BoardRect& b, int x);
+Rgb boardFloor(Rgb ground, const MapTheme& t, const BoardRect& b, double x);
 
 // The rim around the board with the shadow it casts on the landscape and the shade it
 // throws onto the floor.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ArtScale.h"
 #include "core/Draw.h"
 #include "core/Noise.h"
 #include "maps/Board.h"
@@ -20,18 +21,22 @@ constexpr int kLeft = -kScenerySide, kRight = kFieldWidth + kScenerySide;
 
 uint8_t channel(double v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
 
-// Writes a pixel function of picture pixels into a whole-picture ARGB32 surface, opaque,
-// over the columns x0..x1 - 1 of the rows y0..y1 - 1 (the whole picture by default).
+// Writes a pixel function of game-pixel coordinates into a whole-picture ARGB32 surface,
+// opaque, over the columns x0..x1 - 1 of the rows y0..y1 - 1 (the whole picture by default).
+// At an art scale above 1 every game pixel has several picture pixels, each sampled where it
+// lies.
 template <typename F>
 void fillPixels(cairo_surface_t* s, F colourAt, int x0 = kLeft, int y0 = 0, int x1 = kRight, int y1 = kH) {
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
-    x0 = std::max(x0, kLeft), y0 = std::max(y0, 0), x1 = std::min(x1, kRight), y1 = std::min(y1, kH);
+    const int k = artScale();
+    const double step = 1.0 / k;
+    x0 = std::max(x0, kLeft) * k, y0 = std::max(y0, 0) * k, x1 = std::min(x1, kRight) * k, y1 = std::min(y1, kH) * k;
     for (int y = y0; y < y1; ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride) - kLeft;
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride) - kLeft * k;
         for (int x = x0; x < x1; ++x) {
-            const Rgb c = colourAt(x, y);
+            const Rgb c = colourAt(x * step, y * step);
             row[x] = 0xFF000000u | (uint32_t(channel(c.r)) << 16) | (uint32_t(channel(c.g)) << 8) | channel(c.b);
         }
     }
@@ -57,7 +62,7 @@ public:
             }
     }
 
-    Rgb at(int x, int y) const {
+    Rgb at(double x, double y) const {
         const double large = sample(large_, x, y), patch = sample(patch_, x, y);
         Rgb c = mix(t_.groundDark, t_.groundLight, std::clamp(large * 1.5 - 0.2, 0.0, 1.0));
         const double edge = 1.0 - t_.patchAmount;
@@ -73,10 +78,10 @@ private:
     static constexpr int kStep = 4, kGw = (kRight - kLeft) / kStep, kGh = kH / kStep;
     static_assert(kLeft % kStep == 0);
 
-    static double sample(const std::vector<double>& grid, int px, int y) {
-        const int x = px - kLeft;
-        const int gx = x / kStep, gy = y / kStep;
-        const double fx = (x % kStep) / double(kStep), fy = (y % kStep) / double(kStep);
+    static double sample(const std::vector<double>& grid, double px, double y) {
+        const double x = px - kLeft;
+        const int gx = static_cast<int>(x) / kStep, gy = static_cast<int>(y) / kStep;
+        const double fx = (x - gx * kStep) / kStep, fy = (y - gy * kStep) / kStep;
         const auto v = [&](int i, int j) { return grid[static_cast<size_t>(j) * (kGw + 1) + i]; };
         const double top = v(gx, gy) + (v(gx + 1, gy) - v(gx, gy)) * fx;
         const double bottom = v(gx, gy + 1) + (v(gx + 1, gy + 1) - v(gx, gy + 1)) * fx;
@@ -88,7 +93,7 @@ private:
     std::vector<double> large_, patch_;
 };
 
-Rgb roadAt(const MapTheme& t, int x, int y, uint32_t seed) {
+Rgb roadAt(const MapTheme& t, double x, double y, uint32_t seed) {
     const double n = fractalNoise(x, y, 40, 3, seed + 31);
     Rgb c = mix(t.roadDark, t.roadLight, std::clamp(n * 1.6 - 0.3, 0.0, 1.0));
     const double speck = valueNoise(x * 0.7, y * 0.7, seed + 37);
@@ -151,7 +156,7 @@ void paintRoad(Canvas& c, const MapLayout& l, const MapTheme& t, uint32_t seed) 
     }
     const int reach = static_cast<int>(std::ceil(hw)) + 2;
     SceneryCanvas tex;
-    fillPixels(tex.surface(), [&](int x, int y) { return roadAt(t, x, y, seed); }, static_cast<int>(std::floor(left)) - reach,
+    fillPixels(tex.surface(), [&](double x, double y) { return roadAt(t, x, y, seed); }, static_cast<int>(std::floor(left)) - reach,
                static_cast<int>(top) - reach, static_cast<int>(right) + reach + 1, static_cast<int>(bottom) + reach + 1);
     polyline(cr, road);
     cairo_set_source_surface(cr, tex.surface(), kLeft, 0);
@@ -269,9 +274,9 @@ ArtFrame paintMap(const MapLayout& l) {
     cairo_t* cr = c.cr();
     const GroundField ground(t, seed);
     const BoardRect& board = l.boardRect;
-    fillPixels(c.surface(), [&](int x, int y) {
+    fillPixels(c.surface(), [&](double x, double y) {
         const Rgb g = ground.at(x, y);
-        return l.board && board.contains({x + 0.5, y + 0.5}) ? boardFloor(g, t, board, x) : g;
+        return l.board && board.contains({x + 0.5 / artScale(), y + 0.5 / artScale()}) ? boardFloor(g, t, board, x) : g;
     });
 
     const std::vector<Placed> items = placeDecorations(l, t, seed);

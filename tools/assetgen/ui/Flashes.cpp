@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/ArtScale.h"
 #include "ui/UiArt.h"
 
 // The flash textures are white; the game tints them and adds them to the picture. Only
@@ -25,7 +26,11 @@ double plateau(double t, double share, double soft) {
     return std::pow(std::max(0.0, 1.0 - k), soft);
 }
 
+// The frame is `length` x `thickness` game pixels, art-scale times as many picture pixels.
 ArtFrame profileFrame(const std::string& name, bool across, int length, int thickness, const Profile& p) {
+    const int k = artScale();
+    length *= k;
+    thickness *= k;
     ArtFrame f;
     f.name = name;
     f.width = across ? length : thickness;

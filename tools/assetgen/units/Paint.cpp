@@ -1,5 +1,7 @@
 #include "units/Paint.h"
 
+#include "core/ArtScale.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -32,7 +34,7 @@ double hash01(int a, int b, int c) {
 }
 
 Canvas::Canvas(int width, int height, double gameScale)
-    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+    : surface_(createArtSurface(CAIRO_FORMAT_ARGB32, width, height)),
       cr_(cairo_create(surface_)),
       w_(width),
       h_(height),
@@ -75,7 +77,7 @@ void boxBlur(std::vector<float>& v, int w, int h, int radius) {
 }  // namespace
 
 cairo_surface_t* Canvas::blurredMask(const std::function<void(cairo_t*)>& shape, double blur) {
-    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w_, h_);
+    cairo_surface_t* mask = createArtSurface(CAIRO_FORMAT_A8, w_, h_);
     cairo_t* m = cairo_create(mask);
     cairo_translate(m, w_ / 2.0, h_ / 2.0);
     cairo_scale(m, unit_, unit_);
@@ -87,21 +89,23 @@ cairo_surface_t* Canvas::blurredMask(const std::function<void(cairo_t*)>& shape,
     cairo_surface_flush(mask);
     const int stride = cairo_image_surface_get_stride(mask);
     unsigned char* data = cairo_image_surface_get_data(mask);
-    std::vector<float> v(static_cast<size_t>(w_) * h_);
-    for (int y = 0; y < h_; ++y)
-        for (int x = 0; x < w_; ++x) v[y * w_ + x] = data[y * stride + x];
-    const int radius = static_cast<int>(std::lround(blur * unit_ / 2.0));
-    for (int pass = 0; pass < 3; ++pass) boxBlur(v, w_, h_, radius);
-    for (int y = 0; y < h_; ++y)
-        for (int x = 0; x < w_; ++x)
-            data[y * stride + x] = static_cast<unsigned char>(std::clamp(v[y * w_ + x] + 0.5f, 0.0f, 255.0f));
+    // The blur works on the mask's own pixels, art-scale times as many as game pixels.
+    const int w = cairo_image_surface_get_width(mask), h = cairo_image_surface_get_height(mask);
+    std::vector<float> v(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) v[y * w + x] = data[y * stride + x];
+    const int radius = static_cast<int>(std::lround(blur * unit_ * artScale() / 2.0));
+    for (int pass = 0; pass < 3; ++pass) boxBlur(v, w, h, radius);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            data[y * stride + x] = static_cast<unsigned char>(std::clamp(v[y * w + x] + 0.5f, 0.0f, 255.0f));
     cairo_surface_mark_dirty(mask);
     return mask;
 }
 
 void Canvas::dropShadow(double dx, double dy, double blur, double alpha) {
     cairo_surface_flush(surface_);
-    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w_, h_);
+    cairo_surface_t* copy = createArtSurface(CAIRO_FORMAT_ARGB32, w_, h_);
     cairo_t* c = cairo_create(copy);
     cairo_set_source_surface(c, surface_, 0, 0);
     cairo_paint(c);
