@@ -36,7 +36,13 @@ TEST(MissionOption, SoakGoesThroughTheMenusWithItsOwnAutoplayer) {
     EXPECT_EQ(c.soak, 12);
     EXPECT_EQ(c.mission, -1);
     EXPECT_FALSE(c.autoplay) << "the soak brings an autoplayer for every mission";
+    EXPECT_FALSE(c.soakPace);
     EXPECT_EQ(parse({}).soak, 0);
+    // paced: the soak's autoplayers call waves early and play at 8x
+    const CommandLine paced = parse({"--headless", "--soak", "30", "--autoplay-pace"});
+    EXPECT_EQ(paced.action, CommandLine::Action::Run) << paced.error;
+    EXPECT_TRUE(paced.soakPace);
+    EXPECT_FALSE(paced.autoplay || paced.autoplayPace) << "no autoplayer of its own beside the soak's";
 }
 
 TEST(MissionOption, BadValuesAreRefusedByName) {

@@ -79,8 +79,13 @@ inline std::string stacksOfProcess(pid_t pid) {
     const double before = cpuSeconds(pid);
     ::sleep(1);
     const double after = cpuSeconds(pid);
-    char cpu[96];
-    std::snprintf(cpu, sizeof cpu, "%.2f s of processor time, %.2f s of it in the last second", after, after - before);
+    // the machine's load tells a starved process (its share of the cores) from a stuck one (none)
+    std::ifstream loadFile("/proc/loadavg");
+    double load = 0.0;
+    loadFile >> load;
+    char cpu[160];
+    std::snprintf(cpu, sizeof cpu, "%.2f s of processor time, %.2f s of it in the last second (load average %.1f)",
+                  after, after - before, load);
     std::string out = "---- process " + std::to_string(pid) + ": " + line + "\n---- " + cpu + "\n";
     const std::string gdb = "timeout 60 gdb -batch -nx -p " + std::to_string(pid) +
                             " -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)'";

@@ -78,6 +78,9 @@ const std::vector<std::pair<const char*, const char*>> kWorkFiles = {
     {kGameFile, "2\n3\n1\n640\n17\n2\n1\n0\n0\n1\n0\n6\n0\n250\n100\n10.5\n-20\n"},
     {kUnlockFile, "3\n"},
     {"progress.txt", "best 0 0 20 812.5\nbest 1 2 4 990.0\n"},
+    {"settings", "music 80\neffects 60\nfullscreen 1\nfast-speed 4\nhints 0\n"},
+    {"savetowerpriorities", "mission 2\n0 strongest\n"},
+    {"brinkholdhints", "build 1\nstone 1\nfocus 0\n"},
 };
 
 // New Game (the unlock file is read), back to the main menu, then Continue (the save is
