@@ -21,7 +21,9 @@
 // BRINKHOLD_PICTURE_SCALING=window or =picture chooses how the full screen is drawn (see
 // GLRenderer::Scaling); without it, as the game would on this renderer.
 // The first three count the game thread's processor time (the machine is shared); the last
-// two count wall time, since the software rasteriser works on threads of its own.
+// two count wall time, since the software rasteriser works on threads of its own, and report
+// the program's processor time a frame beside it (process_cpu_ms, rasteriser included; the X
+// server's copy of the swapped picture is not in it).
 //
 // Run under Xvfb: xvfb-run -a -s "-screen 0 2560x1440x24" bench_frame (data: $BRINKHOLD_DATA
 // or build/data).
@@ -271,6 +273,14 @@ double threadSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// The processor time of the whole program, the software rasteriser's threads included: on a
+// shared machine it compares two kinds of frame more steadily than the wall clock.
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void run(benchmark::State& state, Part part) {
     Scene& s = part == Part::Whole || part == Part::WholeFullScreen ? freshScene() : scene();
     if (!s.ok) {
@@ -285,17 +295,20 @@ void run(benchmark::State& state, Part part) {
         return;
     }
     const double goal = part == Part::At8x ? 4.0e-3 : 1.7e-3;
+    double processCpu = 0.0;  // the whole frames' processor time, the rasteriser's threads included
     if (part == Part::At8x) setSpeed(s, true, 8);
     for (auto _ : state) {
         s.topUp(CCEnemy_0_List::kCapacity);
         double seconds = 0.0;
         if (part == Part::Whole || part == Part::WholeFullScreen) {
             const Clock::time_point start = Clock::now();
+            const double cpuStart = processSeconds();
             s.app->update(kFrameMs);
             s.app->draw();
             glFinish();
             s.window.swapBuffers();
             seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            processCpu += processSeconds() - cpuStart;
         } else {
             // Every frame is drawn (the shots' hit circles follow them as they are drawn),
             // with the renderer recording: the quads are built and batched, the driver
@@ -321,6 +334,8 @@ void run(benchmark::State& state, Part part) {
         }
     }
     s.report(state, tally);
+    if (part == Part::Whole || part == Part::WholeFullScreen)
+        state.counters["process_cpu_ms"] = processCpu * 1e3 / (tally.frames > 0 ? tally.frames : 1);
     if (part == Part::WholeFullScreen) {
         const platform::ViewTransform& v = s.window.view();
         state.counters["drawable_w"] = v.drawableWidth;

@@ -167,10 +167,18 @@ void GLRenderer::endFrame2D() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, pw, ph);
 
-    // The window: black bars, and the picture in its place as one opaque quad.
-    glViewport(0, 0, place_.drawableWidth, place_.drawableHeight);
-    glScissor(0, 0, place_.drawableWidth, place_.drawableHeight);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // The window: black bars (only they are cleared: the quad covers the rest), and the
+    // picture in its place as one opaque quad.
+    const Placement& p = place_;
+    const int32_t bars[4][4] = {{0, 0, p.left, p.drawableHeight},
+                                {p.left + p.width, 0, p.drawableWidth - p.left - p.width, p.drawableHeight},
+                                {p.left, 0, p.width, p.bottom},
+                                {p.left, p.bottom + p.height, p.width, p.drawableHeight - p.bottom - p.height}};
+    for (const auto& b : bars) {
+        if (b[2] <= 0 || b[3] <= 0) continue;
+        glScissor(b[0], b[1], b[2], b[3]);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glViewport(place_.left, place_.bottom, place_.width, place_.height);
     glScissor(place_.left, place_.bottom, place_.width, place_.height);
     glDisable(GL_BLEND);

@@ -17,7 +17,7 @@
 namespace {
 
 using Colour = std::array<int, 3>;
-constexpr Colour kGreen{0, 255, 0}, kBlue{0, 0, 255};
+constexpr Colour kGreen{0, 255, 0}, kBlue{0, 0, 255}, kRed{255, 0, 0};
 
 // Windows and full screens of common desktops, with the picture shown as large as it fits.
 TEST(ArtSet, WindowsShowingThePictureAtOneAndAHalfOrMoreDrawFromTheSharpSet) {
@@ -156,6 +156,52 @@ TEST(ArtSetHeadless, ARecordingRendererKeepsTheNormalSet) {
     EXPECT_EQ(texture->imageWidth, 8.0f);
     registry.clear();
     renderer->setRecording(false);
+}
+
+}  // namespace
+
+namespace {
+
+// A picture of 256 x 192 shown twice its size in the 1024 x 768 window's lower-left part: drawn
+// at the window's size, or at its own size and scaled in one quad, the window shows the same
+// blocks in the same places, with the rest black.
+class PictureScaling : public gfxtest::GLTest {
+protected:
+    void TearDown() override {
+        if (renderer) {
+            renderer->setScaling(GLRenderer::Scaling::Auto);
+            GLRenderer::create(1024, 768);
+        }
+        GLTest::TearDown();
+    }
+    Colour at(int x, int y) {
+        unsigned char rgba[4] = {};
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        return {rgba[0], rgba[1], rgba[2]};
+    }
+};
+
+TEST_F(PictureScaling, AtItsOwnSizeOrTheWindowsThePictureLandsInItsPlace) {
+    CCImage* red = solidFrame("red", 32, 32, 0xff0000ff);
+    CCImage* blue = solidFrame("blue", 32, 32, 0x0000ffff);
+    ASSERT_TRUE(red && blue);
+    for (GLRenderer::Scaling scaling : {GLRenderer::Scaling::Window, GLRenderer::Scaling::Picture}) {
+        GLRenderer::create(256, 192);
+        renderer->setScaling(scaling);
+        renderer->placePicture(100, 50, 512, 384, 1024, 768);
+        EXPECT_EQ(renderer->drawsAtPictureSize(), scaling == GLRenderer::Scaling::Picture);
+        renderer->beginFrame2D();
+        renderer->drawImage(red, -128, 96, 0, 1, 1);  // the picture's top-left corner
+        renderer->drawImage(blue, 96, -64, 0, 1, 1);  // its bottom-right corner
+        renderer->endFrame2D();
+        renderer->flush();
+        // The picture's top-left 32 x 32 is the window's 64 x 64 below the placement's top.
+        EXPECT_EQ(at(100 + 32, 50 + 384 - 32), kRed);
+        EXPECT_EQ(at(100 + 512 - 32, 50 + 32), kBlue);
+        EXPECT_EQ(at(100 + 256, 50 + 192), (Colour{0, 0, 0}));  // the picture's cleared middle
+        EXPECT_EQ(at(50, 400), (Colour{0, 0, 0}));               // a bar
+        EXPECT_EQ(at(800, 600), (Colour{0, 0, 0}));              // beyond the picture
+    }
 }
 
 }  // namespace
