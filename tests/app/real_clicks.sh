@@ -1,6 +1,7 @@
 #!/bin/sh
 # Starts the game under the current X display, clicks the window pixel (X, Y) with the real
-# pointer (xdotool) four times a second for six seconds, then ends the game with SIGTERM,
+# pointer (xdotool) four times a second for twelve seconds (a slow start on a loaded machine
+# still meets the clicks), then ends the game with SIGTERM,
 # which closes it like the window's close button; the game leaves its state in dump.json and
 # xdotool the window's size in geometry.txt.
 #   real_clicks.sh GAME DIR SIZE X Y      SIZE: WxH for --window-size, or "-" for the default
@@ -21,7 +22,7 @@ if [ -z "$wid" ]; then
   exit 3
 fi
 n=0
-while [ "$n" -lt 24 ]; do
+while [ "$n" -lt 48 ]; do
   xdotool mousemove --window "$wid" "$x" "$y" click 1
   sleep 0.25
   n=$((n + 1))

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "maps/MapLayout.h"
 #include "ui/UiArt.h"
 
 namespace {
@@ -34,15 +35,17 @@ TEST(UiArt, CursorTipIsAtThePictureCentre) {
     }
 }
 
-// The main menu picture carries its four buttons on the click zones: x from -242 to 264 and
-// the four y bands, in screen-centred coordinates (y up). Inside a zone the button face is
-// an opaque plate of one warm tone; just outside it lies the scenery.
+// The main menu picture, as wide as the widest picture, carries its four buttons on the
+// click zones: x from -242 to 264 and the four y bands, in screen-centred coordinates (y up).
+// Inside a zone the button face is an opaque plate of one warm tone; just outside it lies
+// the scenery.
 TEST(UiArt, MainMenuButtonsSitOnTheirClickZones) {
     const ArtFrame menu = drawMainMenu();
-    ASSERT_EQ(menu.width, 1024);
+    ASSERT_EQ(menu.width, kSceneryWidth);
     ASSERT_EQ(menu.height, 768);
+    const int half = menu.width / 2;
     auto red = [&](double sx, double sy) {
-        const int x = static_cast<int>(sx + 512), y = static_cast<int>(384 - sy);
+        const int x = static_cast<int>(sx + half), y = static_cast<int>(384 - sy);
         return menu.rgba[(static_cast<size_t>(y) * menu.width + x) * 4];
     };
     const double bands[][2] = {{40, 167}, {-92, 33}, {-225, -98}, {-359, -230}};
@@ -51,7 +54,7 @@ TEST(UiArt, MainMenuButtonsSitOnTheirClickZones) {
         SCOPED_TRACE(mid);
         // The face near both ends of the zone (clear of the label) is bronze: red well above blue.
         for (double x : {-242.0 + 30, 264.0 - 30}) {
-            const size_t i = (static_cast<size_t>(384 - mid) * menu.width + static_cast<size_t>(x + 512)) * 4;
+            const size_t i = (static_cast<size_t>(384 - mid) * menu.width + static_cast<size_t>(x + half)) * 4;
             EXPECT_GT(menu.rgba[i], menu.rgba[i + 2] + 40) << x;
         }
         // The face ends within the zone: the button's dark rim lies inside it.

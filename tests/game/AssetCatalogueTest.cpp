@@ -18,6 +18,7 @@
 #include "graphics/PngFile.h"
 #include "platform/DataDir.h"
 #include "platform/MessageBox.h"
+#include "platform/ViewTransform.h"
 #include "game/CCGameWorld.h"
 #include "objects/CCSpriteImagePro.h"
 
@@ -168,7 +169,8 @@ TEST_F(Catalogue, EachLevelStartReplacesTheMap) {
 }
 
 // The generated art of the build, when it is there: every frame the catalogue asks for, the
-// board looks among them, and the map of every landscape and board mission.
+// board looks among them, and the map of every landscape and board mission, as wide as the
+// widest picture.
 TEST_F(Catalogue, TheGeneratedArtDefinesEveryFrame) {
     const std::string data = BH_TEST_DATA_DIR;
     if (!std::filesystem::exists(data + "/z.xml")) GTEST_SKIP() << "no generated art in " << data;
@@ -189,7 +191,8 @@ TEST_F(Catalogue, TheGeneratedArtDefinesEveryFrame) {
         for (int m = 0; m < 60; ++m) {
             if (!catalogue::hasLevelMap(m)) continue;
             world.loadLevelBackground(m);
-            if (!world.levelBackground || world.levelBackgroundImage->w != 1024 || world.levelBackgroundImage->h != 768)
+            if (!world.levelBackground || world.levelBackgroundImage->w != platform::kWidestPicture ||
+                world.levelBackgroundImage->h != platform::kPictureHeight)
                 missing.push_back("map " + std::to_string(m));
         }
         for (const CCFont* font : world.fonts)

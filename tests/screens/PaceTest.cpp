@@ -103,12 +103,15 @@ TEST_F(Pace, TheButtonCallsTheWaveAndTheGameIsSavedAtTheCalledWave) {
     CCActiveTower* site = sites.sites().front();
     ASSERT_TRUE(sites.restoreSite(site->siteId, 3, 1));
     site->targetPriority = priority::kStrongest;
+    const int32_t before = w().money;
     click(screens::kCallWaveX, screens::kCallWaveY);
     ASSERT_EQ(w().currentWave, 2);
+    ASSERT_GT(w().money, before) << "the bonus is paid in play";
     const std::vector<std::string> save = fileLines(savefiles::kGameFile);
     ASSERT_GE(save.size(), 7u);
     EXPECT_EQ(save[1], "2") << "saved as the called wave begins";
-    EXPECT_EQ(save[3], std::to_string(w().money)) << "with the bonus paid";
+    // Continue is never better than playing on: the save holds the money without the bonus
+    EXPECT_EQ(save[3], std::to_string(before)) << "saved without the bonus";
     EXPECT_EQ(fileLines(savefiles::kPriorityFile),
               (std::vector<std::string>{"mission 0", std::to_string(site->siteId) + " strongest"}));
 }
