@@ -177,9 +177,14 @@ void CCGameApp::processInput(int32_t) {
         input->mouse->cursor(px, py);
         pressed = input->mouse->leftPressed();
         // The second click of a double click whose first click changed the screen was meant
-        // for the button just pressed, not for whatever the new screen has under it.
-        if (pressed && input->mouse->leftPressRepeats() && screenState != pressScreen_) pressed = false;
-        if (pressed) pressScreen_ = screenState;
+        // for the button just pressed, not for whatever the new screen has under it. Every
+        // press counts as the last one, taken or not, so that clicks going on after it (a
+        // third, a fourth) act on the screen they are made on.
+        if (pressed) {
+            const bool changedSinceLastPress = screenState != pressScreen_;
+            pressScreen_ = screenState;
+            if (input->mouse->leftPressRepeats() && changedSinceLastPress) pressed = false;
+        }
     }
     applyPointer(px, py, pressed, world->viewWidth, world->viewHeight);
 }

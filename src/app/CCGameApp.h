@@ -241,7 +241,7 @@ private:
     bool hintsAllowed_ = false;
     std::string settingsPath_;
     bool drewGamePicture_ = false;
-    int32_t pressScreen_ = 0;  // the screen the last press taken was made on
+    int32_t pressScreen_ = 0;  // the screen the last press was made on
     // Writes the settings where they are kept (if anywhere).
     void storeSettings() const;
 };

@@ -186,11 +186,14 @@ TEST_F(MenuScreens, TheSecondClickOfADoubleClickNeverActsOnTheNextScreen) {
         int32_t screen;
         float x, y;
         bool secondRepeats;
+        int thirdClicks;  // clicks going on in the same series after the second
         int32_t screenAfter, helpPageAfter;
     } rows[] = {
-        {CCGameApp::SCREEN_SETTINGS, 0.0f, -300.0f, true, CCGameApp::SCREEN_MAIN_MENU, 0},
-        {CCGameApp::SCREEN_SETTINGS, 0.0f, -300.0f, false, CCGameApp::SCREEN_QUIT, 0},
-        {CCGameApp::SCREEN_HELP, 290.0f, 0.0f, true, CCGameApp::SCREEN_HELP, 2},
+        {CCGameApp::SCREEN_SETTINGS, 0.0f, -300.0f, true, 0, CCGameApp::SCREEN_MAIN_MENU, 0},
+        {CCGameApp::SCREEN_SETTINGS, 0.0f, -300.0f, false, 0, CCGameApp::SCREEN_QUIT, 0},
+        {CCGameApp::SCREEN_HELP, 290.0f, 0.0f, true, 0, CCGameApp::SCREEN_HELP, 2},
+        // a third click is made on the screen it meets, like any later click
+        {CCGameApp::SCREEN_SETTINGS, 0.0f, -300.0f, true, 1, CCGameApp::SCREEN_QUIT, 0},
     };
     for (const auto& r : rows) {
         app->screenState = r.screen;
@@ -198,6 +201,7 @@ TEST_F(MenuScreens, TheSecondClickOfADoubleClickNeverActsOnTheNextScreen) {
         frames(1);
         clickAt(r.x, r.y, false);
         clickAt(r.x, r.y, r.secondRepeats);
+        for (int i = 0; i < r.thirdClicks; ++i) clickAt(r.x, r.y, true);
         EXPECT_EQ(app->screenState, r.screenAfter) << "screen " << r.screen << ", repeats " << r.secondRepeats;
         EXPECT_EQ(app->helpPage, r.helpPageAfter) << "screen " << r.screen;
     }
