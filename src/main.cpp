@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
     // it is there
     const Settings settings = Settings::read(savefiles::kSettingsFile);
     app->setSettings(settings);
+    app->setPlayersOwnRun(cmd.playersOwnRun());
     // the first mission's hints: a player's own runs (or --hints), unless the settings turn them off
     app->setHintsAllowed(cmd.showsHints());
     firsthints::setShown(cmd.showsHints() && settings.showHints);

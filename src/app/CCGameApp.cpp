@@ -12,6 +12,7 @@
 #include "app/SoundRequests.h"
 #include "app/StateDump.h"
 #include "audio/CWaveSound.h"
+#include "game/waves/WaveDirector.h"
 #include "game/CCGameWorld.h"
 #include "graphics/ArtSet.h"
 #include "graphics/CCImageManager.h"
@@ -138,8 +139,15 @@ void CCGameApp::applyVolumes() {
 void CCGameApp::resetLevel() {
     playedSeconds_ = 0.0;
     if (world) world->resetLevel();
+    // In a player's own run the first wave waits until the player starts it.
+    if (world && world->waveDirector && playersOwnRun_ && settings_.firstWaveWaits && world->currentWave == 1)
+        world->waveDirector->waitsForStart = true;
     missionSeconds = 0.0;
     winRecorded_ = false;
+}
+
+bool CCGameApp::firstWaveWaiting() const {
+    return world && world->waveDirector && world->waveDirector->waitsForStart;
 }
 
 bool CCGameApp::setFastSpeed(int32_t speed) {

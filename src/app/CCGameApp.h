@@ -117,6 +117,16 @@ public:
     void pressResume();
     void pressRestart();
     void pressQuit();
+    // The buttons of the result boxes (the win and the Game Over): the next mission of the
+    // campaign on the same difficulty, the same mission afresh, or mission select. Each
+    // first does what today's OK did on a win: the win opens the next mission.
+    enum class ResultChoice { NextMission, Retry, Missions };
+    void pressResult(ResultChoice choice);
+    // The mission a win's "Next mission" leads to: the next of its campaign (the frontier after
+    // the first campaign), once this win has opened it; -1 when there is none.
+    int32_t nextMissionAfterWin() const;
+    // The best result of the mission on this difficulty before the win on screen counted.
+    const MissionResult& bestBeforeWin() const { return bestBeforeWin_; }
     // The music of the mission ends: the looping tune by request, the MP3 at once.
     void stopMissionMusic();
 
@@ -126,6 +136,11 @@ public:
     void setSettings(const Settings& s) { settings_ = s; }
     // Whether this run may show the first mission's hints at all (the settings may still hide them).
     void setHintsAllowed(bool allowed) { hintsAllowed_ = allowed; }
+    // A player's own run (not scripted, headless or played by the computer): only there do
+    // the settings shape play (a mission's first wave waits for the player's start).
+    void setPlayersOwnRun(bool on) { playersOwnRun_ = on; }
+    // Whether the mission's first wave waits now for the player to start it.
+    bool firstWaveWaiting() const;
     // Where a change of the settings is stored (empty: nowhere, e.g. a scripted run or a test).
     void setSettingsPath(const std::string& path) { settingsPath_ = path; }
     // Puts the volume settings into the mixer, at once.
@@ -222,6 +237,7 @@ private:
     bool escapeTaken_ = false;  // this frame's Escape already opened the pause menu
     bool listsFast_ = false;    // the world's lists are in fast mode
     bool winRecorded_ = false;  // the win on the screen is in the progress
+    MissionResult bestBeforeWin_;
     ScriptPlayer* script_ = nullptr;
     FramePilot* autoplay_ = nullptr;
     FramePilot* pilot_ = nullptr;
@@ -239,6 +255,7 @@ private:
     bool gamePictureFrame_ = false;
     Settings settings_;
     bool hintsAllowed_ = false;
+    bool playersOwnRun_ = false;
     std::string settingsPath_;
     bool drewGamePicture_ = false;
     int32_t pressScreen_ = 0;  // the screen the last press was made on

@@ -56,6 +56,7 @@ const Field kFields[] = {
     {"fullscreen", "full screen", nullptr, &Settings::fullscreen, flag},
     {"fast-speed", "fast speed", &Settings::fastSpeed, nullptr, speed},
     {"hints", "show hints", nullptr, &Settings::showHints, flag},
+    {"first-wave-waits", "first wave waits", nullptr, &Settings::firstWaveWaits, flag},
     {"window-x", "window place", &Settings::windowX, nullptr, place},
     {"window-y", "window place", &Settings::windowY, nullptr, place},
     {"window-width", "window width", &Settings::windowWidth, nullptr, size},
@@ -113,8 +114,8 @@ Settings Settings::read(const char* path, std::string* problems) {
 bool Settings::write(const char* path) const {
     savefiles::FileReplacement file(path);
     if (!file.ok()) return false;
-    file.print("music %d\neffects %d\nfullscreen %d\nfast-speed %d\nhints %d\n", musicVolume, effectsVolume,
-               fullscreen ? 1 : 0, fastSpeed, showHints ? 1 : 0);
+    file.print("music %d\neffects %d\nfullscreen %d\nfast-speed %d\nhints %d\nfirst-wave-waits %d\n", musicVolume,
+               effectsVolume, fullscreen ? 1 : 0, fastSpeed, showHints ? 1 : 0, firstWaveWaits ? 1 : 0);
     if (windowWidth > 0 && windowHeight > 0)
         file.print("window-x %d\nwindow-y %d\nwindow-width %d\nwindow-height %d\n", windowX, windowY, windowWidth,
                    windowHeight);

@@ -111,6 +111,7 @@ void CCGameApp::recordWin() {
     // a win in the frame the last life went is a loss
     if (winRecorded_ || world->levelWon != 1 || world->gameOver == 1) return;
     winRecorded_ = true;
+    bestBeforeWin_ = progress.best(world->currentMission, world->difficulty);
     // only a mission the player could have started counts (not one the command line opened)
     if (!missionOpen(world->currentMission)) return;
     if (progress.record(world->currentMission, world->difficulty, world->lives, static_cast<float>(missionSeconds)))

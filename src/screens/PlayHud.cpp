@@ -1,5 +1,6 @@
 // The play screen's picture: the map and its markers, the objects in painter's order, the
 // HUD, the pause menu, the end boxes and the pointer.
+#include <cmath>
 #include <cstdio>
 
 #include "game/CCGameWorld.h"
@@ -12,7 +13,9 @@
 #include "screens/LossFeedback.h"
 #include "screens/PlayCalls.h"
 #include "screens/PlayHud.h"
+#include "screens/ResultBox.h"
 #include "screens/ScreenDraw.h"
+#include "screens/Shortcuts.h"
 #include "screens/TowerCard.h"
 #include "screens/WavePreview.h"
 
@@ -49,7 +52,43 @@ void drawMarkers(const CCGameWorld& w, const CCGameApp::Cycler (&anim)[4]) {
     drawAt(w.arrowImages[anim[3].frame], b.exitArrowX, b.exitArrowY, 0.4f, 0.8f, b.exitArrowAngle);
 }
 
-void drawHud(const CCGameWorld& w) {
+// While the first wave waits, the next-wave button glows and a plate under it says what it
+// does now, with its key.
+void drawStartCue(const CCGameWorld& w, float time) {
+    CCImage* button = w.callWaveImages[0];
+    CCImage* white = w.panelImage;
+    if (!button || !white) return;
+    const float x = screens::kCallWaveX + screens::hudRightShift(w), y = screens::kCallWaveY;
+    const float pulse = 0.5f + 0.5f * std::sin(time * 4.0f);
+    GLRenderer* g = GLRenderer::instance();
+    g->setBlendMode(0);
+    const float glow = screens::kCallWaveScale * (1.1f + 0.2f * pulse);
+    button->setColor(1.0f, 0.85f, 0.35f, 0.45f + 0.45f * pulse);
+    drawAt(button, x, y, glow, glow);
+    button->setColor(1.0f, 1.0f, 1.0f, 1.0f);
+    g->setBlendMode(1);
+    // the plate: "Start" and the key in a small cap
+    CCFont* font = w.fonts[1];
+    CCFont* small = w.fonts[0];
+    if (!font || !small) return;
+    constexpr float kTop = 322.0f, kBottom = 294.0f;
+    const float textWidth = font->advance * 5.0f, capWidth = small->advance + 10.0f;
+    // its right edge under the button's, clear of the wave preview at the right
+    const float right = screens::kCallWaveRight + screens::hudRightShift(w), left = right - (textWidth + capWidth + 22.0f);
+    auto quad = [&](float x1, float x2, float y1, float y2, float r, float gr, float b, float a) {
+        white->setColor(r, gr, b, a);
+        g->drawImageQuad(white, x1, y2, x2, y2, x1, y1, x2, y1);
+    };
+    quad(left - 1.0f, right + 1.0f, kBottom - 1.0f, kTop + 1.0f, 0.95f, 0.8f, 0.35f, 0.6f + 0.4f * pulse);
+    quad(left, right, kBottom, kTop, 0.1f, 0.08f, 0.05f, 0.92f);
+    const float capLeft = right - capWidth - 6.0f;
+    quad(capLeft, capLeft + capWidth, kBottom + 5.0f, kTop - 5.0f, 0.85f, 0.78f, 0.62f, 1.0f);
+    white->setColor(1.0f, 1.0f, 1.0f, 1.0f);
+    font->drawText("Start", left + 8.0f, kTop - 4.0f, 1.0f, 0.9f, 0.55f, 1.0f);
+    small->drawText(shortcuts::kNextWaveName, capLeft + 5.0f, kTop - 7.0f, 0.1f, 0.08f, 0.05f, 1.0f);
+}
+
+void drawHud(const CCGameWorld& w, float time) {
     const float l = screens::hudLeftShift(w), r = screens::hudRightShift(w);
     const screens::HudCounters c = screens::hudCounters(w);
     drawAt(w.displayBarImage, -90.0f + l, kBarY);
@@ -67,6 +106,7 @@ void drawHud(const CCGameWorld& w) {
     drawAt(b.sound, -200.0f + l, kBarY, s, s);
     drawAt(screens::callWaveButton(w), screens::kCallWaveX + r, screens::kCallWaveY, screens::kCallWaveScale,
            screens::kCallWaveScale);
+    if (w.waveDirector && w.waveDirector->waitsForStart) drawStartCue(w, time);
 }
 
 void drawPauseMenu(const CCGameWorld& w) {
@@ -75,21 +115,6 @@ void drawPauseMenu(const CCGameWorld& w) {
     text(w.fonts[3], "Resume", -47.0f, 53.0f);
     text(w.fonts[3], "Restart", -55.0f, 3.0f);
     text(w.fonts[3], "Quit", -30.0f, -47.0f);
-}
-
-// The Game Over and win boxes differ only in their texts.
-struct EndBox {
-    CCFont* okFont;
-    float okX, okY;
-    const char* title;
-    float titleX;
-};
-
-void drawEndBox(const CCGameWorld& w, const EndBox& box) {
-    drawAt(w.pauseWindowImage, 0.0f, 0.0f);
-    drawAt(w.buttonImages[0], 0.0f, -60.0f);
-    text(box.okFont, "OK", box.okX, box.okY);
-    text(w.fonts[4], box.title, box.titleX, 50.0f);
 }
 
 }  // namespace
@@ -136,14 +161,13 @@ void CCGameApp::drawPlaying() {
     for (int list : {0, 1, 3, 4, 5, 6, 7, 9, 10, 11}) playcalls::drawProjectiles(w, list);
     playcalls::drawMoneyPopups(w);
     playcalls::drawExplosions(w);
-    drawHud(w);
+    drawHud(w, static_cast<float>(gameTime()));
     lossfeedback::drawLivesFlash(w, lossfeedback::playState());
     wavepreview::draw(w, mouseX, mouseY);
     towercard::drawCard(w, mouseX, mouseY);
     firsthints::draw(w);
     if (w.pauseMenuOpen == 1) drawPauseMenu(w);
-    if (w.gameOver == 1) drawEndBox(w, {w.fonts[3], -12.0f, -47.0f, "Game Over", -72.0f});
-    if (w.levelWon == 1) drawEndBox(w, {w.fonts[2], -15.0f, -50.0f, "Congratulations!", -125.0f});
+    screens::drawResultBox(*this);
     drawAt(w.cursorImage, mouseX, mouseY);
     GLRenderer::instance()->flush();
 }

@@ -7,6 +7,7 @@
 #include "game/waves/WaveDirector.h"
 #include "screens/PlayCalls.h"
 #include "screens/PlayHud.h"
+#include "screens/ResultBox.h"
 #include "screens/ScreenDraw.h"
 #include "screens/Shortcuts.h"
 
@@ -17,9 +18,8 @@ namespace {
 // Periods of the four marker cyclers: the two fire markers, then the two arrows.
 constexpr float kCyclerPeriod[4] = {0.1f, 0.1f, 0.4f, 0.4f};
 
-// The HUD buttons on the top bar and the two boxes' OK buttons.
+// The HUD buttons on the top bar.
 constexpr float kBarBottom = 326.0f, kBarTop = 372.0f;
-constexpr float kBoxLeft = -70.0f, kBoxRight = 75.0f;
 
 }  // namespace
 
@@ -157,8 +157,9 @@ void CCGameApp::serveSpeedRequests() {
 }
 
 void CCGameApp::gameplayStep(float dt) {
-    // the mission's game time at normal speed: double speed runs the game twice as fast
-    missionSeconds += world->doubleSpeed == 1 ? 2.0 * dt : dt;
+    // the mission's game time at normal speed: double speed runs the game twice as fast; the
+    // time before the player starts the first wave does not count
+    if (!firstWaveWaiting()) missionSeconds += world->doubleSpeed == 1 ? 2.0 * dt : dt;
     playcalls::updateCombat(*world, dt);
     playcalls::updateSites(*world, dt);
     if (buttonDown == 1) {
@@ -231,29 +232,17 @@ void CCGameApp::endBoxes() {
             world->doubleSpeed = 0;
             world->normalSpeedRequest = 1;
         }
-        // the Game Over box's button zone reaches up into the box
-        if (clickIn(*this, kBoxLeft, kBoxRight, -85.0f, 19.0f)) {
-            buttonReleased = 0;
-            world->uiClickSound = 1;
-            screenState = SCREEN_MISSION_SELECT;
-            stopMissionMusic();
-            resetLevel();
-            world->gameOverSoundArmed = 0;
-            world->gameOver = 0;
-        }
     }
-    if (world->levelWon == 1 && clickIn(*this, kBoxLeft, kBoxRight, -85.0f, -19.0f)) {
+    // the result box: a click on one of its buttons, or Enter for the first
+    screens::ResultButton buttons[3];
+    const int count = screens::resultButtons(*this, buttons);
+    if (count == 0) return;
+    const screens::ResultButton* hit =
+        buttonReleased == 1 ? screens::resultButtonAt(buttons, count, mouseX, mouseY) : nullptr;
+    if (hit) {
         buttonReleased = 0;
-        world->uiClickSound = 1;
-        screenState = SCREEN_MISSION_SELECT;
-        stopMissionMusic();
-        resetLevel();
-        // winning the highest mission open unlocks the next one (a mission beyond those
-        // offered, or one not yet open started from the command line, leaves the player's
-        // progress alone)
-        if (world->currentMission >= world->firstMission && world->currentMission <= world->lastMission &&
-            missionOpen(world->currentMission))
-            playcalls::unlockAfterWin(*world);
-        world->levelWon = 0;
+        pressResult(hit->choice);
+    } else if (keyHit(shortcuts::kConfirm)) {
+        pressResult(buttons[0].choice);
     }
 }

@@ -5,7 +5,7 @@
 
 namespace settingslayout {
 
-enum class Row { Music, Effects, Fullscreen, FastSpeed, Hints };
+enum class Row { Music, Effects, Fullscreen, FastSpeed, Hints, FirstWave };
 
 struct Zone {
     float x1, x2, y1, y2;
@@ -36,6 +36,7 @@ constexpr RowLayout kRows[] = {
     {Row::Fullscreen, "Full screen", 10.0f, true},
     {Row::FastSpeed, "Fast speed", -70.0f, false},
     {Row::Hints, "Show hints", -150.0f, true},
+    {Row::FirstWave, "First wave waits", -230.0f, true},
 };
 
 constexpr Control kStepControls[] = {{20.0f, 78.0f, -1}, {222.0f, 280.0f, +1}};

@@ -1,6 +1,7 @@
 // The settings screen, reached from the gear of the main menu: the two volumes, full screen,
-// the fast speed and the hints, each changed by a click and kept at once (full screen also by
-// F11 and Alt+Enter, anywhere). Back (or Escape) returns to the main menu.
+// the fast speed, the hints and whether a mission's first wave waits for the player, each
+// changed by a click and kept at once (full screen also by F11 and Alt+Enter, anywhere). Back
+// (or Escape) returns to the main menu.
 #include <cstdio>
 #include <cstring>
 
@@ -35,6 +36,7 @@ Settings changed(const Settings& s, Row row, int step) {
         case Row::Fullscreen: n.fullscreen = !n.fullscreen; break;
         case Row::FastSpeed: n.fastSpeed = Settings::nextFastSpeed(n.fastSpeed, step); break;
         case Row::Hints: n.showHints = !n.showHints; break;
+        case Row::FirstWave: n.firstWaveWaits = !n.firstWaveWaits; break;
     }
     return n;
 }
@@ -46,6 +48,7 @@ void valueText(const Settings& s, Row row, char* out, size_t size) {
         case Row::Fullscreen: std::snprintf(out, size, "%s", s.fullscreen ? "On" : "Off"); break;
         case Row::FastSpeed: std::snprintf(out, size, "%dx", s.fastSpeed); break;
         case Row::Hints: std::snprintf(out, size, "%s", s.showHints ? "On" : "Off"); break;
+        case Row::FirstWave: std::snprintf(out, size, "%s", s.firstWaveWaits ? "On" : "Off"); break;
     }
 }
 

@@ -33,6 +33,8 @@ float walkSecondsLeft(const WorldState& world, const CCEnemy_0& walker) {
 }
 
 float secondsSkipped(const WorldState& world, const WaveDirector& director) {
+    // the start of a first wave that waits for the player skips nothing
+    if (director.waitsForStart) return 0.0f;
     const waves::MissionScript* script = waves::scriptFor(world.currentMission);
     const waves::Wave* next = script ? waves::waveOf(*script, world.currentWave + 1) : nullptr;
     if (!next) return 0.0f;

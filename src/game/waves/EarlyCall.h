@@ -23,7 +23,8 @@ constexpr int32_t kMoneyPerSecond = 2;
 int32_t bonusFor(float seconds);
 
 // The seconds a call now would skip (normal speed, not yet capped): the opening pause of the
-// wave after the current one and the longest walk left on the road. 0 without a next wave.
+// wave after the current one and the longest walk left on the road. 0 without a next wave,
+// and 0 while the first wave waits for its start.
 float secondsSkipped(const WorldState& world, const WaveDirector& director);
 
 // The seconds a ground walker still needs to reach the end of its road at its own speed,

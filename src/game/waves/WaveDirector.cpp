@@ -21,6 +21,7 @@ WaveDirector::WaveDirector(WorldState* w) : world(w) {
 
 void WaveDirector::reset() {
     state = kSetUp;
+    waitsForStart = false;
     for (int32_t i = 0; i < kSlots; ++i) {
         groupKind[i] = 0;
         groupCount[i] = 0;
@@ -74,6 +75,7 @@ bool WaveDirector::runScript() {
 }
 
 void WaveDirector::update(float dt) {
+    if (waitsForStart) return;
     if (state == kSetUp) {
         if (runScript()) state = 1;
     } else if (isPauseSlot(state)) {
@@ -134,17 +136,29 @@ void WaveDirector::endWave() {
 }
 
 bool WaveDirector::canCallNextWave() const {
+    if (waitsForStart) return true;
     if (!world || world->currentWave >= world->waveCount) return false;
     return state == kWaitingForClearField || (state == 8 && groupCount[8] == 0);
 }
 
 int32_t WaveDirector::callNextWave() {
     if (!canCallNextWave()) return -1;
+    if (waitsForStart) {
+        // the first wave's start: no time is saved, so nothing is paid, and nothing is saved
+        waitsForStart = false;
+        startSkippingPause();
+        return 0;
+    }
     const int32_t bonus = earlycall::bonusFor(earlycall::secondsSkipped(*world, *this));
     const int32_t moneyBefore = world->money;
     world->earn(static_cast<float>(bonus));
     world->currentWave += 1;
     if (world->gameMode == 1 && saveWriter) saveCalledWave(moneyBefore);
+    startSkippingPause();
+    return bonus;
+}
+
+void WaveDirector::startSkippingPause() {
     state = kSetUp;
     if (runScript()) {
         // the opening pause is skipped: the first group starts counting its interval now
@@ -152,7 +166,6 @@ int32_t WaveDirector::callNextWave() {
         state = 2;
         groupStarting[2] = 1;
     }
-    return bonus;
 }
 
 void WaveDirector::saveCalledWave(int32_t moneyBefore) {

@@ -48,7 +48,7 @@ public:
     void leaveFastMode();
 
     // Whether the player may call the next wave now: the wave has released its last group
-    // and it is not the mission's last wave.
+    // and it is not the mission's last wave; or the first wave waits for its start.
     bool canCallNextWave() const;
     // Calls the next wave at once: pays the early-call bonus, goes on to the next wave and
     // starts releasing its first group, its opening pause skipped; the walkers still on the
@@ -57,6 +57,12 @@ public:
     // life, the save of the wave before stays. Returns the bonus paid, or -1 (nothing
     // changed) when the next wave cannot be called now.
     int32_t callNextWave();
+
+    // The mission's first wave waits for the player: nothing is set up or released, and the
+    // field stays live, until the player starts it with the next-wave button, which starts
+    // the current wave at once (its opening pause skipped) and pays nothing. A reset ends
+    // the wait; the application asks for it at a player's level start.
+    bool waitsForStart = false;
 
     // Fills the eight slots from the current mission's script for the current wave; false
     // (nothing changed) when the mission or the wave has no script.
@@ -80,6 +86,8 @@ private:
     void updatePause(int32_t slot, float dt);
     void updateGroup(int32_t slot, float dt);
     void endWave();
+    // Sets up the current wave and starts releasing its first group at once.
+    void startSkippingPause();
     // The save at a called wave: no better than the game left (see the definition).
     void saveCalledWave(int32_t moneyBefore);
 };
