@@ -9,7 +9,8 @@
 namespace hintfile {
 
 namespace {
-constexpr const char* kFields[kCount] = {"build", "stone", "focus"};
+constexpr const char* kFields[kCount] = {"build",   "stone",   "focus",   "family2", "board",   "boss",    "stone-a",
+                                         "stone-b", "stone-c", "stone-d", "stone-e", "stone-f", "stone-g", "stone-h"};
 constexpr std::size_t kMaxBytes = 1024;
 }  // namespace
 

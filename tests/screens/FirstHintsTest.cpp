@@ -16,6 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The fields after the first mission's three, none done.
+const std::string kLaterFields =
+    "family2 0\nboard 0\nboss 0\nstone-a 0\nstone-b 0\nstone-c 0\nstone-d 0\nstone-e 0\nstone-f 0\nstone-g 0\nstone-h 0\n";
+
 // The hint file lives in the working directory, as the saves do.
 class FirstHints : public ::testing::Test {
 protected:
@@ -60,7 +64,7 @@ TEST_F(FirstHints, ShownInTurnUntilDoneAndRememberedBetweenRuns) {
     firsthints::observe(w(), false, nullptr);
     w().towerListOf(0)->sites().front()->built = 0;
     EXPECT_EQ(firsthints::current(w()), hintfile::kStone);
-    EXPECT_EQ(file(), "build 1\nstone 0\nfocus 0\n");
+    EXPECT_EQ(file(), "build 1\nstone 0\nfocus 0\n" + kLaterFields);
 
     // a stone picked without a press this step (an old pick) is not the player's doing
     pickStone();
@@ -78,7 +82,7 @@ TEST_F(FirstHints, ShownInTurnUntilDoneAndRememberedBetweenRuns) {
     EXPECT_EQ(firsthints::current(w()), firsthints::kNone);
     firsthints::setShown(true);
     EXPECT_EQ(firsthints::current(w()), firsthints::kNone);
-    EXPECT_EQ(file(), "build 1\nstone 1\nfocus 1\n");
+    EXPECT_EQ(file(), "build 1\nstone 1\nfocus 1\n" + kLaterFields);
 }
 
 TEST_F(FirstHints, OnlyOnTheFirstMissionAndOnlyWhenSwitchedOn) {
@@ -92,9 +96,64 @@ TEST_F(FirstHints, OnlyOnTheFirstMissionAndOnlyWhenSwitchedOn) {
     w().currentMission = 3;
     EXPECT_EQ(firsthints::current(w()), firsthints::kNone);
     firsthints::observe(w(), true, nullptr);
-    EXPECT_FALSE(fs::exists(dir_ / savefiles::kHintFile));
+    EXPECT_FALSE(hintfile::read().done[hintfile::kStone]) << "a stone picked elsewhere is not the first mission's";
+    EXPECT_NE(firsthints::current(w()), hintfile::kBuild);
     w().currentMission = 0;
     EXPECT_EQ(firsthints::current(w()), hintfile::kBuild);
+}
+
+// Something new is told once: in the mission where it first appears, until closed; a later
+// mission with the same thing, and a later run, say nothing of it.
+TEST_F(FirstHints, EachNewThingIsToldOnceWhereItFirstAppears) {
+    struct Case {
+        const char* what;
+        int32_t mission;
+        int32_t stoneKind;  // a stone put on the field as the mission begins (0: none)
+        int32_t walkerKind; // a walker on the road after the start (-1: none)
+        int32_t hint;
+    };
+    const Case cases[] = {
+        {"the second tower family", 5, 0, -1, hintfile::kSecondFamily},
+        {"a board", 50, 0, -1, hintfile::kBoard},
+        {"a new kind of stone", 2, 253, -1, hintfile::kStoneKindA + 3},
+        {"a boss", 2, 0, 100, hintfile::kBoss},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(dir_ / savefiles::kHintFile);
+        firsthints::setShown(true);
+        for (const bool again : {false, true}) {
+            // another mission in between: the next start of c.mission begins it anew
+            w().currentMission = 1;
+            placeMissionSites(w(), 1);
+            w().enemyList->clear();
+            w().enemyList->update(1.0f);
+            firsthints::observe(w(), false, nullptr);
+            EXPECT_EQ(firsthints::current(w()), firsthints::kNone) << "the second mission brings nothing new";
+
+            w().currentMission = c.mission;
+            placeMissionSites(w(), c.mission);
+            if (c.stoneKind) w().enemyList->placeObstacle(c.stoneKind, 0.0f, 0.0f, 0.0f);
+            firsthints::observe(w(), false, nullptr);
+            if (c.walkerKind >= 0) {
+                w().enemyList->spawn(c.walkerKind, 1);
+                firsthints::observe(w(), false, nullptr);
+            }
+            if (again) {
+                EXPECT_EQ(firsthints::current(w()), firsthints::kNone) << "told once only";
+                continue;
+            }
+            // what else is new here (a board's second family) is told first
+            for (int i = 0; i < 3 && firsthints::current(w()) != c.hint; ++i)
+                if (!firsthints::takePress(w(), 0.0f, -360.0f)) break;
+            ASSERT_EQ(firsthints::current(w()), c.hint);
+            EXPECT_TRUE(hintfile::read().done[c.hint]) << "kept as soon as shown";
+            EXPECT_TRUE(firsthints::takePress(w(), 0.0f, -360.0f));
+            EXPECT_EQ(firsthints::current(w()), firsthints::kNone) << "closed";
+        }
+        firsthints::setShown(true);  // a later run
+        EXPECT_EQ(firsthints::current(w()), firsthints::kNone);
+    }
 }
 
 // A bad field falls back to "not done" with a message naming it; the good ones are kept.
