@@ -144,7 +144,7 @@ TEST_F(SettingsFile, ACutLineIsDroppedCrLfIsReadAndGarbageIsPrintedEscaped) {
     auto hints = [](const char* path) {
         const hintfile::Done d = hintfile::read(path);
         std::string out;
-        for (int h = 0; h < hintfile::kCount; ++h) out += std::string(hintfile::fieldName(h)) + (d.done[h] ? " 1 " : " 0 ");
+        for (int h = 0; h < hintfile::kFirstMissionCount; ++h) out += std::string(hintfile::fieldName(h)) + (d.done[h] ? " 1 " : " 0 ");
         return out;
     };
     auto progress = [](const char* path) {
