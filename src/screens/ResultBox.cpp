@@ -34,7 +34,9 @@ constexpr float kPlateBorder = 22.0f;
 
 constexpr float kButtonArtWidth = 180.0f;
 
-ResultZone faceAt(float x) { return {x - kFaceHalfWidth, x + kFaceHalfWidth, kRowY - kFaceHalfHeight, kRowY + kFaceHalfHeight}; }
+ResultZone faceAt(float x) {
+    return {x - kFaceHalfWidth, x + kFaceHalfWidth, kRowY - kFaceHalfHeight, kRowY + kFaceHalfHeight};
+}
 
 float centreX(const CCFont* f, const char* s) { return -f->advance * 0.5f * static_cast<float>(std::strlen(s)); }
 

@@ -5,6 +5,7 @@
 #include "game/enemies/CCEnemy_0_List.h"
 #include "game/waves/WaveDirector.h"
 #include "save/Progress.h"
+#include "save/Settings.h"
 #include "save/SaveFiles.h"
 #include "screens/PlayHud.h"
 #include "screens/ResultBox.h"
@@ -80,6 +81,22 @@ TEST_F(Flow, TheFirstWaveWaitsInAPlayersOwnRunUntilStarted) {
         EXPECT_EQ(w().waveDirector->state, 2) << c.what << ": releasing its first group";
         for (int i = 0; i < 120 && walkersOut() == 0; ++i) frame();
         EXPECT_GT(walkersOut(), 0) << c.what;
+    }
+}
+
+// The settings screen's row switches the wait, keeps it in the file, and the next mission
+// start follows it.
+TEST_F(Flow, TheSettingsRowSwitchesTheWaitAndKeepsIt) {
+    app->setPlayersOwnRun(true);
+    app->setSettingsPath(savefiles::kSettingsFile);
+    for (const bool on : {false, true}) {
+        app->screenState = CCGameApp::SCREEN_SETTINGS;
+        frame();
+        click(150.0f, -230.0f);  // the switch of "First wave waits"
+        EXPECT_EQ(app->settings().firstWaveWaits, on);
+        EXPECT_EQ(Settings::read(savefiles::kSettingsFile).firstWaveWaits, on);
+        startPlaying(0);
+        EXPECT_EQ(app->firstWaveWaiting(), on);
     }
 }
 
