@@ -82,10 +82,11 @@ void drawStartCue(const CCGameWorld& w, float time) {
     quad(left - 1.0f, right + 1.0f, kBottom - 1.0f, kTop + 1.0f, 0.95f, 0.8f, 0.35f, 0.6f + 0.4f * pulse);
     quad(left, right, kBottom, kTop, 0.1f, 0.08f, 0.05f, 0.92f);
     const float capLeft = right - capWidth - 6.0f;
-    quad(capLeft, capLeft + capWidth, kBottom + 5.0f, kTop - 5.0f, 0.85f, 0.78f, 0.62f, 1.0f);
+    quad(capLeft, capLeft + capWidth, kBottom + 4.0f, kTop - 4.0f, 0.85f, 0.78f, 0.62f, 1.0f);
+    quad(capLeft + 1.0f, capLeft + capWidth - 1.0f, kBottom + 5.0f, kTop - 5.0f, 0.22f, 0.18f, 0.12f, 1.0f);
     white->setColor(1.0f, 1.0f, 1.0f, 1.0f);
     font->drawText("Start", left + 8.0f, kTop - 4.0f, 1.0f, 0.9f, 0.55f, 1.0f);
-    small->drawText(shortcuts::kNextWaveName, capLeft + 5.0f, kTop - 7.0f, 0.1f, 0.08f, 0.05f, 1.0f);
+    small->drawText(shortcuts::kNextWaveName, capLeft + 5.0f, kTop - 6.0f, 1.0f, 0.9f, 0.55f, 1.0f);
 }
 
 void drawHud(const CCGameWorld& w, float time) {

@@ -45,7 +45,7 @@ enum class PilotButton {
     Menu,       // play screen: the pause menu
     Resume,     // pause menu
     QuitMission,  // pause menu: Quit, back to the main menu
-    EndOk,      // the OK of the win or Game Over box
+    EndOk,      // Missions on the result box, where the old boxes had their OK
 };
 struct PilotClick {
     float x, y;
@@ -56,8 +56,8 @@ PilotClick pilotClickPoint(PilotButton b);
 // the card after the last one played on mission select (a locked card is passed over), the
 // missions of the three campaigns in turn (0..4, 5..19, 50..59, reached by the right arrow and
 // the campaign tabs once they show), the difficulties in turn (Easy, Normal, Hard), double
-// speed on as the mission begins, the autoplayer for the mission itself, OK on the win or
-// Game Over box. After `missions` missions it goes Back to the main menu and quits the game
+// speed on as the mission begins, the autoplayer for the mission itself, Missions on the
+// result box. After `missions` missions it goes Back to the main menu and quits the game
 // there.
 //
 // It clicks through the same mouse buffer as the autoplayer, never two clicks closer than the
