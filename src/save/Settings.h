@@ -9,6 +9,10 @@
 //   fullscreen 0      start full screen: 1 yes, 0 no ("screen.txt", when present, wins)
 //   fast-speed 2      how fast the fast button plays: 2, 4 or 8
 //   hints 1           show hints: 1 yes, 0 no
+//   picture-scaling 0 how an enlarged picture reaches the window: 0 as suits the computer
+//                     (at the picture's size and scaled on a software renderer, else drawn
+//                     at the window's size), 1 always at the window's size (sharpest),
+//                     2 always at the picture's size and scaled (fastest)
 //   window-x 120      where the window was left on the desktop, and its size (written once a
 //   window-y 80       player's window has been closed; a width of 0 means none yet, and the
 //   window-width 2240 first window then takes most of the desktop)
@@ -28,6 +32,7 @@ struct Settings {
     bool fullscreen = false;
     int32_t fastSpeed = 2;
     bool showHints = true;
+    int32_t pictureScaling = 0;
     int32_t windowX = 0;
     int32_t windowY = 0;
     int32_t windowWidth = 0;
