@@ -153,8 +153,7 @@ int main(int argc, char** argv) {
     // the main menu's pictures, of the art set the first window is expected to draw from
     // (a frame asked to be drawn at the picture's own size uses the normal set; a software
     // renderer, which does so unasked, is only known once the window is made)
-    const bool ownSize = GLRenderer::scalingNamed(std::getenv("BRINKHOLD_PICTURE_SCALING")) ==
-                         GLRenderer::Scaling::Picture;
+    const bool ownSize = app->pictureScaling() == GLRenderer::Scaling::Picture;
     catalogue::prefetchPictures(ownSize ? 1 : artset::texelScaleFor(app->expectedScale()));
     int result = app->run();
     if (cmd.playersOwnRun() && app->window.lastWidth > 0) {

@@ -51,6 +51,10 @@ CCGameApp::CCGameApp(const char* className) : GLApplication(className) {}
 
 CCGameApp::~CCGameApp() { mp3Player.release(); }
 
+GLRenderer::Scaling CCGameApp::pictureScaling() const {
+    return GLRenderer::scalingChosen(std::getenv("BRINKHOLD_PICTURE_SCALING"), settings_.pictureScaling);
+}
+
 bool CCGameApp::init() {
     // A headless run draws every frame the same way into a renderer that only records.
     GLRenderer::instance()->setRecording(platform::headless());
@@ -61,10 +65,10 @@ bool CCGameApp::init() {
         screenState = SCREEN_LOADING;
         loadingFrames = 0;
     }
-    // How a scaled picture reaches the window: BRINKHOLD_PICTURE_SCALING=window draws every
-    // quad at the window's size, =picture draws at the picture's size and scales it; without
-    // it, a software renderer does the latter.
-    GLRenderer::instance()->setScaling(GLRenderer::scalingNamed(std::getenv("BRINKHOLD_PICTURE_SCALING")));
+    // How a scaled picture reaches the window: the settings' choice, or
+    // BRINKHOLD_PICTURE_SCALING=window (every quad at the window's size) or =picture (drawn at
+    // the picture's size and scaled); by default a software renderer does the latter.
+    GLRenderer::instance()->setScaling(pictureScaling());
     // The art set follows the window's scale; chosen before the world loads its pictures.
     placePicture();
     world = new CCGameWorld();

@@ -6,6 +6,7 @@
 #include "app/GLApplication.h"
 #include "app/SoundRequests.h"
 #include "audio/CMP3.h"
+#include "graphics/GLRenderer.h"
 #include "save/Settings.h"
 #include "save/Progress.h"
 
@@ -134,6 +135,8 @@ public:
     // and the hints flag are kept here for the play screen to read.
     const Settings& settings() const { return settings_; }
     void setSettings(const Settings& s) { settings_ = s; }
+    // How an enlarged picture reaches the window (the settings', unless the environment names one).
+    GLRenderer::Scaling pictureScaling() const;
     // Whether this run may show the first mission's hints at all (the settings may still hide them).
     void setHintsAllowed(bool allowed) { hintsAllowed_ = allowed; }
     // A player's own run (not scripted, headless or played by the computer): only there do

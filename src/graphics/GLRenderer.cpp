@@ -98,6 +98,12 @@ GLRenderer::Scaling GLRenderer::scalingNamed(const char* name) {
     return n == "window" ? Scaling::Window : n == "picture" ? Scaling::Picture : Scaling::Auto;
 }
 
+GLRenderer::Scaling GLRenderer::scalingChosen(const char* name, int32_t choice) {
+    const Scaling named = scalingNamed(name);
+    if (named != Scaling::Auto) return named;
+    return choice == 1 ? Scaling::Window : choice == 2 ? Scaling::Picture : Scaling::Auto;
+}
+
 bool GLRenderer::drawsAtPictureSize() const {
     if (recording_ || scaling_ == Scaling::Window || (scaling_ == Scaling::Auto && !software_)) return false;
     const int32_t pw = static_cast<int32_t>(width), ph = static_cast<int32_t>(height);

@@ -53,6 +53,9 @@ public:
     void setScaling(Scaling scaling) { scaling_ = scaling; }
     // "window" or "picture"; anything else (nothing included) is Auto.
     static Scaling scalingNamed(const char* name);
+    // The scaling a run uses: the one named (the environment's, for a test or a measurement)
+    // when it names one, else the player's choice (0 Auto, 1 Window, 2 Picture).
+    static Scaling scalingChosen(const char* name, int32_t choice);
     // Whether frames are drawn at the picture's own size now (see Scaling): the placement
     // enlarges the picture and the mode or the renderer asks for it.
     bool drawsAtPictureSize() const;

@@ -9,8 +9,9 @@ namespace {
 
 double pole(double seconds, double rate) { return 1.0 - std::exp(-1.0 / (seconds * rate)); }
 
-// How far above the music the effects may run, as a power ratio (+1 LU).
-const double kHeadroom = std::pow(10.0, 1.0 / 10.0);
+// How far above the music the effects may run, as a power ratio (+0.5 LU): half a unit
+// of room keeps the loudest three seconds of a fast wave within two of the music.
+const double kHeadroom = std::pow(10.0, 0.5 / 10.0);
 // Music quieter than this (-70 LUFS in sample units squared) counts as none.
 const double kMusicFloor = std::pow(32768.0, 2) * std::pow(10.0, -70.0 / 10.0);
 

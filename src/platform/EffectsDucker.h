@@ -4,7 +4,7 @@
 // Keeps the effects from burying the music when they come thick and fast (a fast-forwarded
 // wave fires every tower many times a second): the effects' K-weighted power over the last
 // few hundred milliseconds is compared with the music's, and while the effects run more than
-// one LU above the music they are turned down to that, quickly, and let back up over about a
+// half an LU above the music they are turned down to that, quickly, and let back up over about a
 // second. Both are measured before the player's volume levels, which apply on top as always.
 // Without music (none playing, or silence in it) nothing is ducked, and an undisturbed
 // effect passes with a gain of exactly 1.

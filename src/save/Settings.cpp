@@ -22,6 +22,7 @@ bool wholeNumber(const std::string& text, long& out) {
 
 bool percent(long v) { return v >= 0 && v <= 100; }
 bool flag(long v) { return v == 0 || v == 1; }
+bool scaling(long v) { return v >= 0 && v <= 2; }
 bool speed(long v) { return v == 2 || v == 4 || v == 8; }
 bool place(long v) { return v >= -16384 && v <= 16384; }
 bool size(long v) { return v == 0 || (v >= 64 && v <= 16384); }
@@ -57,6 +58,7 @@ const Field kFields[] = {
     {"fast-speed", "fast speed", &Settings::fastSpeed, nullptr, speed},
     {"hints", "show hints", nullptr, &Settings::showHints, flag},
     {"first-wave-waits", "first wave waits", nullptr, &Settings::firstWaveWaits, flag},
+    {"picture-scaling", "picture scaling", &Settings::pictureScaling, nullptr, scaling},
     {"window-x", "window place", &Settings::windowX, nullptr, place},
     {"window-y", "window place", &Settings::windowY, nullptr, place},
     {"window-width", "window width", &Settings::windowWidth, nullptr, size},
@@ -114,8 +116,9 @@ Settings Settings::read(const char* path, std::string* problems) {
 bool Settings::write(const char* path) const {
     savefiles::FileReplacement file(path);
     if (!file.ok()) return false;
-    file.print("music %d\neffects %d\nfullscreen %d\nfast-speed %d\nhints %d\nfirst-wave-waits %d\n", musicVolume,
-               effectsVolume, fullscreen ? 1 : 0, fastSpeed, showHints ? 1 : 0, firstWaveWaits ? 1 : 0);
+    file.print("music %d\neffects %d\nfullscreen %d\nfast-speed %d\nhints %d\nfirst-wave-waits %d\npicture-scaling %d\n",
+               musicVolume, effectsVolume, fullscreen ? 1 : 0, fastSpeed, showHints ? 1 : 0, firstWaveWaits ? 1 : 0,
+               pictureScaling);
     if (windowWidth > 0 && windowHeight > 0)
         file.print("window-x %d\nwindow-y %d\nwindow-width %d\nwindow-height %d\n", windowX, windowY, windowWidth,
                    windowHeight);

@@ -10,6 +10,10 @@
 //   fast-speed 2      how fast the fast button plays: 2, 4 or 8
 //   hints 1           show hints: 1 yes, 0 no
 //   first-wave-waits 1   a mission's first wave waits for the player's start: 1 yes, 0 no
+//   picture-scaling 0 how an enlarged picture reaches the window: 0 as suits the computer
+//                     (at the picture's size and scaled on a software renderer, else drawn
+//                     at the window's size), 1 always at the window's size (sharpest),
+//                     2 always at the picture's size and scaled (fastest)
 //   window-x 120      where the window was left on the desktop, and its size (written once a
 //   window-y 80       player's window has been closed; a width of 0 means none yet, and the
 //   window-width 2240 first window then takes most of the desktop)
@@ -30,6 +34,7 @@ struct Settings {
     int32_t fastSpeed = 2;
     bool showHints = true;
     bool firstWaveWaits = true;
+    int32_t pictureScaling = 0;
     int32_t windowX = 0;
     int32_t windowY = 0;
     int32_t windowWidth = 0;

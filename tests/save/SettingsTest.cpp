@@ -45,8 +45,9 @@ TEST_F(SettingsFile, WhatIsWrittenIsReadBackAndAMissingFileGivesTheDefaults) {
     s.fastSpeed = 8;
     s.showHints = false;
     s.firstWaveWaits = false;
+    s.pictureScaling = 1;
     ASSERT_TRUE(s.write(file.c_str()));
-    EXPECT_EQ(text(), "music 30\neffects 0\nfullscreen 1\nfast-speed 8\nhints 0\nfirst-wave-waits 0\n");
+    EXPECT_EQ(text(), "music 30\neffects 0\nfullscreen 1\nfast-speed 8\nhints 0\nfirst-wave-waits 0\npicture-scaling 1\n");
     EXPECT_EQ(Settings::read(file.c_str(), &problems), s);
     EXPECT_EQ(problems, "");
     EXPECT_FALSE(fs::exists(dir / "settings.tmp"));
@@ -59,7 +60,7 @@ TEST_F(SettingsFile, TheWindowsPlaceIsWrittenOnceThereIsOneAndReadBack) {
     s.windowWidth = 2240;
     s.windowHeight = 1260;
     ASSERT_TRUE(s.write(file.c_str()));
-    EXPECT_EQ(text(), "music 100\neffects 100\nfullscreen 0\nfast-speed 2\nhints 1\nfirst-wave-waits 1\n"
+    EXPECT_EQ(text(), "music 100\neffects 100\nfullscreen 0\nfast-speed 2\nhints 1\nfirst-wave-waits 1\npicture-scaling 0\n"
                       "window-x -40\nwindow-y 30\nwindow-width 2240\nwindow-height 1260\n");
     std::string problems;
     EXPECT_EQ(Settings::read(file.c_str(), &problems), s);
@@ -86,6 +87,7 @@ TEST_F(SettingsFile, ABadLineGivesThatSettingItsDefaultAndNamesIt) {
         {"music 40\nhints\n", with([](Settings&) {}), "bad show hints '' on line 2; using 1"},
         {"music 40\nfirst-wave-waits 0\n", with([](Settings& s) { s.firstWaveWaits = false; }), ""},
         {"music 40\nfirst-wave-waits 2\n", with([](Settings&) {}), "bad first wave waits '2' on line 2; using 1"},
+        {"music 40\npicture-scaling 3\n", with([](Settings&) {}), "bad picture scaling '3' on line 2; using 0"},
         {"music 40\neffects 20 30\n", with([](Settings&) {}), "bad effects volume '20 30' on line 2"},
         {"music 40\r\n\r\ncolour blue\neffects 70\r\n", with([](Settings& s) { s.effectsVolume = 70; }),
          "unknown setting 'colour' on line 3 ignored"},

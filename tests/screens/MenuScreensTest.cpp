@@ -138,11 +138,11 @@ TEST_F(MenuScreens, FullScreenIsOneSettingWhereverItIsSwitched) {
         bool fullscreen;
         const char* file;
     } steps[] = {
-        {Key, true, "music 100\neffects 100\nfullscreen 1\nfast-speed 2\nhints 1\nfirst-wave-waits 1\n"},
-        {GearThenFrame, true, "music 100\neffects 100\nfullscreen 1\nfast-speed 2\nhints 1\nfirst-wave-waits 1\n"},
-        {SwitchRow, false, "music 100\neffects 100\nfullscreen 0\nfast-speed 2\nhints 1\nfirst-wave-waits 1\n"},
-        {Key, true, "music 100\neffects 100\nfullscreen 1\nfast-speed 2\nhints 1\nfirst-wave-waits 1\n"},
-        {MusicDown, true, "music 90\neffects 100\nfullscreen 1\nfast-speed 2\nhints 1\nfirst-wave-waits 1\n"},
+        {Key, true, "music 100\neffects 100\nfullscreen 1\nfast-speed 2\nhints 1\nfirst-wave-waits 1\npicture-scaling 0\n"},
+        {GearThenFrame, true, "music 100\neffects 100\nfullscreen 1\nfast-speed 2\nhints 1\nfirst-wave-waits 1\npicture-scaling 0\n"},
+        {SwitchRow, false, "music 100\neffects 100\nfullscreen 0\nfast-speed 2\nhints 1\nfirst-wave-waits 1\npicture-scaling 0\n"},
+        {Key, true, "music 100\neffects 100\nfullscreen 1\nfast-speed 2\nhints 1\nfirst-wave-waits 1\npicture-scaling 0\n"},
+        {MusicDown, true, "music 90\neffects 100\nfullscreen 1\nfast-speed 2\nhints 1\nfirst-wave-waits 1\npicture-scaling 0\n"},
     };
     for (size_t i = 0; i < std::size(steps); ++i) {
         switch (steps[i].step) {
