@@ -162,8 +162,10 @@ int Progress::parse(const std::string& text, const char* fileName) {
         if (f.count == 0 || f.field[0].front() == '#') continue;
         if (f.field[0] == "seen") {
             long kind = -1;
-            if (f.count != 2 || f.more) {
-                ignored(fileName, number, "a seen kind needs one field, not", f.field[f.count - 1]);
+            if (f.count < 2) {
+                ignored(fileName, number, "the kind is missing after", f.field[0]);
+            } else if (f.count > 2 || f.more) {
+                ignored(fileName, number, "a field too many:", f.field[2]);
             } else if (!wholeNumber(f.field[1], 0, 999, kind) || seenSlot(kind) < 0) {
                 ignored(fileName, number, "no enemy kind of the game:", f.field[1]);
             } else {
@@ -243,7 +245,7 @@ bool Progress::operator==(const Progress& other) const {
 bool Progress::save() const {
     savefiles::FileReplacement file(savefiles::kProgressFile);
     if (!file.ok()) return false;
-    file.print("# Brinkhold progress: best MISSION DIFFICULTY LIVES SECONDS, seen KIND\n");
+    file.print("# Brinkhold progress: best MISSION DIFFICULTY LIVES SECONDS\n");
     for (int slot = 0; slot < kMissions; ++slot)
         for (int d = 0; d < kDifficulties; ++d) {
             const MissionResult& r = best_[slot][d];

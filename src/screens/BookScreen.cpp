@@ -118,10 +118,11 @@ void drawEnemyPage(const CCGameWorld& w, const Progress& progress, int32_t kind,
     if (!met) {
         write(w.fonts[3], "Not met yet", kX, 200.0f, kTitleInk);
         const int32_t first = book::firstMission(kind);
-        if (first >= 0) {
+        if (first >= 0)
             std::snprintf(line, sizeof line, "First met on mission %d", static_cast<int>(first + 1));
-            write(w.fonts[1], line, kX, 160.0f);
-        }
+        else
+            std::snprintf(line, sizeof line, "No mission sends it yet");
+        write(w.fonts[1], line, kX, 160.0f);
         write(w.fonts[0], "Its page opens once it has been met in play.", kX, 130.0f, kDimInk);
         return;
     }
