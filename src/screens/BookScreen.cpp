@@ -107,7 +107,7 @@ void drawEnemyPage(const CCGameWorld& w, const Progress& progress, int32_t kind,
     book::EnemyPage e;
     book::enemyPage(kind, e);
     const bool met = progress.seen(kind);
-    const float scale = e.boss ? 2.2f : 1.7f;
+    const float scale = e.boss ? 1.9f : 1.6f;
     fill(w, -282.0f, 206.0f, -92.0f, 16.0f, 0.0f, 0.0f, 0.0f, 0.25f);
     if (met)
         drawAt(enemyPicture(w, kind, frame), -187.0f, 111.0f, scale, scale);
