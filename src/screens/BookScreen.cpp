@@ -191,8 +191,8 @@ void drawRulePicture(const CCGameWorld& w, book::Picture p, int frame) {
     switch (p) {
         case book::Picture::Site:
             for (int i = 0; i < 3; ++i) {
-                drawAt(w.towerImages.icon[i], -90.0f + 90.0f * static_cast<float>(i), y, 0.5f, 0.5f);
-                drawAt(w.towerImages.turret[i][0][0], -90.0f + 90.0f * static_cast<float>(i), y, 0.7f, 0.7f);
+                drawAt(w.towerImages.icon[i], -100.0f + 100.0f * static_cast<float>(i), y, 0.9f, 0.9f);
+                drawAt(w.towerImages.turret[i][0][0], -100.0f + 100.0f * static_cast<float>(i), y, 1.2f, 1.2f);
             }
             break;
         case book::Picture::Upgrade:
@@ -200,7 +200,8 @@ void drawRulePicture(const CCGameWorld& w, book::Picture p, int frame) {
             drawAt(w.buildMenuImages[2], 50.0f, y, 1.6f, 1.6f);
             break;
         case book::Picture::Stone:
-            for (int i = 0; i < 3; ++i) drawAt(w.stoneImages[i * 3][frame], -90.0f + 90.0f * static_cast<float>(i), y);
+            for (int i = 0; i < 3; ++i)
+                drawAt(w.stoneImages[i * 3][frame], -100.0f + 100.0f * static_cast<float>(i), y, 1.5f, 1.5f);
             break;
         case book::Picture::Priority:
             drawAt(w.priorityImage, -60.0f, y, 1.4f, 1.4f);
@@ -208,7 +209,8 @@ void drawRulePicture(const CCGameWorld& w, book::Picture p, int frame) {
             drawAt(w.enemyMarkImage, 60.0f, y);
             break;
         case book::Picture::Lives:
-            for (int i = 0; i < 3; ++i) drawAt(w.enemyImages[i][frame], -90.0f + 90.0f * static_cast<float>(i), y, 1.3f, 1.3f);
+            for (int i = 0; i < 3; ++i)
+                drawAt(w.enemyImages[i][frame], -100.0f + 100.0f * static_cast<float>(i), y, 1.4f, 1.4f);
             break;
         case book::Picture::CallWave: drawAt(w.callWaveImages[0], 0.0f, y, 1.6f, 1.6f); break;
         case book::Picture::Speed:
