@@ -80,10 +80,11 @@ constexpr float kContinueBottom = -92.0f, kContinueTop = 33.0f;
 constexpr float kFaceInsetX = 4.0f, kFaceInsetY = 10.0f;
 
 // The book's plate beside Help, drawn over the picture's dark woods.
-// A wooden plate of the game's buttons, drawn larger to stand beside the picture's own.
-constexpr float kBookX = -372.0f, kBookY = -161.0f, kBookScaleX = 1.2f, kBookScaleY = 1.7f;
-constexpr float kBookLeft = kBookX - 85.0f * kBookScaleX, kBookRight = kBookX + 85.0f * kBookScaleX;
-constexpr float kBookBottom = kBookY - 25.0f * kBookScaleY, kBookTop = kBookY + 25.0f * kBookScaleY;
+// A wooden plate of the game's buttons, at its own size (a scaled one would draw differently
+// from the sharp art set than from the normal one).
+constexpr float kBookX = -372.0f, kBookY = -161.0f;
+constexpr float kBookLeft = kBookX - 85.0f, kBookRight = kBookX + 85.0f;
+constexpr float kBookBottom = kBookY - 25.0f, kBookTop = kBookY + 25.0f;
 
 // The faces' rounded corners: their radius is this share of a face's height.
 constexpr float kFaceCornerShare = 0.28f;
@@ -168,8 +169,8 @@ void CCGameApp::drawMainMenu() {
         drawDimmed(world->mainMenuImage, kMenuLeft + kFaceInsetX, kMenuRight - kFaceInsetX,
                    kContinueBottom + kFaceInsetY, kContinueTop - kFaceInsetY);
     drawAt(CCImageManager::instance().findImage("icon_gear"), settingslayout::kGearX, settingslayout::kGearY);
-    drawAt(world->buttonImages[0], kBookX, kBookY, kBookScaleX, kBookScaleY);
-    screens::text(world->fonts[4], "Book", kBookX - 34.0f, kBookY + 13.0f);
+    drawAt(world->buttonImages[0], kBookX, kBookY);
+    screens::text(world->fonts[3], "Book", kBookX - 34.0f, kBookY + 12.0f);
     drawAt(world->cursorImage, mouseX, mouseY);
     r->flush();
 }
