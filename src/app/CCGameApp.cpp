@@ -123,6 +123,7 @@ void CCGameApp::update(uint32_t elapsedMs) {
         case SCREEN_PLAYING: updatePlaying(seconds); break;
         case SCREEN_HELP: updateHelp(seconds); break;
         case SCREEN_SETTINGS: updateSettings(seconds); break;
+        case SCREEN_BOOK: updateBook(seconds); break;
         case SCREEN_QUIT: requestQuit(); break;
         default: break;
     }
@@ -260,6 +261,7 @@ void CCGameApp::draw() {
         case SCREEN_PLAYING: drawPlaying(); break;
         case SCREEN_HELP: drawHelp(); break;
         case SCREEN_SETTINGS: drawSettings(); break;
+        case SCREEN_BOOK: drawBook(); break;
         default: break;
     }
     GLRenderer::instance()->endFrame2D();

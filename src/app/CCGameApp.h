@@ -30,6 +30,7 @@ public:
         SCREEN_HELP = 11,
         SCREEN_QUIT = 12,
         SCREEN_SETTINGS = 13,  // reached from the gear of the main menu
+        SCREEN_BOOK = 14,      // the book of towers, enemies, stones and rules
     };
     static constexpr int kSoundCount = 42;
 
@@ -52,6 +53,9 @@ public:
     float stateTimer = 0.0f;
     int32_t helpPage = 0;
     int32_t helpAnimFrame = 0;
+    // The book: its tab, and the page open in each tab.
+    int32_t bookTab = 0;
+    int32_t bookPage[4] = {};
     InputDevices* input = nullptr;
     CWaveSound* sounds[kSoundCount] = {};
     // The player's best results (the progress file), read with the unlock file; and the game
@@ -88,6 +92,8 @@ public:
     void drawHelp();
     void updateSettings(float dt);
     void drawSettings();
+    void updateBook(float dt);
+    void drawBook();
     void updatePlaying(float dt);
     void drawPlaying();
     // The start of a mission and every restart: the world's level start.
@@ -128,6 +134,13 @@ public:
     int32_t nextMissionAfterWin() const;
     // The best result of the mission on this difficulty before the win on screen counted.
     const MissionResult& bestBeforeWin() const { return bestBeforeWin_; }
+    // The book (the main menu's button, the pause menu's, B): opens over the screen in front,
+    // which stands still until the book is closed (Back, Escape, B) and comes back as it was.
+    void openBook();
+    void closeBook();
+    // A tab of the book, and the page before (-1) or after (+1) in it, wrapping at the ends.
+    void pressBookTab(int32_t tab);
+    void turnBookPage(int32_t step);
     // The music of the mission ends: the looping tune by request, the MP3 at once.
     void stopMissionMusic();
 
@@ -232,6 +245,8 @@ private:
     void enterScreen();
     // The screens that take no clicks forget a press made on them.
     void dropPointer();
+    // The enemy kinds on the road are met: kept in the progress (the book shows them).
+    void noteKindsMet();
 
     int32_t fastSpeed_ = 2;
     double playedSeconds_ = 0.0;
@@ -262,6 +277,9 @@ private:
     std::string settingsPath_;
     bool drewGamePicture_ = false;
     int32_t pressScreen_ = 0;  // the screen the last press was made on
+    int32_t bookReturn_ = SCREEN_MAIN_MENU;  // the screen the book was opened from
+    float bookTimer_ = 0.0f;
+    int32_t bookFrame_ = 0;  // the animation frame of the enemy on the page
     // Writes the settings where they are kept (if anywhere).
     void storeSettings() const;
 };

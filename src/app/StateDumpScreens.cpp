@@ -18,6 +18,7 @@ const char* screenName(int32_t state) {
         case CCGameApp::SCREEN_HELP: return "help";
         case CCGameApp::SCREEN_QUIT: return "quit";
         case CCGameApp::SCREEN_SETTINGS: return "settings";
+        case CCGameApp::SCREEN_BOOK: return "book";
         default: return "none";
     }
 }
@@ -29,6 +30,7 @@ void dumpScreens(nlohmann::ordered_json& out, const CCGameApp& app) {
     s["name"] = screenName(app.screenState);
     s["stateTimer"] = dumpReal(app.stateTimer);
     s["savedGame"] = hasSavedGame();
+    if (app.screenState == CCGameApp::SCREEN_BOOK) s["book"] = {{"tab", app.bookTab}, {"page", app.bookPage[app.bookTab & 3]}};
     const CCGameWorld* w = app.world;
     if (w) {
         s["hud"] = {{"money", w->money},

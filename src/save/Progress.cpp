@@ -71,6 +71,13 @@ void ignored(const char* file, int line, const char* what, std::string_view fiel
 
 const MissionResult kNoResult{};
 
+// The slot of a kind the player can meet: 0..29, then the bosses 100..122; -1 for any other.
+int seenSlot(long kind) {
+    if (kind >= 0 && kind < 30) return static_cast<int>(kind);
+    if (kind >= 100 && kind < 100 + Progress::kSeenKinds - 30) return static_cast<int>(kind - 100 + 30);
+    return -1;
+}
+
 }  // namespace
 
 Medal medalFor(int32_t livesLeft, int32_t startLives) {
@@ -91,6 +98,19 @@ int32_t Progress::missionOfSlot(int slot) { return slot < kLandscapes ? slot : k
 void Progress::clear() {
     for (auto& row : best_)
         for (MissionResult& r : row) r = {};
+    for (bool& s : seen_) s = false;
+}
+
+bool Progress::seen(int32_t kind) const {
+    const int slot = seenSlot(kind);
+    return slot >= 0 && seen_[slot];
+}
+
+bool Progress::markSeen(int32_t kind) {
+    const int slot = seenSlot(kind);
+    if (slot < 0 || seen_[slot]) return false;
+    seen_[slot] = true;
+    return true;
 }
 
 const MissionResult& Progress::best(int32_t mission, int32_t difficulty) const {
@@ -140,6 +160,21 @@ int Progress::parse(const std::string& text, const char* fileName) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         const Fields f = split(line);
         if (f.count == 0 || f.field[0].front() == '#') continue;
+        if (f.field[0] == "seen") {
+            long kind = -1;
+            if (f.count < 2) {
+                ignored(fileName, number, "the kind is missing after", f.field[0]);
+            } else if (f.count > 2 || f.more) {
+                ignored(fileName, number, "a field too many:", f.field[2]);
+            } else if (!wholeNumber(f.field[1], 0, 999, kind) || seenSlot(kind) < 0) {
+                ignored(fileName, number, "no enemy kind of the game:", f.field[1]);
+            } else {
+                markSeen(static_cast<int32_t>(kind));
+                continue;
+            }
+            ++bad;
+            continue;
+        }
         if (f.field[0] != "best") {
             ignored(fileName, number, "an unknown entry", f.field[0]);
             ++bad;
@@ -202,6 +237,8 @@ bool Progress::operator==(const Progress& other) const {
     for (int slot = 0; slot < kMissions; ++slot)
         for (int d = 0; d < kDifficulties; ++d)
             if (!(best_[slot][d] == other.best_[slot][d])) return false;
+    for (int k = 0; k < kSeenKinds; ++k)
+        if (seen_[k] != other.seen_[k]) return false;
     return true;
 }
 
@@ -216,5 +253,7 @@ bool Progress::save() const {
                 file.print("best %d %d %d %.1f\n", static_cast<int>(missionOfSlot(slot)), d, static_cast<int>(r.lives),
                            static_cast<double>(r.seconds));
         }
+    for (int k = 0; k < kSeenKinds; ++k)
+        if (seen_[k]) file.print("seen %d\n", k < 30 ? k : 100 + (k - 30));
     return file.commit();
 }

@@ -10,14 +10,17 @@
 //
 // The file is text, one result a line, fields separated by spaces:
 //
-//   # Brinkhold progress: best MISSION DIFFICULTY LIVES SECONDS
+//   # Brinkhold progress: best MISSION DIFFICULTY LIVES SECONDS, seen KIND
 //   best 12 1 19 11179.3
+//   seen 0
 //
+// A "seen" line names an enemy kind (0..29) or boss (100..122) the player has met in play:
+// the book shows it in full. Files written before those lines load as meeting none.
 // Lines starting with '#' and empty lines are skipped. It is replaced whole like the saves
 // (temporary file, flush, rename). Reading takes each line field by field: a line with a
 // field that is missing, not a number or out of range (a mission without content, a
 // difficulty outside 0..2, lives outside 1..kMaxLives, seconds not above 0 or past
-// kMaxSeconds) is ignored with a message on standard error naming the file, the line and the
+// kMaxSeconds, a kind without a name) is ignored with a message on standard error naming the file, the line and the
 // field; the other lines still count.
 namespace savefiles {
 inline constexpr const char* kProgressFile = "progress.txt";
@@ -60,6 +63,12 @@ public:
     // The medals won: every mission and difficulty with a win (of kMissions * 3).
     int medalsWon() const;
 
+    // Enemy kinds met in play: 0..29 and the bosses 100..122.
+    static constexpr int kSeenKinds = 53;
+    bool seen(int32_t kind) const;
+    // Marks a kind met; true when it was not before (a kind of no slot is never marked).
+    bool markSeen(int32_t kind);
+
     // Reads the progress file into this object (cleared first). A missing file is no
     // progress; a damaged one keeps its sound lines (each bad one reported, once: the same
     // file read again by this object says nothing more). False only when something stands in
@@ -74,11 +83,12 @@ public:
     // lines ignored.
     int parse(const std::string& text, const char* fileName);
 
-    // The results alone.
+    // The results and the kinds met.
     bool operator==(const Progress& other) const;
 
 private:
     MissionResult best_[kMissions][kDifficulties] = {};
+    bool seen_[kSeenKinds] = {};
     // The file content whose faults were last reported (its hash), so a file read again
     // is not reported again.
     std::size_t reportedHash_ = 0;

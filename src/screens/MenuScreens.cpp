@@ -10,6 +10,7 @@
 #include "screens/PlayCalls.h"
 #include "screens/ScreenDraw.h"
 #include "screens/SettingsLayout.h"
+#include "screens/Shortcuts.h"
 
 using screens::clickIn;
 using screens::drawAt;
@@ -78,6 +79,13 @@ constexpr float kContinueBottom = -92.0f, kContinueTop = 33.0f;
 // The picture's button faces lie this far inside their zones.
 constexpr float kFaceInsetX = 4.0f, kFaceInsetY = 10.0f;
 
+// The book's plate beside Help, drawn over the picture's dark woods.
+// A wooden plate of the game's buttons, at its own size (a scaled one would draw differently
+// from the sharp art set than from the normal one).
+constexpr float kBookX = -372.0f, kBookY = -161.0f;
+constexpr float kBookLeft = kBookX - 85.0f, kBookRight = kBookX + 85.0f;
+constexpr float kBookBottom = kBookY - 25.0f, kBookTop = kBookY + 25.0f;
+
 // The faces' rounded corners: their radius is this share of a face's height.
 constexpr float kFaceCornerShare = 0.28f;
 
@@ -143,6 +151,8 @@ void CCGameApp::updateMainMenu(float) {
     } else if (clickIn(*this, kGear.x1, kGear.x2, kGear.y1, kGear.y2)) {
         world->uiClickSound = 1;
         screenState = SCREEN_SETTINGS;
+    } else if (clickIn(*this, kBookLeft, kBookRight, kBookBottom, kBookTop) || keyHit(shortcuts::kBook)) {
+        openBook();
     }
     buttonReleased = 0;
 }
@@ -159,6 +169,8 @@ void CCGameApp::drawMainMenu() {
         drawDimmed(world->mainMenuImage, kMenuLeft + kFaceInsetX, kMenuRight - kFaceInsetX,
                    kContinueBottom + kFaceInsetY, kContinueTop - kFaceInsetY);
     drawAt(CCImageManager::instance().findImage("icon_gear"), settingslayout::kGearX, settingslayout::kGearY);
+    drawAt(world->buttonImages[0], kBookX, kBookY);
+    screens::text(world->fonts[3], "Book", kBookX - 34.0f, kBookY + 12.0f);
     drawAt(world->cursorImage, mouseX, mouseY);
     r->flush();
 }

@@ -111,11 +111,13 @@ void drawHud(const CCGameWorld& w, float time) {
 }
 
 void drawPauseMenu(const CCGameWorld& w) {
-    drawAt(w.pauseWindowImage, 0.0f, 0.0f);
-    for (float y : {40.0f, -10.0f, -60.0f}) drawAt(w.pauseButtonImages[0], 0.0f, y, 1.0f, 0.95f);
+    // the window stretched down around its fourth button, the book's
+    drawAt(w.pauseWindowImage, 0.0f, -35.0f, 1.0f, 1.25f);
+    for (float y : {40.0f, -10.0f, -60.0f, -110.0f}) drawAt(w.pauseButtonImages[0], 0.0f, y, 1.0f, 0.95f);
     text(w.fonts[3], "Resume", -47.0f, 53.0f);
     text(w.fonts[3], "Restart", -55.0f, 3.0f);
     text(w.fonts[3], "Quit", -30.0f, -47.0f);
+    text(w.fonts[3], "Book", -34.0f, -97.0f);
 }
 
 }  // namespace

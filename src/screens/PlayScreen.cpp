@@ -36,8 +36,13 @@ void CCGameApp::updatePlaying(float dt) {
     if (world->lives < 1) world->gameOver = 1;
     // 3. The intro's level starts have taken over the saved game.
     if (world->resumeSavedGame == 1) world->resumeSavedGame = 0;
-    // 4. The HUD buttons.
+    // 4. The HUD buttons. The book opened here leaves the game standing as it is.
     playButtons();
+    if (screenState == SCREEN_BOOK) {
+        buttonReleased = 0;
+        escapeTaken_ = false;
+        return;
+    }
     // 5. The speed switch, served on every list.
     serveSpeedRequests();
     // 6. One step of the game; at 4x and 8x two or four, the same step each time, so a run
@@ -55,6 +60,7 @@ void CCGameApp::updatePlaying(float dt) {
         firsthints::observe(*world, pressed, pickedBefore);
         playedSeconds_ += static_cast<double>(dt) * (listsFast_ ? 2.0 : 1.0);
     }
+    noteKindsMet();
     if (world->levelWon == 1) recordWin();
     // a life lost is shown on the HUD
     lossfeedback::update(lossfeedback::playState(), world->lives, dt);
@@ -101,6 +107,7 @@ void CCGameApp::playButtons() {
     }
     if (keyHit(shortcuts::kMute)) pressSoundButton();
     if (keyHit(shortcuts::kNextWave)) pressCallWaveButton();
+    if (keyHit(shortcuts::kBook)) openBook();
 }
 
 void CCGameApp::pressPauseButton() {
@@ -194,6 +201,11 @@ void CCGameApp::pauseMenu() {
     if (clickIn(*this, -62.0f, 63.0f, -79.0f, -30.0f)) {
         buttonReleased = 0;
         pressQuit();
+    }
+    if (clickIn(*this, -62.0f, 63.0f, -129.0f, -84.0f)) {
+        buttonReleased = 0;
+        world->uiClickSound = 1;
+        openBook();
     }
 }
 

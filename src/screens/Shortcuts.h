@@ -9,6 +9,7 @@ constexpr int32_t kPauseAlt = 'P';     // P: the pause button
 constexpr int32_t kSpeed = 'F';        // F: the double-speed button
 constexpr int32_t kMute = 'M';         // M: the sound button
 constexpr int32_t kNextWave = 'N';     // N: the next-wave button
+constexpr int32_t kBook = 'B';         // B: the book (closes it too)
 constexpr int32_t kEscape = 0x1B;      // Escape: the pause menu (open, then Resume) or Back
 constexpr int32_t kConfirm = 0x0D;     // Enter: the first button of a result box
 

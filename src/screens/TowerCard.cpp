@@ -15,6 +15,7 @@
 #include "game/towers/TowerClassTable.h"
 #include "graphics/CCFont.h"
 #include "graphics/GLRenderer.h"
+#include "levels/Names.h"
 #include "objects/CCSprite.h"
 
 namespace towercard {
@@ -33,25 +34,20 @@ constexpr float kPad = 8.0f;
 constexpr float kLineHeight = 17.0f;
 constexpr float kCharWidth = 8.0f;  // the small font's advance
 
-struct ClassWords {
-    const char* name;
-    const char* role;
-};
-
-// Names of our own, one per class: the two families' kinds never share a name.
-constexpr ClassWords kWords[12] = {
-    {"Needle Gun", "Quick shots at the foe in front"},
-    {"Mire Caster", "Its shots slow enemies down"},
-    {"Ember Ring", "A ring of fire burns all in range"},
-    {"Rook Launcher", "A heavy missile at one foe"},
-    {"Spark Coil", "A bolt that burns in quick ticks"},
-    {"Lance Emitter", "A beam that hurts all in its line"},
-    {"Twin Repeater", "Rapid shots at the foe in front"},
-    {"Frost Spire", "Freezes walkers, not bosses"},
-    {"Blaze Wheel", "A wheel of fire burns all in range"},
-    {"Quad Battery", "Four missiles in every volley"},
-    {"Storm Pylon", "Lightning striking in quick ticks"},
-    {"Prism Lance", "A long beam through all in line"},
+// What each class does, in a line (its name is in the name table).
+constexpr const char* kRoles[12] = {
+    "Quick shots at the foe in front",
+    "Its shots slow enemies down",
+    "A ring of fire burns all in range",
+    "A heavy missile at one foe",
+    "A bolt that burns in quick ticks",
+    "A beam that hurts all in its line",
+    "Rapid shots at the foe in front",
+    "Freezes walkers, not bosses",
+    "A wheel of fire burns all in range",
+    "Four missiles in every volley",
+    "Lightning striking in quick ticks",
+    "A long beam through all in line",
 };
 
 int32_t clampLevel(int32_t level) { return level < 0 ? 0 : (level > 4 ? 4 : level); }
@@ -112,8 +108,8 @@ void drawPanel(CCImage* white, const Rect& r, float red, float green, float blue
 
 }  // namespace
 
-const char* nameOf(int32_t cls) { return cls >= 0 && cls < 12 ? kWords[cls].name : ""; }
-const char* roleOf(int32_t cls) { return cls >= 0 && cls < 12 ? kWords[cls].role : ""; }
+const char* nameOf(int32_t cls) { return names::tower(cls); }
+const char* roleOf(int32_t cls) { return cls >= 0 && cls < 12 ? kRoles[cls] : ""; }
 
 Numbers numbersOf(const CCGameWorld& w, int32_t cls, int32_t level, Mode mode) {
     Numbers n;

@@ -11,6 +11,7 @@
 #include "graphics/CCFont.h"
 #include "graphics/GLRenderer.h"
 #include "levels/GroupClasses.h"
+#include "levels/Names.h"
 #include "levels/WaveScript.h"
 #include "screens/PlayHud.h"
 
@@ -21,39 +22,12 @@ namespace {
 constexpr float kFastSpeed = 80.0f;  // pixels a second and more
 constexpr float kToughHp = 700.0f;   // hit points of the heavy walkers and up
 
-// Our names of the thirty walking kinds, with what the name promises; bosses are their
-// kind's lord and share its look. The fliers pass over the ground but walk the same road.
-// The armoured ones are the machines of the armoured family and the board's plated kinds.
-struct KindWords {
-    const char* name;
-    bool flying;
-    bool armoured;
-};
-constexpr KindWords kKinds[30] = {
-    {"Footman", false, false},        {"Scout", false, false},          {"Raider", false, false},
-    {"Iron Crawler", false, true},    {"Bulwark", false, true},         {"Juggernaut", false, true},
-    {"Wasp", true, false},            {"Hornet", true, false},          {"Kestrel", true, false},
-    {"Ogre", false, false},           {"Brigand", false, false},        {"Marauder", false, false},
-    {"Reaver", false, false},         {"Steel Beetle", false, true},    {"Siege Tortoise", false, true},
-    {"Iron Colossus", false, true},   {"Swift", true, false},           {"Falcon", true, false},
-    {"Harrier", true, false},         {"Troll", false, false},          {"Scout Flier", true, false},
-    {"Swarm Drone", true, false},     {"Armoured Crawler", false, true}, {"Plated Machine", false, true},
-    {"Skirmisher", false, false},     {"Courier", false, false},        {"Shield Walker", false, true},
-    {"Heavy Flier", true, false},     {"Siege Engine", false, true},    {"Shadow Swarm", true, false},
-};
-constexpr const char* kBossNames[20] = {
-    "Footman Lord", "Scout Lord",  "Raider Lord",   "Crawler Lord",  "Bulwark Lord",
-    "Juggernaut Lord", "Wasp Queen", "Hornet Queen", "Kestrel Queen", "Ogre Lord",
-    "Brigand Lord", "Marauder Lord", "Reaver Lord", "Beetle Lord",   "Tortoise Lord",
-    "Colossus Lord", "Swift Queen", "Falcon Queen", "Harrier Queen", "Troll Lord",
-};
-constexpr const char* kBoardBosses[3] = {"Mother of Fliers", "Armoured Hauler", "Great Siege Engine"};
-
-// The family a mixed group draws from, named for what all of its kinds are (the boss
-// families 26-28 and 30-32 mix fliers with walkers, so they are only bosses).
+// The family a mixed group draws from, named for what all of its kinds are (the quick family
+// mixes wings with wheels and claws, and the boss families 26-28 and 30-32 mix fliers with
+// walkers, so they are only bosses).
 const char* familyOf(int32_t groupClass) {
     switch (groupClass) {
-        case 5: case 6: case 7: return "Mixed fliers";
+        case 5: case 6: case 7: return "Mixed racers";
         case 9: case 10: case 11: return "Mixed armour";
         case 13: return "Mixed heavies";
         case 17: case 18: case 19: return "Mixed walkers";
@@ -159,10 +133,8 @@ bool previewOf(int32_t mission, int32_t wave, int32_t difficulty, Preview& out) 
 }
 
 const char* enemyName(int32_t kind) {
-    if (kind >= 0 && kind < 30) return kKinds[kind].name;
-    if (kind >= 100 && kind < 120) return kBossNames[kind - 100];
-    if (kind >= 120 && kind < 123) return kBoardBosses[kind - 120];
-    return "Unknown";
+    const char* name = names::enemy(kind);
+    return name[0] != '\0' ? name : "Unknown";
 }
 
 Traits traitsOf(int32_t kind) {
@@ -170,10 +142,9 @@ Traits traitsOf(int32_t kind) {
     const enemykinds::KindRow* row = enemykinds::kindRow(kind);
     if (!row) return t;
     t.boss = kind >= 100;
-    const int32_t look = t.boss ? (kind >= 120 ? row->fallbackLook : kind - 100) : kind;
-    const bool named = look >= 0 && look < 30;
-    t.flying = named && kKinds[look].flying;
-    t.armoured = named && kKinds[look].armoured;
+    // a boss wears its kind's picture, and what the picture shows is what the player is told
+    t.flying = names::flies(kind);
+    t.armoured = names::armoured(kind);
     t.fast = row->speed >= kFastSpeed;
     t.tough = !t.boss && !t.armoured && row->baseHp >= kToughHp;
     return t;

@@ -127,6 +127,8 @@ TEST_F(ProgressFile, DamagedLinesAreIgnoredOneByOne) {
         {"best 5 1 5 inf", "'inf'"},         {"best 5 1 5 1e9", "'1e9'"},        {"best 5 1 5", "cut short"},
         {"best 5 1 5 10 7", "'7'"},          {"won 5", "'won'"},                 {"best 99999999999999999 1 5 10", "'99999999999999999'"},
         {std::string("best 5 1 5 1\0" "0", 13), "line"},
+        {"seen 30", "'30'"},                 {"seen 123", "'123'"},              {"seen x", "'x'"},
+        {"seen", "missing"},                 {"seen 4 5", "'5'"},
     };
     std::string text = "# a comment\nbest 5 0 12 700.5\r\n\n";
     for (const Bad& b : bad) text += b.line + "\n";
@@ -168,6 +170,33 @@ TEST_F(ProgressFile, DamagedLinesAreIgnoredOneByOne) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("progress.txt"), std::string::npos);
     EXPECT_EQ(p.medalsWon(), 0);
     EXPECT_FALSE(p.save()) << "nothing is written over a folder";
+}
+
+// The enemy kinds met are kept beside the results and read back; a file written before they
+// were kept loads with its results and no kind met.
+TEST_F(ProgressFile, KindsMetAreKeptAndReadBack) {
+    Progress p;
+    for (int kind : {0, 29, 100, 122}) EXPECT_TRUE(p.markSeen(kind)) << kind;
+    EXPECT_FALSE(p.markSeen(29)) << "met once";
+    for (int kind : {-1, 30, 99, 123, 250}) EXPECT_FALSE(p.markSeen(kind)) << "no kind to meet: " << kind;
+    p.record(3, 1, 9, 500.0f);
+    ASSERT_TRUE(p.save());
+    const std::string text = readText("progress.txt");
+    EXPECT_NE(text.find("best 3 1 9 500.0\nseen 0\nseen 29\nseen 100\nseen 122\n"), std::string::npos) << text;
+    Progress back;
+    ASSERT_TRUE(back.load());
+    EXPECT_EQ(back, p);
+    for (int kind = -1; kind < 260; ++kind)
+        EXPECT_EQ(back.seen(kind), kind == 0 || kind == 29 || kind == 100 || kind == 122) << kind;
+
+    writeText("progress.txt", "# Brinkhold progress: best MISSION DIFFICULTY LIVES SECONDS\nbest 3 1 9 500.0\n");
+    testing::internal::CaptureStderr();
+    Progress old;
+    ASSERT_TRUE(old.load());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "an older file is no damaged one";
+    EXPECT_EQ(old.best(3, 1).lives, 9);
+    for (int kind : {0, 29, 100, 122}) EXPECT_FALSE(old.seen(kind));
+    EXPECT_FALSE(old == p) << "the kinds met count in the comparison";
 }
 
 TEST_F(ProgressFile, AFaultIsToldOnceHoweverOftenTheMenusReadTheFile) {

@@ -9,6 +9,7 @@
 #include "game/waves/WaveDirector.h"
 #include "graphics/CCFont.h"
 #include "levels/GroupClasses.h"
+#include "levels/Names.h"
 #include "levels/WaveScript.h"
 #include "screens/WavePreview.h"
 
@@ -165,7 +166,7 @@ TEST(WavePreview, FamiliesAreToldAsTheirNamesSay) {
         {9, 5, "Mixed armour x5: armoured"},
         {30, 2, "Mixed bosses x2: boss"},  // armoured lords and flying queens
         {13, 3, "Mixed heavies x3: tough"},
-        {5, 4, "Mixed fliers x4: fast, flying"},
+        {5, 4, "Mixed racers x4: fast"},  // wasps and bats among buggies and raptors
         {17, 6, "Mixed walkers x6: walker"},
     };
     for (const Row& r : rows) {
@@ -203,19 +204,27 @@ TEST(WavePreview, FamiliesAreToldAsTheirNamesSay) {
             EXPECT_TRUE(!says("walker") || !t.flying);
         }
     }
-    for (int k : {22, 23, 28, 121, 122}) EXPECT_TRUE(wavepreview::traitsOf(k).armoured) << wavepreview::enemyName(k);
+    // the board's machines are armoured, its swarms and birds fly, and a boss is told as its kind
+    for (int k : {22, 25, 28, 122}) EXPECT_TRUE(wavepreview::traitsOf(k).armoured) << wavepreview::enemyName(k);
+    for (int k : {20, 21, 24, 26, 27, 29, 120, 121}) EXPECT_TRUE(wavepreview::traitsOf(k).flying) << wavepreview::enemyName(k);
 }
 
 TEST(WavePreview, HoverTellsNameAndTraits) {
+    struct Row {
+        Entry entry;
+        std::string line;
+    };
+    const Row rows[] = {
+        {{7, 3, 0, false, false}, std::string(names::enemy(7)) + " x3: fast, flying"},
+        {{100, 2, 21, false, true}, std::string(names::enemy(100)) + " x2: boss"},
+        {{13, 5, 0, false, false}, std::string(names::enemy(13)) + " x5: armoured"},
+        {{6, 9, 5, true, false}, "Mixed racers x9: fast"},
+    };
     char line[96];
-    wavepreview::describe({7, 3, 0, false, false}, line, sizeof line);
-    EXPECT_STREQ(line, "Hornet x3: fast, flying");
-    wavepreview::describe({100, 2, 21, false, true}, line, sizeof line);
-    EXPECT_STREQ(line, "Footman Lord x2: boss");
-    wavepreview::describe({13, 5, 0, false, false}, line, sizeof line);
-    EXPECT_STREQ(line, "Steel Beetle x5: armoured");
-    wavepreview::describe({6, 9, 5, true, false}, line, sizeof line);
-    EXPECT_STREQ(line, "Mixed fliers x9: fast, flying");
+    for (const Row& r : rows) {
+        wavepreview::describe(r.entry, line, sizeof line);
+        EXPECT_EQ(line, r.line);
+    }
     for (int k = 0; k < 123; ++k) {
         if (k >= 30 && k < 100) continue;
         for (const char* c = wavepreview::enemyName(k); *c; ++c)

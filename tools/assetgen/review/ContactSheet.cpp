@@ -8,6 +8,7 @@
 #include "core/Draw.h"
 #include "core/Png.h"
 #include "core/Thumbnail.h"
+#include "levels/Names.h"
 #include "review/ScreenMock.h"
 
 namespace {
@@ -105,7 +106,8 @@ bool frameSheet(const std::string& path, const std::vector<const ArtFrame*>& fra
     std::map<std::string, const ArtFrame*> byName;
     for (const ArtFrame* f : frames) byName[f->name] = f;
     if (map) paintFrame(cr, *map, map->width / 2.0, sampleH / 2.0, 1, 1);
-    sampleText(cr, byName, "s_%d", 8, "Gun Tower:      Single attack, Lower range, Lower damage   $120 $1500", 10, 10);
+    const std::string towerLine = std::string(names::tower(0)) + ":  Single attack, Lower range, Lower damage   $120 $1500";
+    sampleText(cr, byName, "s_%d", 8, towerLine.c_str(), 10, 10);
     sampleText(cr, byName, "%d", 14, "$ 1500   Wave: 3/20   Lives:20   BACK OK", 10, 40);
     sampleText(cr, byName, "b_%d", 17, "Mission 1  Congratulations!  Game Over", 10, 70);
     sampleText(cr, byName, "b_%d", 17, "Resume Restart Quit Locked Easy Normal Hard", 10, 105);

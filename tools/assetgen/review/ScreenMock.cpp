@@ -5,6 +5,7 @@
 #include "core/Draw.h"
 #include "core/Png.h"
 #include "core/Thumbnail.h"
+#include "levels/Names.h"
 
 namespace {
 
@@ -116,17 +117,16 @@ void help(const Screen& s) {
     s.image("pic_arrowheadright", 292, 0);
     s.image("button_3", 8, 186);
     s.text(30, "Tower", -30, 200);
-    const char* lines[] = {"Gun Tower:      Single attack, Lower range, Lower damage",
-                           "Slower Tower:   Single attack, Lower range",
-                           "Fire Tower:     Bound attack, Lower range, Lower damage",
-                           "Missile Tower:  Single attack, Long range, Medium damage",
-                           "Electric Tower: Single attack, Lower range, High damage",
-                           "Laser Tower:    Bound attack, Lower range, High damage"};
+    // the tower page as the game writes it: the name from the name table, then the line
+    const char* lines[] = {"Single attack, Lower range, Lower damage", "Single attack, Lower range",
+                           "Bound attack, Lower range, Lower damage",  "Single attack, Long range, Medium damage",
+                           "Single attack, Lower range, High damage",  "Bound attack, Lower range, High damage"};
     const double ys[] = {120, 70, 20, -30, -80, -130};
     for (int t = 0; t < 6; ++t) {
         s.image("tower" + std::to_string(t) + "_di", -210, ys[t], 0.5, 0.5);
         s.image("tower" + std::to_string(t) + "_tai_1_1", -210, ys[t], 0.7, 0.7);
-        s.text(16, lines[t], -180, ys[t] + 10);
+        s.text(16, names::tower(t), -180, ys[t] + 10);
+        s.text(16, lines[t], -180 + 14 * 8, ys[t] + 10);
     }
 }
 
