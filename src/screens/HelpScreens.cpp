@@ -2,6 +2,7 @@
 #include "game/CCGameWorld.h"
 #include "graphics/CCImageSprite.h"
 #include "screens/ButtonZones.h"
+#include "screens/ScreenButtons.h"
 #include "screens/ScreenDraw.h"
 #include "screens/Shortcuts.h"
 
@@ -99,6 +100,7 @@ void CCGameApp::drawHelp() {
         case 3: text(w.fonts[3], "Tower", -30.0f, 200.0f); drawTowerPage(w, 6); break;
         default: break;
     }
+    screens::drawHover(*this);
     drawAt(w.cursorImage, mouseX, mouseY);
     GLRenderer::instance()->flush();
 }

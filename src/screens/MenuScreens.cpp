@@ -9,6 +9,7 @@
 #include "screens/ButtonZones.h"
 #include "screens/LossFeedback.h"
 #include "screens/PlayCalls.h"
+#include "screens/ScreenButtons.h"
 #include "screens/ScreenDraw.h"
 #include "screens/SettingsLayout.h"
 
@@ -161,6 +162,7 @@ void CCGameApp::drawMainMenu() {
         drawDimmed(world->mainMenuImage, kMenuLeft + kFaceInsetX, kMenuRight - kFaceInsetX,
                    kContinueBottom + kFaceInsetY, kContinueTop - kFaceInsetY);
     drawAt(CCImageManager::instance().findImage("icon_gear"), settingslayout::kGearX, settingslayout::kGearY);
+    screens::drawHover(*this);
     drawAt(world->cursorImage, mouseX, mouseY);
     r->flush();
 }

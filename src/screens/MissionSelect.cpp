@@ -6,6 +6,7 @@
 #include "save/Campaigns.h"
 #include "screens/ButtonZones.h"
 #include "screens/CampaignSelect.h"
+#include "screens/ScreenButtons.h"
 #include "screens/ScreenDraw.h"
 #include "screens/Shortcuts.h"
 
@@ -97,6 +98,7 @@ void CCGameApp::drawMissionSelect() {
     std::snprintf(title, sizeof title, "Mission %d", static_cast<int>(m + 1));
     text(w.fonts[3], title, -65.0f, 300.0f);
     campaignselect::drawExtras(*this);
+    screens::drawHover(*this);
     drawAt(w.cursorImage, mouseX, mouseY);
     GLRenderer::instance()->flush();
 }

@@ -12,6 +12,7 @@
 #include "screens/LossFeedback.h"
 #include "screens/PlayCalls.h"
 #include "screens/PlayHud.h"
+#include "screens/ScreenButtons.h"
 #include "screens/ScreenDraw.h"
 #include "screens/TowerCard.h"
 #include "screens/WavePreview.h"
@@ -145,6 +146,7 @@ void CCGameApp::drawPlaying() {
     if (w.pauseMenuOpen == 1) drawPauseMenu(w);
     if (w.gameOver == 1) drawEndBox(w, {w.fonts[3], -12.0f, -47.0f, "Game Over", -72.0f});
     if (w.levelWon == 1) drawEndBox(w, {w.fonts[2], -15.0f, -50.0f, "Congratulations!", -125.0f});
+    screens::drawHover(*this);
     drawAt(w.cursorImage, mouseX, mouseY);
     GLRenderer::instance()->flush();
 }

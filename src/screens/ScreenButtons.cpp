@@ -130,9 +130,12 @@ void playing(const CCGameApp& app, Filler& f) {
         siteMenu(w, w.tower2ListOf(m), f);
 }
 
-// One side of the rim: a strip from (x1, y1) to (x2, y2).
-void strip(CCImage* white, float x1, float y1, float x2, float y2) {
-    GLRenderer::instance()->drawImageQuad(white, x1, y2, x2, y2, x1, y1, x2, y1);
+// An octagon filling (l, r) x (b, t) with its corners cut by `cut`: three quads.
+void octagon(CCImage* white, float l, float r, float b, float t, float cut) {
+    GLRenderer* g = GLRenderer::instance();
+    g->drawImageQuad(white, l + cut, t, r - cut, t, l, t - cut, r, t - cut);
+    g->drawImageQuad(white, l, t - cut, r, t - cut, l, b + cut, r, b + cut);
+    g->drawImageQuad(white, l, b + cut, r, b + cut, l + cut, b, r - cut, b);
 }
 
 }  // namespace
@@ -162,18 +165,19 @@ int buttonAt(const ScreenButton* list, int count, float x, float y) {
 void drawLit(const CCGameApp& app, const ScreenButton& b) {
     CCImage* white = app.world ? app.world->panelImage : nullptr;
     if (!white) return;
+    // layers of warm light added over each other, each a little inside the last: bright on
+    // the face, fading out at the zone's edge, with no hard line around it
+    constexpr int kLayers = 5;
+    constexpr float kStep = 2.5f, kAlpha = 0.06f;
     GLRenderer* g = GLRenderer::instance();
-    // the glow brightens the face under it; the rim's corners are cut so it reads as a soft frame
-    constexpr float kRim = 2.0f, kCut = 5.0f;
-    const float l = b.left + 1.0f, r = b.right - 1.0f, t = b.top - 1.0f, btm = b.bottom + 1.0f;
     g->setBlendMode(0);
-    white->setColor(1.0f, 0.82f, 0.45f, 0.22f);
-    strip(white, l + kRim, btm + kRim, r - kRim, t - kRim);
-    white->setColor(1.0f, 0.86f, 0.5f, 0.85f);
-    strip(white, l + kCut, t - kRim, r - kCut, t);
-    strip(white, l + kCut, btm, r - kCut, btm + kRim);
-    strip(white, l, btm + kCut, l + kRim, t - kCut);
-    strip(white, r - kRim, btm + kCut, r, t - kCut);
+    white->setColor(1.0f, 0.84f, 0.52f, kAlpha);
+    const float cut = std::min(b.right - b.left, b.top - b.bottom) * 0.16f;
+    for (int i = 0; i < kLayers; ++i) {
+        const float in = kStep * static_cast<float>(i);
+        if (b.right - b.left <= 2.0f * in || b.top - b.bottom <= 2.0f * in) break;
+        octagon(white, b.left + in, b.right - in, b.bottom + in, b.top - in, std::max(0.0f, cut - in * 0.6f));
+    }
     g->setBlendMode(1);
     white->setColor(1.0f, 1.0f, 1.0f, 1.0f);
 }
