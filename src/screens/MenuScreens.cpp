@@ -7,6 +7,7 @@
 #include "graphics/CCImageSprite.h"
 #include "save/Campaigns.h"
 #include "screens/ButtonZones.h"
+#include "screens/HudFeedback.h"
 #include "screens/LossFeedback.h"
 #include "screens/PlayCalls.h"
 #include "screens/ScreenButtons.h"
@@ -171,6 +172,7 @@ void CCGameApp::updateIntro(float dt) {
     // the level starts anew on every frame of the intro (a resumed game keeps its state)
     resetLevel();
     lossfeedback::reset(lossfeedback::playState());
+    hudfeedback::reset(hudfeedback::playState());
     stateTimer += dt;
     if (stateTimer > 1.0f) {
         screenState = SCREEN_PLAYING;

@@ -9,9 +9,11 @@
 #include "levels/PathTable.h"
 #include "screens/BoardMarkers.h"
 #include "screens/FirstHints.h"
+#include "screens/HudFeedback.h"
 #include "screens/LossFeedback.h"
 #include "screens/PlayCalls.h"
 #include "screens/PlayHud.h"
+#include "screens/PriorityControl.h"
 #include "screens/ScreenButtons.h"
 #include "screens/ScreenDraw.h"
 #include "screens/TowerCard.h"
@@ -138,10 +140,13 @@ void CCGameApp::drawPlaying() {
     for (int list : {0, 1, 3, 4, 5, 6, 7, 9, 10, 11}) playcalls::drawProjectiles(w, list);
     playcalls::drawMoneyPopups(w);
     playcalls::drawExplosions(w);
+    hudfeedback::drawPaused(w);
     drawHud(w);
     lossfeedback::drawLivesFlash(w, lossfeedback::playState());
     wavepreview::draw(w, mouseX, mouseY);
+    hudfeedback::drawOverHud(w, hudfeedback::playState());
     towercard::drawCard(w, mouseX, mouseY);
+    prioritycontrol::drawCard(w, mouseX, mouseY);
     firsthints::draw(w);
     if (w.pauseMenuOpen == 1) drawPauseMenu(w);
     if (w.gameOver == 1) drawEndBox(w, {w.fonts[3], -12.0f, -47.0f, "Game Over", -72.0f});

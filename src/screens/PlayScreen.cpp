@@ -4,6 +4,7 @@
 #include "game/enemies/CCEnemy_0_List.h"
 #include "screens/ButtonZones.h"
 #include "screens/FirstHints.h"
+#include "screens/HudFeedback.h"
 #include "screens/LossFeedback.h"
 #include "game/waves/WaveDirector.h"
 #include "screens/PlayCalls.h"
@@ -60,6 +61,8 @@ void CCGameApp::updatePlaying(float dt) {
     if (world->levelWon == 1) recordWin();
     // a life lost is shown on the HUD
     lossfeedback::update(lossfeedback::playState(), world->lives, dt);
+    // the HUD's tooltips and the rising pay of a call
+    hudfeedback::update(hudfeedback::playState(), *this, dt);
     // 7. The pause menu.
     if (world->pauseMenuOpen == 1) pauseMenu();
     // 8-9. The Game Over and win boxes.
@@ -133,8 +136,10 @@ void CCGameApp::pressMenuButton() {
 
 void CCGameApp::pressCallWaveButton() {
     if (world->paused != 0 || world->pauseMenuOpen != 0 || world->gameOver != 0 || world->levelWon != 0) return;
+    const int32_t moneyBefore = world->money;
     if (!world->waveDirector || world->waveDirector->callNextWave() < 0) return;
     world->uiClickSound = 1;
+    hudfeedback::called(hudfeedback::playState(), world->money - moneyBefore);
 }
 
 void CCGameApp::pressSoundButton() {
@@ -207,6 +212,7 @@ void CCGameApp::pressRestart() {
     world->uiClickSound = 1;
     resetLevel();
     lossfeedback::reset(lossfeedback::playState());
+    hudfeedback::reset(hudfeedback::playState());
     world->pauseMenuOpen = 0;
 }
 

@@ -13,6 +13,7 @@
 #include "screens/CampaignSelect.h"
 #include "screens/PlayHud.h"
 #include "screens/PriorityControl.h"
+#include "screens/ScreenDraw.h"
 #include "screens/SettingsLayout.h"
 
 namespace screens {
@@ -130,14 +131,6 @@ void playing(const CCGameApp& app, Filler& f) {
         siteMenu(w, w.tower2ListOf(m), f);
 }
 
-// An octagon filling (l, r) x (b, t) with its corners cut by `cut`: three quads.
-void octagon(CCImage* white, float l, float r, float b, float t, float cut) {
-    GLRenderer* g = GLRenderer::instance();
-    g->drawImageQuad(white, l + cut, t, r - cut, t, l, t - cut, r, t - cut);
-    g->drawImageQuad(white, l, t - cut, r, t - cut, l, b + cut, r, b + cut);
-    g->drawImageQuad(white, l, b + cut, r, b + cut, l + cut, b, r - cut, b);
-}
-
 }  // namespace
 
 int screenButtons(const CCGameApp& app, ScreenButton* out, int max) {
@@ -176,7 +169,7 @@ void drawLit(const CCGameApp& app, const ScreenButton& b) {
     for (int i = 0; i < kLayers; ++i) {
         const float in = kStep * static_cast<float>(i);
         if (b.right - b.left <= 2.0f * in || b.top - b.bottom <= 2.0f * in) break;
-        octagon(white, b.left + in, b.right - in, b.bottom + in, b.top - in, std::max(0.0f, cut - in * 0.6f));
+        fillCut(white, b.left + in, b.top - in, b.right - in, b.bottom + in, std::max(0.0f, cut - in * 0.6f));
     }
     g->setBlendMode(1);
     white->setColor(1.0f, 1.0f, 1.0f, 1.0f);
