@@ -34,7 +34,7 @@ constexpr float kLine = 17.0f;
 constexpr float kGap = 6.0f;      // between the name and the key cap
 constexpr float kCapPad = 4.0f;   // inside the key cap
 constexpr float kTipTop = 322.0f;  // just under the top bar
-constexpr float kRise = 34.0f;     // how far "+$N" rises
+constexpr float kRise = 26.0f;     // how far "+$N" rises
 
 void quad(CCImage* white, float l, float t, float r, float b) {
     GLRenderer::instance()->drawImageQuad(white, l, t, r, t, l, b, r, b);
@@ -76,7 +76,9 @@ void drawTip(CCGameWorld& w, const State& s) {
     float cx = 0.0f;
     CCImage* white = w.panelImage;
     CCFont* font = w.fonts[0];
-    if (s.restingOn == 0 || s.restSeconds < kRestSeconds || !white || !font || !tipOf(w, s.restingOn, tip) ||
+    // no tip while a call's pay rises from under the button
+    if (s.restingOn == 0 || s.restSeconds < kRestSeconds || s.callSeconds > 0.0f || !white || !font ||
+        !tipOf(w, s.restingOn, tip) ||
         !hudButtonCentre(w, s.restingOn, cx))
         return;
     const float nameW = font->widthOf(tip.name), keyW = font->widthOf(tip.key) + 2.0f * kCapPad;
@@ -120,7 +122,7 @@ void drawCallPay(CCGameWorld& w, const State& s) {
     std::snprintf(text, sizeof text, "+$%d", static_cast<int>(s.callBonus));
     const float done = 1.0f - s.callSeconds / kCallSeconds;  // 0 at the call, 1 at the end
     const float x = screens::kCallWaveX + screens::hudRightShift(w) - font->widthOf(text) / 2.0f;
-    const float y = screens::kCallWaveBottom - 4.0f - kRise * (1.0f - done);
+    const float y = screens::kCallWaveBottom - 10.0f - kRise * (1.0f - done);
     const float alpha = done < 0.7f ? 1.0f : (1.0f - done) / 0.3f;
     font->drawText(text, x, y, 0.7f, 1.0f, 0.5f, alpha);
 }

@@ -41,7 +41,7 @@ int proportionalWidth(const GlyphSize& g, const char* text) {
     cairo_text_extents(cr, text, &te);
     cairo_destroy(cr);
     cairo_surface_destroy(s);
-    return static_cast<int>(std::ceil(std::max(te.x_advance, te.x_bearing + te.width) + 2 * g.outline));
+    return static_cast<int>(std::ceil(std::max(te.x_advance, te.x_bearing + te.width) + g.outline));
 }
 
 ArtFrame drawGlyph(const GlyphSize& g, int code) {
