@@ -13,7 +13,6 @@
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
 #include "game/towers/TowerClassTable.h"
-#include "graphics/CCFont.h"
 #include "graphics/GLRenderer.h"
 #include "objects/CCSprite.h"
 
