@@ -316,6 +316,7 @@ void buildFontsAndMenuBack(CCGameWorld& w) {
     static const float kSizes[5] = {16.0f, 20.0f, 20.0f, 30.0f, 30.0f};
     for (int i = 0; i < 5; ++i)
         if (!w.fonts[i]) w.fonts[i] = new CCFont(kSizes[i]);
+    if (!w.titleFont) w.titleFont = new CCFont(CCFont::kTitleSize);
     if (!w.menuBackSprite && w.menuBackImage) w.menuBackSprite = new CCImageSprite(w.menuBackImage, "menubackimage_m7");
 }
 

@@ -151,6 +151,8 @@ void CCGameWorld::releaseContent() {
     deleteAll(bulletModels);
     for (auto& row : towerModels) deleteAll(row);
     deleteAll(fonts);
+    delete titleFont;
+    titleFont = nullptr;
     // A deleted sprite takes its frame (and a texture named after it) out of the registry.
     for (CCImageSprite*& s : missionThumbs) {
         delete s;

@@ -19,6 +19,7 @@ CCFont::CCFont(float fontSize) {
     switch (size) {
         case 16: pattern = "s_%d"; advance = 8.0f; break;
         case 30: pattern = "b_%d"; advance = 17.0f; break;
+        case kTitleSize: pattern = "t_%d"; advance = 12.0f; proportional = true; break;
         default: pattern = "%d"; advance = 14.0f; break;
     }
     CCImageManager& registry = CCImageManager::instance();
@@ -44,7 +45,7 @@ void CCFont::drawText(const char* text, float x, float y, float r, float g, floa
             renderer->drawImage(glyph, x, y, 0.0f, 1.0f, 1.0f);
             glyph->setColor(r0, g0, b0, a0);
         }
-        x += advance;
+        x += advanceOf(static_cast<unsigned char>(*p));
     }
 }
 
@@ -54,6 +55,16 @@ void CCFont::drawText(const char* text, float x, float y) {
     for (const char* p = text; *p != '\0'; ++p) {
         CCImage* glyph = glyphs[static_cast<unsigned char>(*p)];
         if (glyph) renderer->drawImage(glyph, x, y, 0.0f, 1.0f, 1.0f);
-        x += advance;
+        x += advanceOf(static_cast<unsigned char>(*p));
     }
+}
+
+float CCFont::advanceOf(unsigned char c) const {
+    return proportional && glyphs[c] ? glyphs[c]->w : advance;
+}
+
+float CCFont::widthOf(const char* text) const {
+    float w = 0.0f;
+    for (const char* p = text; p && *p != '\0'; ++p) w += advanceOf(static_cast<unsigned char>(*p));
+    return w;
 }

@@ -6,8 +6,11 @@
 #include "graphics/CCImageManager.h"
 #include "graphics/CCImageSprite.h"
 #include "save/Campaigns.h"
+#include "screens/ButtonZones.h"
+#include "screens/HudFeedback.h"
 #include "screens/LossFeedback.h"
 #include "screens/PlayCalls.h"
+#include "screens/ScreenButtons.h"
 #include "screens/ScreenDraw.h"
 #include "screens/SettingsLayout.h"
 #include "screens/Shortcuts.h"
@@ -73,9 +76,9 @@ void CCGameApp::drawLoading() {
 
 namespace {
 
-// The main menu's zones: x for all four, y of Continue.
-constexpr float kMenuLeft = -242.0f, kMenuRight = 264.0f;
-constexpr float kContinueBottom = -92.0f, kContinueTop = 33.0f;
+using buttonzones::kMenuLeft;
+using buttonzones::kMenuRight;
+constexpr float kContinueBottom = buttonzones::kContinue.y1, kContinueTop = buttonzones::kContinue.y2;
 // The picture's button faces lie this far inside their zones.
 constexpr float kFaceInsetX = 4.0f, kFaceInsetY = 10.0f;
 
@@ -117,8 +120,9 @@ void drawDimmed(const CCImage* picture, float x1, float x2, float y1, float y2) 
 }  // namespace
 
 void CCGameApp::updateMainMenu(float) {
-    constexpr float kLeft = kMenuLeft, kRight = kMenuRight;
-    if (clickIn(*this, kLeft, kRight, 40.0f, 167.0f)) {
+    using namespace buttonzones;
+    auto clicked = [this](const Zone& z) { return clickIn(*this, z.x1, z.x2, z.y1, z.y2); };
+    if (clicked(kNewGame)) {
         // new game
         world->uiClickSound = 1;
         screenState = SCREEN_MISSION_SELECT;
@@ -126,7 +130,7 @@ void CCGameApp::updateMainMenu(float) {
         resetLevel();
         world->unlockedMission = playcalls::readCompleted();
         readProgress();
-    } else if (clickIn(*this, kLeft, kRight, kContinueBottom, kContinueTop)) {
+    } else if (clicked(kContinue)) {
         // continue: only with a save file
         if (playcalls::hasSavedGame()) {
             world->uiClickSound = 1;
@@ -142,10 +146,10 @@ void CCGameApp::updateMainMenu(float) {
             world->unlockedMission = playcalls::readCompleted();
             readProgress();
         }
-    } else if (clickIn(*this, kLeft, kRight, -225.0f, -98.0f)) {
+    } else if (clicked(kHelp)) {
         world->uiClickSound = 1;
         screenState = SCREEN_HELP;
-    } else if (clickIn(*this, kLeft, kRight, -359.0f, -230.0f)) {
+    } else if (clicked(kQuit)) {
         world->uiClickSound = 1;
         screenState = SCREEN_QUIT;
     } else if (clickIn(*this, kGear.x1, kGear.x2, kGear.y1, kGear.y2)) {
@@ -171,6 +175,7 @@ void CCGameApp::drawMainMenu() {
     drawAt(CCImageManager::instance().findImage("icon_gear"), settingslayout::kGearX, settingslayout::kGearY);
     drawAt(world->buttonImages[0], kBookX, kBookY);
     screens::text(world->fonts[3], "Book", kBookX - 34.0f, kBookY + 12.0f);
+    screens::drawHover(*this);
     drawAt(world->cursorImage, mouseX, mouseY);
     r->flush();
 }
@@ -179,6 +184,7 @@ void CCGameApp::updateIntro(float dt) {
     // the level starts anew on every frame of the intro (a resumed game keeps its state)
     resetLevel();
     lossfeedback::reset(lossfeedback::playState());
+    hudfeedback::reset(hudfeedback::playState());
     stateTimer += dt;
     if (stateTimer > 1.0f) {
         screenState = SCREEN_PLAYING;

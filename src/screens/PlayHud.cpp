@@ -10,10 +10,13 @@
 #include "levels/PathTable.h"
 #include "screens/BoardMarkers.h"
 #include "screens/FirstHints.h"
+#include "screens/HudFeedback.h"
 #include "screens/LossFeedback.h"
 #include "screens/PlayCalls.h"
 #include "screens/PlayHud.h"
 #include "screens/ResultBox.h"
+#include "screens/PriorityControl.h"
+#include "screens/ScreenButtons.h"
 #include "screens/ScreenDraw.h"
 #include "screens/Shortcuts.h"
 #include "screens/TowerCard.h"
@@ -142,11 +145,12 @@ screens::HudCounters screens::hudCounters(const CCGameWorld& w) {
 float screens::hudLeftShift(const CCGameWorld& w) { return -static_cast<float>(w.hudShift); }
 float screens::hudRightShift(const CCGameWorld& w) { return static_cast<float>(w.hudShift); }
 
-CCImage* screens::callWaveButton(const CCGameWorld& w) {
-    const bool ready = w.waveDirector && w.waveDirector->canCallNextWave() && w.paused == 0 &&
-                       w.pauseMenuOpen == 0 && w.gameOver == 0 && w.levelWon == 0;
-    return w.callWaveImages[ready ? 0 : 1];
+bool screens::callWaveReady(const CCGameWorld& w) {
+    return w.waveDirector && w.waveDirector->canCallNextWave() && w.paused == 0 && w.pauseMenuOpen == 0 &&
+           w.gameOver == 0 && w.levelWon == 0;
 }
+
+CCImage* screens::callWaveButton(const CCGameWorld& w) { return w.callWaveImages[callWaveReady(w) ? 0 : 1]; }
 
 void CCGameApp::drawPlaying() {
     CCGameWorld& w = *world;
@@ -164,13 +168,17 @@ void CCGameApp::drawPlaying() {
     for (int list : {0, 1, 3, 4, 5, 6, 7, 9, 10, 11}) playcalls::drawProjectiles(w, list);
     playcalls::drawMoneyPopups(w);
     playcalls::drawExplosions(w);
+    hudfeedback::drawPaused(w);
     drawHud(w, static_cast<float>(gameTime()));
     lossfeedback::drawLivesFlash(w, lossfeedback::playState());
     wavepreview::draw(w, mouseX, mouseY);
+    hudfeedback::drawOverHud(w, hudfeedback::playState());
     towercard::drawCard(w, mouseX, mouseY);
+    prioritycontrol::drawCard(w, mouseX, mouseY);
     firsthints::draw(w);
     if (w.pauseMenuOpen == 1) drawPauseMenu(w);
     screens::drawResultBox(*this);
+    screens::drawHover(*this);
     drawAt(w.cursorImage, mouseX, mouseY);
     GLRenderer::instance()->flush();
 }

@@ -2,7 +2,9 @@
 // one step of the game, the pause menu and the end boxes.
 #include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0_List.h"
+#include "screens/ButtonZones.h"
 #include "screens/FirstHints.h"
+#include "screens/HudFeedback.h"
 #include "screens/LossFeedback.h"
 #include "game/waves/WaveDirector.h"
 #include "screens/PlayCalls.h"
@@ -20,6 +22,11 @@ constexpr float kCyclerPeriod[4] = {0.1f, 0.1f, 0.4f, 0.4f};
 
 // The HUD buttons on the top bar.
 constexpr float kBarBottom = 326.0f, kBarTop = 372.0f;
+
+// A click in the zone moved right by dx.
+bool clicked(const CCGameApp& app, const buttonzones::Zone& z, float dx = 0.0f) {
+    return clickIn(app, z.x1 + dx, z.x2 + dx, z.y1, z.y2);
+}
 
 }  // namespace
 
@@ -64,6 +71,8 @@ void CCGameApp::updatePlaying(float dt) {
     if (world->levelWon == 1) recordWin();
     // a life lost is shown on the HUD
     lossfeedback::update(lossfeedback::playState(), world->lives, dt);
+    // the HUD's tooltips and the rising pay of a call
+    hudfeedback::update(hudfeedback::playState(), *this, dt);
     // 7. The pause menu.
     if (world->pauseMenuOpen == 1) pauseMenu();
     // 8-9. The Game Over and win boxes.
@@ -78,19 +87,19 @@ void CCGameApp::playButtons() {
     const bool endBoxShown = world->gameOver == 1 || world->levelWon == 1;
     // on a wide picture the buttons sit at the top-left corner, the next-wave button at the right
     const float l = screens::hudLeftShift(*world), r = screens::hudRightShift(*world);
-    if (clickIn(*this, -324.0f + l, -280.0f + l, kBarBottom, kBarTop)) {
+    if (clicked(*this, buttonzones::kHudPause, l)) {
         buttonReleased = 0;
         pressPauseButton();
     }
-    if (clickIn(*this, -274.0f + l, -230.0f + l, kBarBottom, kBarTop)) {
+    if (clicked(*this, buttonzones::kHudSpeed, l)) {
         buttonReleased = 0;
         pressSpeedButton();
     }
-    if (clickIn(*this, -376.0f + l, -330.0f + l, kBarBottom, kBarTop)) {
+    if (clicked(*this, buttonzones::kHudMenu, l)) {
         buttonReleased = 0;
         if (!endBoxShown) pressMenuButton();
     }
-    if (clickIn(*this, -223.0f + l, -179.0f + l, 329.0f, 370.0f)) {
+    if (clicked(*this, buttonzones::kHudSound, l)) {
         buttonReleased = 0;
         pressSoundButton();
     }
@@ -138,8 +147,10 @@ void CCGameApp::pressMenuButton() {
 
 void CCGameApp::pressCallWaveButton() {
     if (world->paused != 0 || world->pauseMenuOpen != 0 || world->gameOver != 0 || world->levelWon != 0) return;
+    const int32_t moneyBefore = world->money;
     if (!world->waveDirector || world->waveDirector->callNextWave() < 0) return;
     world->uiClickSound = 1;
+    hudfeedback::called(hudfeedback::playState(), world->money - moneyBefore);
 }
 
 void CCGameApp::pressSoundButton() {
@@ -188,17 +199,17 @@ void CCGameApp::gameplayStep(float dt) {
 }
 
 void CCGameApp::pauseMenu() {
-    if (clickIn(*this, -62.0f, 63.0f, 26.0f, 74.0f)) {
+    if (clicked(*this, buttonzones::kResume)) {
         buttonReleased = 0;
         pressResume();
     } else if (!escapeTaken_ && keyHit(shortcuts::kEscape)) {
         pressResume();
     }
-    if (clickIn(*this, -62.0f, 63.0f, -24.0f, 21.0f)) {
+    if (clicked(*this, buttonzones::kRestart)) {
         buttonReleased = 0;
         pressRestart();
     }
-    if (clickIn(*this, -62.0f, 63.0f, -79.0f, -30.0f)) {
+    if (clicked(*this, buttonzones::kQuitMission)) {
         buttonReleased = 0;
         pressQuit();
     }
@@ -218,6 +229,7 @@ void CCGameApp::pressRestart() {
     world->uiClickSound = 1;
     resetLevel();
     lossfeedback::reset(lossfeedback::playState());
+    hudfeedback::reset(hudfeedback::playState());
     world->pauseMenuOpen = 0;
 }
 

@@ -31,6 +31,16 @@ inline void text(CCFont* font, const char* s, float x, float y) {
     if (font) font->drawText(s, x, y);
 }
 
+// `white` (a plain white frame, tinted as it is) over (l, r) x (b, t) with its corners cut by
+// `cut`: a plate with softened corners, in three quads.
+inline void fillCut(CCImage* white, float l, float t, float r, float b, float cut) {
+    if (!white) return;
+    GLRenderer* g = GLRenderer::instance();
+    g->drawImageQuad(white, l + cut, t, r - cut, t, l, t - cut, r, t - cut);
+    g->drawImageQuad(white, l, t - cut, r, t - cut, l, b + cut, r, b + cut);
+    g->drawImageQuad(white, l, b + cut, r, b + cut, l + cut, b, r - cut, b);
+}
+
 // The frame protocol of every screen: blend mode normal, vertex colours on.
 inline void beginFrame() {
     GLRenderer* r = GLRenderer::instance();

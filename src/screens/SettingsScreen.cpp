@@ -9,6 +9,7 @@
 #include "graphics/CCImageManager.h"
 #include "graphics/CCImageSprite.h"
 #include "screens/FirstHints.h"
+#include "screens/ScreenButtons.h"
 #include "screens/ScreenDraw.h"
 #include "screens/SettingsLayout.h"
 #include "screens/Shortcuts.h"
@@ -95,6 +96,7 @@ void CCGameApp::drawSettings() {
     }
     drawAt(button, (kBack.x1 + kBack.x2) / 2.0f, (kBack.y1 + kBack.y2) / 2.0f);
     text(world->fonts[3], "Back", -30.0f, -288.0f);
+    screens::drawHover(*this);
     drawAt(world->cursorImage, mouseX, mouseY);
     r->flush();
 }

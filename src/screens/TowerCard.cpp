@@ -13,7 +13,6 @@
 #include "game/towers/CCActiveTowerList.h"
 #include "game/towers/CCActiveTower_2_List.h"
 #include "game/towers/TowerClassTable.h"
-#include "graphics/CCFont.h"
 #include "graphics/GLRenderer.h"
 #include "levels/Names.h"
 #include "objects/CCSprite.h"
@@ -30,9 +29,6 @@ constexpr float kMargin = 4.0f;
 // and about 85 px up and down (the upgrade and sell prices).
 constexpr float kMenuHalfW = 65.0f, kMenuHalfH = 85.0f;
 constexpr float kGap = 8.0f;
-constexpr float kPad = 8.0f;
-constexpr float kLineHeight = 17.0f;
-constexpr float kCharWidth = 8.0f;  // the small font's advance
 
 // What each class does, in a line (its name is in the name table).
 constexpr const char* kRoles[12] = {
@@ -63,17 +59,6 @@ void number(char* out, std::size_t size, float v) {
         std::snprintf(out, size, "%.1f", static_cast<double>(v));
 }
 
-// "Label: a unit", or "Label: a to b unit" on an upgrade card whose value changes.
-void pairLine(char* out, const char* label, float a, float b, bool upgrade, const char* unit) {
-    char va[16], vb[16];
-    number(va, sizeof va, a);
-    number(vb, sizeof vb, b);
-    if (upgrade)
-        std::snprintf(out, kLineChars, "%s %s to %s%s", label, va, vb, unit);
-    else
-        std::snprintf(out, kLineChars, "%s %s%s", label, va, unit);
-}
-
 template <class List>
 bool hoverIn(List* list, const CCGameWorld& w, float px, float py, Hover& out) {
     if (!list || list->menuState == 0 || !list->selectedSite) return false;
@@ -99,11 +84,6 @@ bool hoverIn(List* list, const CCGameWorld& w, float px, float py, Hover& out) {
         }
     }
     return false;
-}
-
-void drawPanel(CCImage* white, const Rect& r, float red, float green, float blue, float alpha) {
-    white->setColor(red, green, blue, alpha);
-    GLRenderer::instance()->drawImageQuad(white, r.left, r.top, r.right, r.top, r.left, r.bottom, r.right, r.bottom);
 }
 
 }  // namespace
@@ -170,78 +150,85 @@ Numbers numbersOf(const CCGameWorld& w, int32_t cls, int32_t level, Mode mode) {
     return n;
 }
 
-void describe(const CCGameWorld& w, int32_t cls, int32_t level, Mode mode, Text& out) {
-    out = Text{};
+void describe(const CCGameWorld& w, int32_t cls, int32_t level, Mode mode, Card& out) {
+    out = Card{};
     if (cls < 0 || cls >= 12) return;
     const int32_t L = clampLevel(level);
     const bool up = mode == Mode::Upgrade && L < 4;
     const Numbers a = numbersOf(w, cls, L, mode);
     const Numbers b = up ? numbersOf(w, cls, L + 1, mode) : a;
-    // the longest card has seven lines; a further line would overwrite the last
-    auto line = [&out]() -> char* {
-        if (out.lineCount < kMaxLines) ++out.lineCount;
-        return out.lines[out.lineCount - 1];
+    std::snprintf(out.title, sizeof out.title, "%s", nameOf(cls));
+    std::snprintf(out.role, sizeof out.role, "%s", roleOf(cls));
+    if (up)
+        std::snprintf(out.level, sizeof out.level, "Level %d, upgrade to %d", L + 1, L + 2);
+    else
+        std::snprintf(out.level, sizeof out.level, "Level %d", L + 1);
+
+    // a row of two values: the next one only where it differs as shown; no row for nothing
+    auto row = [&](Icon icon, const char* label, float va, float vb, const char* unit) {
+        if (out.rowCount >= kMaxRows || (va == 0.0f && vb == 0.0f)) return;
+        Row& r = out.rows[out.rowCount++];
+        r.icon = icon;
+        std::snprintf(r.label, sizeof r.label, "%s", label);
+        char n[12];
+        number(n, sizeof n, va);
+        std::snprintf(r.value, sizeof r.value, "%s%s", n, unit);
+        number(n, sizeof n, vb);
+        std::snprintf(r.next, sizeof r.next, "%s%s", n, unit);
+        if (std::strcmp(r.value, r.next) == 0) r.next[0] = '\0';
     };
 
-    if (up)
-        std::snprintf(line(), kLineChars, "%s  Lv %d to %d", nameOf(cls), L + 1, L + 2);
-    else
-        std::snprintf(line(), kLineChars, "%s  Lv %d", nameOf(cls), L + 1);
-    std::snprintf(line(), kLineChars, "%s", roleOf(cls));
     if (mode == Mode::Sell) {
-        std::snprintf(line(), kLineChars, "Selling returns $%d", static_cast<int>(a.price));
+        out.price.icon = Icon::Price;
+        std::snprintf(out.price.label, sizeof out.price.label, "Sells for");
+        std::snprintf(out.price.value, sizeof out.price.value, "$%d", static_cast<int>(a.price));
         return;
     }
-
     const TowerClassInfo& info = towerClassInfo(cls);
-    char unit[24];
     switch (info.kind) {
         case TowerKind::Shot:
             if (cls == 1) {
-                pairLine(line(), "Slows to", a.slowFactor * 100.0f, b.slowFactor * 100.0f, up, "% speed");
-                pairLine(line(), "Slow lasts", a.slowSeconds, b.slowSeconds, false, " s");
+                row(Icon::Slow, "Slows walkers to", a.slowFactor * 100.0f, b.slowFactor * 100.0f, "%");
+                row(Icon::Slow, "Slow lasts", a.slowSeconds, b.slowSeconds, " s");
             } else if (cls == 7) {
-                pairLine(line(), "Freezes for", a.stunSeconds, b.stunSeconds, up, " s");
+                row(Icon::Freeze, "Freezes for", a.stunSeconds, b.stunSeconds, " s");
+            } else if (a.shotsPerVolley > 1) {
+                row(Icon::Damage, "Damage a missile", a.damage, b.damage, "");
+                row(Icon::Damage, "Missiles a volley", static_cast<float>(a.shotsPerVolley),
+                    static_cast<float>(b.shotsPerVolley), "");
             } else {
-                if (a.shotsPerVolley > 1)
-                    std::snprintf(unit, sizeof unit, " x %d a volley", a.shotsPerVolley);
-                else
-                    std::snprintf(unit, sizeof unit, " a shot");
-                pairLine(line(), "Damage", a.damage, b.damage, up, unit);
-                pairLine(line(), "Per second", a.damagePerSecond, b.damagePerSecond, up, "");
+                row(Icon::Damage, "Damage a shot", a.damage, b.damage, "");
             }
             break;
-        // the burst of one ring, bolt or beam, then the steady rate the towers' cards share
-        case TowerKind::Ring:
-            std::snprintf(unit, sizeof unit, " in %g s", static_cast<double>(a.activeSeconds));
-            pairLine(line(), "Ring burns", a.burst, b.burst, up, unit);
-            pairLine(line(), "Per second", a.damagePerSecond, b.damagePerSecond, up, ", all in range");
-            break;
-        case TowerKind::Bolt:
-            std::snprintf(unit, sizeof unit, " in %g s", static_cast<double>(a.activeSeconds));
-            pairLine(line(), "Bolt burns", a.burst, b.burst, up, unit);
-            pairLine(line(), "Per second", a.damagePerSecond, b.damagePerSecond, up, "");
-            break;
-        case TowerKind::Beam:
-            std::snprintf(unit, sizeof unit, " in %g s", static_cast<double>(a.activeSeconds));
-            pairLine(line(), "Beam burns", a.burst, b.burst, up, unit);
-            pairLine(line(), "Per second", a.damagePerSecond, b.damagePerSecond, up, ", all in line");
-            break;
+        // what one ring, bolt or beam burns in all
+        case TowerKind::Ring: row(Icon::Burn, "Burns a ring", a.burst, b.burst, ""); break;
+        case TowerKind::Bolt: row(Icon::Burn, "Burns a bolt", a.burst, b.burst, ""); break;
+        case TowerKind::Beam: row(Icon::Burn, "Burns a beam", a.burst, b.burst, ""); break;
     }
-    pairLine(line(), "Range", a.range, b.range, up, " px");
-    const bool ring = info.kind == TowerKind::Ring;
-    pairLine(line(), ring ? "Rings a second" : "Shots a second", a.shotsPerSecond, b.shotsPerSecond, up, "");
+    row(Icon::Damage, "Damage a second", a.damagePerSecond, b.damagePerSecond, "");
+    row(Icon::Range, "Range", a.range, b.range, "");
+    // a slow rate reads better as the wait between two
+    struct RateWords {
+        const char* perSecond;
+        const char* every;
+    };
+    const RateWords words = info.kind == TowerKind::Ring   ? RateWords{"Rings a second", "A ring every"}
+                            : info.kind == TowerKind::Bolt ? RateWords{"Bolts a second", "A bolt every"}
+                            : info.kind == TowerKind::Beam ? RateWords{"Beams a second", "A beam every"}
+                            : a.shotsPerVolley > 1         ? RateWords{"Volleys a second", "A volley every"}
+                                                           : RateWords{"Shots a second", "A shot every"};
+    if (a.shotsPerSecond >= 1.0f)
+        row(Icon::Rate, words.perSecond, a.shotsPerSecond, b.shotsPerSecond, "");
+    else
+        row(Icon::Rate, words.every,
+            a.shotsPerSecond > 0.0f ? 1.0f / a.shotsPerSecond : 0.0f,
+            b.shotsPerSecond > 0.0f ? 1.0f / b.shotsPerSecond : 0.0f, " s");
     const Numbers& cost = up ? b : a;
-    std::snprintf(line(), kLineChars, "%s $%d", mode == Mode::Build ? "Price" : "Upgrade", static_cast<int>(cost.price));
+    out.price.icon = Icon::Price;
+    std::snprintf(out.price.label, sizeof out.price.label, "%s", mode == Mode::Build ? "Price" : "Upgrade");
+    std::snprintf(out.price.value, sizeof out.price.value, "$%d", static_cast<int>(cost.price));
+    out.cost = static_cast<int32_t>(cost.price);
 }
-
-float cardWidth(const Text& t) {
-    std::size_t longest = 0;
-    for (int32_t i = 0; i < t.lineCount; ++i) longest = std::max(longest, std::strlen(t.lines[i]));
-    return static_cast<float>(longest) * kCharWidth + 2.0f * kPad;
-}
-
-float cardHeight(const Text& t) { return static_cast<float>(t.lineCount) * kLineHeight + 2.0f * kPad; }
 
 Rect placeCard(float cx, float cy, float width, float height) {
     const float left = kMargin - kScreenHalfW, right = kScreenHalfW - kMargin;
@@ -288,21 +275,6 @@ void drawRangePreview(CCGameWorld& w, float px, float py) {
         g->drawImageQuad(white, cx, cy, cx, cy, cx + std::cos(a0) * r, cy + std::sin(a0) * r, cx + std::cos(a1) * r,
                          cy + std::sin(a1) * r);
     }
-}
-
-void drawCard(CCGameWorld& w, float px, float py) {
-    Hover h;
-    if (!hoveredChoice(w, px, py, h)) return;
-    CCImage* white = w.panelImage;
-    CCFont* font = w.fonts[0];
-    if (!white || !font) return;
-    Text t;
-    describe(w, h.cls, h.level, h.mode, t);
-    const Rect r = placeCard(h.site->centreX, h.site->centreY, cardWidth(t), cardHeight(t));
-    drawPanel(white, {r.left - 1.0f, r.top + 1.0f, r.right + 1.0f, r.bottom - 1.0f}, 0.85f, 0.75f, 0.45f, 0.9f);
-    drawPanel(white, r, 0.08f, 0.07f, 0.1f, 0.88f);
-    float y = r.top - kPad;
-    for (int32_t i = 0; i < t.lineCount; ++i, y -= kLineHeight) font->drawText(t.lines[i], r.left + kPad, y);
 }
 
 }  // namespace towercard

@@ -34,16 +34,30 @@ Numbers numbersOf(const CCGameWorld& w, int32_t cls, int32_t level, Mode mode);
 const char* nameOf(int32_t cls);
 const char* roleOf(int32_t cls);
 
-constexpr int32_t kMaxLines = 9;
-constexpr int32_t kLineChars = 40;
+// The card: the tower's name and level, its line of what it does, then its numbers as
+// labelled rows (each with its icon), then the price. An upgrade card gives a row's value as
+// "now -> next" only where the upgrade changes it; a row whose value is 0 is left out.
+enum class Icon : int32_t { Damage, Range, Rate, Burn, Slow, Freeze, Price };
+constexpr int32_t kIconCount = 7;
 
-// The card's text: the title, then a line each for what it does, damage, range and rate,
-// the special effect, and the price. Upgrade cards give "this level to next" pairs.
-struct Text {
-    int32_t lineCount = 0;
-    char lines[kMaxLines][kLineChars] = {};
+struct Row {
+    Icon icon = Icon::Damage;
+    char label[24] = {};
+    char value[16] = {};  // the value now (with its unit)
+    char next[16] = {};   // the value after the upgrade, or empty where it stays
 };
-void describe(const CCGameWorld& w, int32_t cls, int32_t level, Mode mode, Text& out);
+
+constexpr int32_t kMaxRows = 6;
+struct Card {
+    char title[24] = {};
+    char level[24] = {};
+    char role[40] = {};
+    int32_t rowCount = 0;
+    Row rows[kMaxRows];
+    Row price;
+    int32_t cost = 0;  // what the build or upgrade costs (0 on a sell card)
+};
+void describe(const CCGameWorld& w, int32_t cls, int32_t level, Mode mode, Card& out);
 
 // A rectangle in screen-centred coordinates: left, top, right, bottom (top > bottom).
 struct Rect {
@@ -54,8 +68,8 @@ struct Rect {
 // with room, never over the menu's choices, and wholly on the screen below the top bar.
 Rect placeCard(float cx, float cy, float width, float height);
 // The card's size for its text.
-float cardWidth(const Text& t);
-float cardHeight(const Text& t);
+float cardWidth(const CCGameWorld& w, const Card& c);
+float cardHeight(const Card& c);
 
 // The choice under the pointer in the open menu of the current mission, if any.
 struct Hover {

@@ -68,7 +68,7 @@ std::vector<std::string> expectedNames() {
     for (int c = 'A'; c <= 'Z'; ++c) codes.push_back(c);
     for (int c = 'a'; c <= 'z'; ++c) codes.push_back(c);
     for (int c : codes)
-        for (const char* pattern : {"s_%d", "%d", "b_%d"}) {
+        for (const char* pattern : {"s_%d", "%d", "b_%d", "t_%d"}) {
             char name[16];
             std::snprintf(name, sizeof name, pattern, c);
             add(name);
@@ -87,7 +87,8 @@ std::vector<std::string> expectedNames() {
           "white_5_3", "white_10_a_1", "white_10_a_2", "white_10_a_3", "white_10_b_1", "white_10_b_2", "white_10_b_3",
           "white_11_a_1", "white_11_a_2", "white_11_b_1", "white_11_b_2", "white_11_c_1", "white_11_c_2", "white2",
           "white3", "white4", "white5", "icon_gear", "board_gate1", "board_gate2", "board_gate3", "board_exit1",
-          "board_exit2", "board_exit3", "panel_white"})
+          "board_exit2", "board_exit3", "panel_white", "icon_card_damage", "icon_card_range", "icon_card_rate",
+          "icon_card_burn", "icon_card_slow", "icon_card_freeze", "icon_card_price"})
         add(s);
     return n;
 }
@@ -147,7 +148,7 @@ TEST_F(GeneratedCatalogue, EveryNameIsDefinedExactlyOnce) {
         expected.insert(name);
         EXPECT_TRUE(where.count(name)) << "no atlas defines \"" << name << "\"";
     }
-    EXPECT_EQ(expected.size(), 90u + 24 + 120 + 12 + 24 + 10 + 60 + 6 + 5 + 225 + 94 + 6 + 3 + 1);
+    EXPECT_EQ(expected.size(), 90u + 24 + 120 + 12 + 24 + 10 + 60 + 6 + 5 + 300 + 101 + 6 + 3 + 1);
     for (const auto& [name, file] : where) EXPECT_TRUE(expected.count(name)) << "unexpected frame " << name << " in " << file;
 }
 
@@ -199,7 +200,7 @@ TEST_F(GeneratedCatalogue, TheGameLoaderResolvesEveryFrameInsideItsTexture) {
     // Play draws from few textures: everything but the map shares the play atlas.
     const CCTexture* play = registry.findImage("enemy_0_0")->texture;
     for (const char* name : {"tower11_tai_5_2", "enemy_29_2", "b_65", "white_5_1", "pic_stop", "mouse", "menu_window", "button_1",
-                             "explosion_3", "bloodbar_1"})
+                             "explosion_3", "bloodbar_1", "t_65", "icon_card_range"})
         EXPECT_EQ(registry.findImage(name)->texture, play) << name;
     registry.clear();
 }

@@ -37,9 +37,10 @@ protected:
     fs::path dir_;
 };
 
-// Resting the pointer on the build choices, the upgrade and sell buttons and the wave
-// preview shows cards, ranges and names, and changes nothing of the game: the same clicks
-// with and without hovering end in the same state and the same random state.
+// Resting the pointer on the build choices, the upgrade and sell buttons, the wave preview
+// and the HUD buttons shows cards, ranges, names, lights and tooltips, and changes nothing of
+// the game: the same clicks with and without hovering end in the same state and the same
+// random state.
 TEST_F(HoverRun, HoveringIsNotPlay) {
     const nlohmann::json probe = play("probe", "at 70 dump probe.json\n");
     float sx = 0, sy = 0;
@@ -64,6 +65,10 @@ TEST_F(HoverRun, HoveringIsNotPlay) {
         if (hover) s += at(97, "move", sx, sy + 40) + at(99, "move", sx, sy - 40) + at(101, "move", 420, 311) +
                         at(103, "move", 480, 311) + at(105, "move", 300, 311);
         s += at(110, "click", sx + 200, sy);
+        // then over every HUD button and the next-wave button, resting on each
+        if (hover)
+            s += at(120, "move", -353, 349) + at(150, "move", -302, 349) + at(180, "move", -252, 349) +
+                 at(210, "move", -201, 349) + at(240, "move", 187, 350) + at(300, "move", sx + 200, sy);
         s += "at 400 dump " + std::string(dump) + ".json\n";
         return s;
     };

@@ -239,4 +239,32 @@ TEST_F(Pace, TheClassRuleAimsByteForByteAsTowersAlwaysHave) {
     EXPECT_EQ(hash, 16191314748048546701ull) << "the fold of the towers' own rule";
 }
 
+// The plate's card tells what every priority picks, the tower's own rule in the words of its
+// kind, and marks the priority the tower holds.
+TEST_F(Pace, ThePriorityCardTellsEachTowersOwnRuleAndMarksItsPriority) {
+    startPlaying(0);
+    CCActiveTower* site = w().towerListOf(0)->sites().front();
+    struct Case {
+        int32_t cls, held;
+        const char* ownRule;
+    };
+    const Case cases[] = {
+        {0, priority::kClassRule, "furthest along"},
+        {1, priority::kStrongest, "slowed least"},
+        {2, priority::kLast, "all in its ring"},
+        {4, priority::kClosest, "furthest along"},
+    };
+    for (const Case& c : cases) {
+        site->kind = c.cls;
+        site->targetPriority = c.held;
+        const prioritycontrol::PickCard card = prioritycontrol::pickCard(*site);
+        EXPECT_NE(std::strstr(card.picks[priority::kClassRule], c.ownRule), nullptr) << card.picks[0];
+        EXPECT_EQ(card.current, c.held);
+        for (int p = 0; p < prioritycontrol::kPickLines; ++p) {
+            EXPECT_STREQ(card.labels[p], priority::label(p));
+            EXPECT_GT(std::strlen(card.picks[p]), 10u) << card.labels[p];
+        }
+    }
+}
+
 }  // namespace

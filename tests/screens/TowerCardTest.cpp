@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/FrameClock.h"
 #include "app/FrameSteps.h"
@@ -16,12 +17,17 @@ namespace {
 
 using towercard::Mode;
 
+// A row as a player reads it: "Range 100", or "Range 100 -> 120" on an upgrade that changes it.
+std::string rowText(const towercard::Row& r) {
+    return std::string(r.label) + " " + r.value + (r.next[0] ? std::string(" -> ") + r.next : "");
+}
+
 std::string cardText(const CCGameWorld& w, int cls, int level, Mode mode) {
-    towercard::Text t;
-    towercard::describe(w, cls, level, mode, t);
-    std::string all;
-    for (int i = 0; i < t.lineCount; ++i) all += std::string(t.lines[i]) + "\n";
-    return all;
+    towercard::Card c;
+    towercard::describe(w, cls, level, mode, c);
+    std::string all = std::string(c.title) + "\n" + c.level + "\n" + c.role + "\n";
+    for (int i = 0; i < c.rowCount; ++i) all += rowText(c.rows[i]) + "\n";
+    return all + rowText(c.price) + "\n";
 }
 
 // Every class at every level: the card's numbers are the tower tables', and the card says them.
@@ -41,16 +47,17 @@ TEST(TowerCard, NumbersAreTheTablesForEveryClassAndLevel) {
             EXPECT_EQ(towercard::numbersOf(w, c, L, Mode::Sell).price, w.towerStats.sell[c][L]);
             EXPECT_EQ(towercard::numbersOf(w, c, L, Mode::Build).price, w.towerCost[c][0]);
             const std::string build = cardText(w, c, L, Mode::Build);
-            EXPECT_NE(build.find("Range " + std::to_string(static_cast<int>(w.towerStats.range[c][L])) + " px"),
+            EXPECT_NE(build.find("Range " + std::to_string(static_cast<int>(w.towerStats.range[c][L])) + "\n"),
                       std::string::npos) << build;
             EXPECT_NE(build.find("Price $" + std::to_string(static_cast<int>(w.towerCost[c][0]))), std::string::npos);
-            EXPECT_NE(cardText(w, c, L, Mode::Sell).find("returns $" +
+            EXPECT_NE(cardText(w, c, L, Mode::Sell).find("Sells for $" +
                                                           std::to_string(static_cast<int>(w.towerStats.sell[c][L]))),
                       std::string::npos);
-            if (L < 4) {  // the upgrade card names this level's range, the next one's and the next price
+            if (L < 4) {  // the upgrade card names this level's range, the next one's where it grows, and the next price
                 const std::string up = cardText(w, c, L, Mode::Upgrade);
-                const std::string range = "Range " + std::to_string(static_cast<int>(w.towerStats.range[c][L])) + " to " +
-                                          std::to_string(static_cast<int>(w.towerStats.range[c][L + 1]));
+                const int now = static_cast<int>(w.towerStats.range[c][L]), next = static_cast<int>(w.towerStats.range[c][L + 1]);
+                const std::string range =
+                    "Range " + std::to_string(now) + (next != now ? " -> " + std::to_string(next) : "") + "\n";
                 EXPECT_NE(up.find(range), std::string::npos) << up;
                 EXPECT_NE(up.find("Upgrade $" + std::to_string(static_cast<int>(w.towerCost[c][L + 1]))),
                           std::string::npos) << up;
@@ -156,9 +163,48 @@ TEST(TowerCard, TwelveDistinctNamesThatTheFontCanDraw) {
         for (int b = a + 1; b < 12; ++b) EXPECT_STRNE(towercard::nameOf(a), towercard::nameOf(b));
         for (Mode m : {Mode::Build, Mode::Upgrade, Mode::Sell})
             for (char ch : cardText(*fx.world, a, 2, m)) {
-                if (ch == '\n') continue;
+                if (ch == '\n' || ch == '>') continue;  // the arrow between two values is drawn, not written
                 EXPECT_TRUE(CCFont::supported(static_cast<unsigned char>(ch))) << "'" << ch << "'";
             }
+    }
+}
+
+// The card's rows for a table of classes, levels and choices: which rows show (none for a
+// quantity the tower does not have), their values in a player's words, and on an upgrade the
+// next value only where it changes. A 0.5 s gun fires every 31 frames (6 a shot), a ring
+// every 480 frames, the quad launcher's four 20-damage missiles every 199 frames.
+TEST(TowerCard, RowsTellWhatChangesInAPlayersWords) {
+    towerstest::TowerWorld fx;
+    struct Case {
+        int cls, level;
+        Mode mode;
+        std::vector<std::string> rows;  // the rows, then the price
+    };
+    const Case cases[] = {
+        {0, 0, Mode::Build, {"Damage a shot 6", "Damage a second 11.6", "Range 100", "Shots a second 1.9", "Price $60"}},
+        {0, 0, Mode::Upgrade,
+         {"Damage a shot 6 -> 7", "Damage a second 11.6 -> 13.5", "Range 100", "Shots a second 1.9", "Upgrade $80"}},
+        {0, 1, Mode::Upgrade,
+         {"Damage a shot 7 -> 9", "Damage a second 13.5 -> 19.3", "Range 100 -> 105", "Shots a second 1.9 -> 2.1",
+          "Upgrade $100"}},
+        {1, 1, Mode::Upgrade,
+         {"Slows walkers to 65% -> 60%", "Slow lasts 6 s", "Range 110 -> 120", "A shot every 2.0 s", "Upgrade $200"}},
+        {7, 1, Mode::Upgrade, {"Freezes for 2 s -> 3 s", "Range 110 -> 125", "A shot every 3.8 s -> 3.6 s", "Upgrade $250"}},
+        {2, 0, Mode::Build, {"Burns a ring 7.6", "Damage a second 0.95", "Range 100", "A ring every 8 s", "Price $100"}},
+        {9, 1, Mode::Build,
+         {"Damage a missile 20", "Missiles a volley 4", "Damage a second 24.1", "Range 160", "A volley every 3.3 s",
+          "Price $" + std::to_string(static_cast<int>(fx.world->towerCost[9][0]))}},
+        {4, 2, Mode::Sell, {"Sells for $" + std::to_string(static_cast<int>(fx.world->towerStats.sell[4][2]))}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("class " + std::to_string(c.cls) + " level " + std::to_string(c.level));
+        towercard::Card card;
+        towercard::describe(*fx.world, c.cls, c.level, c.mode, card);
+        std::vector<std::string> rows;
+        for (int i = 0; i < card.rowCount; ++i) rows.push_back(rowText(card.rows[i]));
+        rows.push_back(rowText(card.price));
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_STREQ(card.title, towercard::nameOf(c.cls));
     }
 }
 
@@ -166,9 +212,9 @@ TEST(TowerCard, TwelveDistinctNamesThatTheFontCanDraw) {
 // below the top bar, for menus at every edge and corner.
 TEST(TowerCard, CardStaysOnScreenBesideTheMenu) {
     towerstest::TowerWorld fx;
-    towercard::Text t;
-    towercard::describe(*fx.world, 9, 1, Mode::Upgrade, t);  // a wide card
-    const float width = towercard::cardWidth(t), height = towercard::cardHeight(t);
+    towercard::Card card;
+    towercard::describe(*fx.world, 9, 1, Mode::Upgrade, card);  // a wide card
+    const float width = towercard::cardWidth(*fx.world, card), height = towercard::cardHeight(card);
     const float xs[] = {-490, -300, 0, 300, 490};
     const float ys[] = {-365, -200, 0, 200, 310};
     for (float x : xs) {

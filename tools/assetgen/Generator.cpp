@@ -113,6 +113,7 @@ bool drawSet(const std::string& outDir, const std::string& sheetPath, std::vecto
     append(drawHudParts());
     append(drawMenuParts());
     append(drawCampaignParts());
+    append(drawCardIcons());
     const double tInterface = lap();
     append(drawUnitArt());
     const double tUnits = lap();

@@ -167,6 +167,7 @@ public:
     CCImage* towerGroupBackImages[2] = {};
     CCImage* enemyMarkImage = nullptr;
     CCFont* fonts[5] = {};  // sizes 16, 20, 20, 30, 30
+    CCFont* titleFont = nullptr;  // the cards' titles: the menu's serif, each letter its own width
     CCImage* fireImages[3] = {};
     CCImage* arrowImages[3] = {};
     CCImage* boardGateImages[3] = {};  // entry and exit of the raised board (missions 50..59)

@@ -22,7 +22,7 @@ std::vector<int> supportedCodes() {
 struct GlyphSize {
     const char* pattern;  // frame name with the character code in place of %d
     int height;           // the text size: the line's height in pixels
-    int advance;          // fixed pitch of the font
+    int advance;          // fixed pitch of the font; 0: each glyph as wide as its own advance
     const char* family;
     double fontSize;
     double baseline;  // from the top of the frame
@@ -30,22 +30,37 @@ struct GlyphSize {
     Rgb top, bottom;
 };
 
+// The glyph's own width in a proportional font: its advance and room for the outline. Measured
+// on a plain surface of the normal scale, so the sharp set's glyphs are exactly twice as wide.
+int proportionalWidth(const GlyphSize& g, const char* text) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(s);
+    cairo_select_font_face(cr, g.family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, g.fontSize);
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, text, &te);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    return static_cast<int>(std::ceil(std::max(te.x_advance, te.x_bearing + te.width) + g.outline));
+}
+
 ArtFrame drawGlyph(const GlyphSize& g, int code) {
     char name[16];
     std::snprintf(name, sizeof name, g.pattern, code);
-    Canvas c(g.advance, g.height);
+    const char text[2] = {static_cast<char>(code), 0};
+    const int width = g.advance > 0 ? g.advance : proportionalWidth(g, text);
+    Canvas c(width, g.height);
     if (code == ' ') return c.take(name);
     cairo_t* cr = c.cr();
-    const char text[2] = {static_cast<char>(code), 0};
     cairo_select_font_face(cr, g.family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, g.fontSize);
     cairo_text_extents_t te;
     cairo_text_extents(cr, text, &te);
     // Squeeze wide letters so the ink and its outline stay inside the fixed advance.
-    const double room = g.advance - 2 * g.outline - 0.2;
+    const double room = width - 2 * g.outline - 0.2;
     const double sx = te.width > room ? room / te.width : 1.0;
     const double inkCentre = te.x_bearing + te.width / 2;
-    cairo_translate(cr, g.advance / 2.0, g.baseline);
+    cairo_translate(cr, width / 2.0, g.baseline);
     cairo_scale(cr, sx, 1.0);
     cairo_move_to(cr, -inkCentre, 0);
     cairo_text_path(cr, text);
@@ -70,6 +85,8 @@ std::vector<ArtFrame> drawGlyphs() {
         {"s_%d", 16, 8, "DejaVu Sans Mono", 12.5, 12.5, 0.9, {1, 1, 1}, {0.86, 0.9, 0.95}},
         {"%d", 20, 14, "DejaVu Sans", 19.0, 15.5, 1.4, {1, 1, 0.96}, {0.93, 0.85, 0.66}},
         {"b_%d", 30, 17, "DejaVu Sans Condensed", 27.0, 23.5, 1.9, {1, 0.97, 0.82}, {0.96, 0.72, 0.28}},
+        // the titles of cards, in the main menu's serif and gold
+        {"t_%d", 24, 0, "DejaVu Serif", 19.0, 18.0, 1.4, {1, 0.9, 0.6}, {0.9, 0.62, 0.26}},
     };
     std::vector<ArtFrame> out;
     for (const GlyphSize& g : sizes)

@@ -5,7 +5,8 @@
 
 // The interface art: everything that is not a unit, an effect of a unit or a map.
 
-// Glyphs of the three text sizes for the 75 characters the game writes.
+// Glyphs of the three text sizes and the cards' serif titles for the 75 characters the game
+// writes.
 std::vector<ArtFrame> drawGlyphs();
 // The stretchable white flash and beam textures ("white…").
 std::vector<ArtFrame> drawFlashes();
@@ -20,3 +21,6 @@ std::vector<ArtFrame> drawMenuParts();
 std::vector<ArtFrame> drawCampaignParts();
 // Bars, HUD buttons, build-menu buttons and the cursor.
 std::vector<ArtFrame> drawHudParts();
+// The icons of the tower card's rows ("icon_card_…"): damage, range, rate, burn, slow,
+// freeze, price.
+std::vector<ArtFrame> drawCardIcons();
