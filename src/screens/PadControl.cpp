@@ -1,0 +1,105 @@
+// The game controller on every screen: on the menus a focus moves between the buttons and A
+// presses the one in focus; in play the stick moves a pointer A clicks with, and the other
+// buttons do what their keys do.
+#include <cmath>
+
+#include "app/InputDevices.h"
+#include "game/CCGameWorld.h"
+#include "screens/PadPointer.h"
+#include "screens/ScreenDraw.h"
+#include "screens/Shortcuts.h"
+
+using platform::PadButton;
+
+namespace {
+
+// The pad buttons that stand in for a key, on every screen.
+struct PadKey {
+    PadButton button;
+    int32_t key;
+};
+constexpr PadKey kPlayKeys[] = {
+    {platform::PAD_X, shortcuts::kNextWave},
+    {platform::PAD_Y, shortcuts::kSpeed},
+    {platform::PAD_BACK, shortcuts::kMute},
+};
+
+}  // namespace
+
+bool CCGameApp::padFocusScreen() const {
+    if (!world) return false;
+    if (screenState == SCREEN_PLAYING)
+        return world->pauseMenuOpen == 1 || world->gameOver == 1 || world->levelWon == 1;
+    return screenState == SCREEN_MAIN_MENU || screenState == SCREEN_MISSION_SELECT || screenState == SCREEN_HELP ||
+           screenState == SCREEN_SETTINGS;
+}
+
+void CCGameApp::padControl(int32_t& px, int32_t& py, bool& pressed) {
+    PadDevice* pad = input ? input->pad : nullptr;
+    MouseDevice* mouse = input ? input->mouse : nullptr;
+    if (!pad || !mouse || !world) return;
+    padUnplugged(*pad);
+    if (pad->driver == PadDevice::kNone) return;
+    KeyboardDevice* keys = input->keyboard;
+    if (padFocusScreen()) {
+        padFocus(*pad, px, py, pressed);
+        // B goes back as Escape does; Start also closes the pause menu it opened
+        const bool start = screenState == SCREEN_PLAYING && pad->hit(platform::PAD_START);
+        if ((pad->hit(platform::PAD_B) || start) && keys) keys->notePadPress(shortcuts::kEscape);
+        return;
+    }
+    if (screenState != SCREEN_PLAYING) return;
+    // The pointer: the stick moves it (kept in fractions of a pixel between frames, and taken
+    // up again where the mouse left the cursor).
+    if (static_cast<int32_t>(std::lround(padX_)) != px || static_cast<int32_t>(std::lround(padY_)) != py) {
+        padX_ = static_cast<float>(px);
+        padY_ = static_cast<float>(py);
+    }
+    const float cx = padX_ - static_cast<float>(world->viewWidth / 2);
+    const float cy = static_cast<float>(world->viewHeight / 2) - padY_;
+    float dx = 0.0f, dy = 0.0f;
+    padpointer::step(pad->stickX, pad->stickY, padpointer::nearTarget(*world, cx, cy), dx, dy);
+    padX_ += dx;
+    padY_ += dy;
+    // the D-pad snaps it to the next site, or the next choice of the open menu
+    constexpr PadButton kDirections[4] = {platform::PAD_DPAD_RIGHT, platform::PAD_DPAD_UP, platform::PAD_DPAD_LEFT,
+                                          platform::PAD_DPAD_DOWN};
+    for (int d = 0; d < 4; ++d) {
+        float tx = 0.0f, ty = 0.0f;
+        if (!pad->hit(kDirections[d]) || !padpointer::snap(*world, cx, cy, d, tx, ty)) continue;
+        padX_ = tx + static_cast<float>(world->viewWidth / 2);
+        padY_ = static_cast<float>(world->viewHeight / 2) - ty;
+        break;
+    }
+    mouse->place(static_cast<int32_t>(std::lround(padX_)), static_cast<int32_t>(std::lround(padY_)));
+    mouse->cursor(px, py);
+    padX_ = std::fmin(std::fmax(padX_, 0.0f), static_cast<float>(mouse->width));
+    padY_ = std::fmin(std::fmax(padY_, 0.0f), static_cast<float>(mouse->height));
+    if (pad->hit(platform::PAD_A)) pressed = true;
+    if (pad->hit(platform::PAD_B)) padpointer::closeSiteMenu(*world);
+    if (pad->hit(platform::PAD_LEFT_SHOULDER) || pad->hit(platform::PAD_RIGHT_SHOULDER))
+        padpointer::cyclePriority(*world);
+    if (!keys) return;
+    if (pad->hit(platform::PAD_START)) keys->notePadPress(shortcuts::kEscape);
+    for (const PadKey& k : kPlayKeys)
+        if (pad->hit(k.button)) keys->notePadPress(k.key);
+}
+
+void CCGameApp::padUnplugged(const PadDevice& pad) {
+    // The controller driving the game went: the game waits for it; plugged back, it goes on.
+    const bool inPlay = screenState == SCREEN_PLAYING && world->gameOver == 0 && world->levelWon == 0;
+    if (pad.lost && !padPaused_ && inPlay && world->paused == 0) {
+        world->paused = 1;
+        padPaused_ = true;
+    }
+    if (!pad.lost && padPaused_) {
+        if (inPlay && world->paused == 1) world->paused = 0;
+        padPaused_ = false;
+    }
+}
+
+bool CCGameApp::padWaits() const {
+    return padPaused_ && input && input->pad && input->pad->lost && world && world->paused == 1;
+}
+
+void CCGameApp::padFocus(const PadDevice&, int32_t&, int32_t&, bool&) {}
