@@ -1,6 +1,7 @@
 // The four help pages: the twenty enemies, animated, and the twelve towers with a line each.
 #include "game/CCGameWorld.h"
 #include "graphics/CCImageSprite.h"
+#include "screens/ButtonZones.h"
 #include "screens/ScreenDraw.h"
 #include "screens/Shortcuts.h"
 
@@ -28,10 +29,9 @@ const char* const kTowerLines[12] = {
     "Laser Tower:     Bound attack, Lower range, High damage",
 };
 
-// Zones of the back button and the two arrows.
-constexpr float kBack[4] = {-103.0f, 96.0f, -230.0f, -169.0f};
-constexpr float kLeft[4] = {-335.0f, -254.0f, -42.0f, 44.0f};
-constexpr float kRight[4] = {246.0f, 336.0f, -42.0f, 44.0f};
+using buttonzones::Zone;
+bool pressed(const CCGameApp& app, const Zone& z) { return pressIn(app, z.x1, z.x2, z.y1, z.y2); }
+bool clicked(const CCGameApp& app, const Zone& z) { return clickIn(app, z.x1, z.x2, z.y1, z.y2); }
 
 void drawEnemyPage(const CCGameWorld& w, int firstKind, int animFrame) {
     for (int i = 0; i < 10; ++i) {
@@ -60,22 +60,22 @@ void CCGameApp::updateHelp(float dt) {
         stateTimer = 0.0f;
     }
     // Back answers the press at once; the screen changes with the click that follows.
-    if (pressIn(*this, kBack[0], kBack[1], kBack[2], kBack[3])) {
+    if (pressed(*this, buttonzones::kHelpBack)) {
         world->uiClickSound = 1;
         buttonDown = 0;
     }
-    if (clickIn(*this, kBack[0], kBack[1], kBack[2], kBack[3])) screenState = SCREEN_MAIN_MENU;
+    if (clicked(*this, buttonzones::kHelpBack)) screenState = SCREEN_MAIN_MENU;
     if (keyHit(shortcuts::kEscape)) {
         world->uiClickSound = 1;
         screenState = SCREEN_MAIN_MENU;
     }
-    if (pressIn(*this, kLeft[0], kLeft[1], kLeft[2], kLeft[3])) buttonDown = 0;
-    if (clickIn(*this, kLeft[0], kLeft[1], kLeft[2], kLeft[3])) {
+    if (pressed(*this, buttonzones::kHelpPrevious)) buttonDown = 0;
+    if (clicked(*this, buttonzones::kHelpPrevious)) {
         world->uiClickSound = 1;
         helpPage = helpPage == 0 ? kPages - 1 : helpPage - 1;
     }
-    if (pressIn(*this, kRight[0], kRight[1], kRight[2], kRight[3])) buttonDown = 0;
-    if (clickIn(*this, kRight[0], kRight[1], kRight[2], kRight[3])) {
+    if (pressed(*this, buttonzones::kHelpNext)) buttonDown = 0;
+    if (clicked(*this, buttonzones::kHelpNext)) {
         world->uiClickSound = 1;
         helpPage = helpPage == kPages - 1 ? 0 : helpPage + 1;
     }

@@ -6,6 +6,7 @@
 #include "graphics/CCImageManager.h"
 #include "graphics/CCImageSprite.h"
 #include "save/Campaigns.h"
+#include "screens/ButtonZones.h"
 #include "screens/LossFeedback.h"
 #include "screens/PlayCalls.h"
 #include "screens/ScreenDraw.h"
@@ -72,9 +73,9 @@ void CCGameApp::drawLoading() {
 
 namespace {
 
-// The main menu's zones: x for all four, y of Continue.
-constexpr float kMenuLeft = -242.0f, kMenuRight = 264.0f;
-constexpr float kContinueBottom = -92.0f, kContinueTop = 33.0f;
+using buttonzones::kMenuLeft;
+using buttonzones::kMenuRight;
+constexpr float kContinueBottom = buttonzones::kContinue.y1, kContinueTop = buttonzones::kContinue.y2;
 // The picture's button faces lie this far inside their zones.
 constexpr float kFaceInsetX = 4.0f, kFaceInsetY = 10.0f;
 
@@ -109,8 +110,9 @@ void drawDimmed(const CCImage* picture, float x1, float x2, float y1, float y2) 
 }  // namespace
 
 void CCGameApp::updateMainMenu(float) {
-    constexpr float kLeft = kMenuLeft, kRight = kMenuRight;
-    if (clickIn(*this, kLeft, kRight, 40.0f, 167.0f)) {
+    using namespace buttonzones;
+    auto clicked = [this](const Zone& z) { return clickIn(*this, z.x1, z.x2, z.y1, z.y2); };
+    if (clicked(kNewGame)) {
         // new game
         world->uiClickSound = 1;
         screenState = SCREEN_MISSION_SELECT;
@@ -118,7 +120,7 @@ void CCGameApp::updateMainMenu(float) {
         resetLevel();
         world->unlockedMission = playcalls::readCompleted();
         readProgress();
-    } else if (clickIn(*this, kLeft, kRight, kContinueBottom, kContinueTop)) {
+    } else if (clicked(kContinue)) {
         // continue: only with a save file
         if (playcalls::hasSavedGame()) {
             world->uiClickSound = 1;
@@ -134,10 +136,10 @@ void CCGameApp::updateMainMenu(float) {
             world->unlockedMission = playcalls::readCompleted();
             readProgress();
         }
-    } else if (clickIn(*this, kLeft, kRight, -225.0f, -98.0f)) {
+    } else if (clicked(kHelp)) {
         world->uiClickSound = 1;
         screenState = SCREEN_HELP;
-    } else if (clickIn(*this, kLeft, kRight, -359.0f, -230.0f)) {
+    } else if (clicked(kQuit)) {
         world->uiClickSound = 1;
         screenState = SCREEN_QUIT;
     } else if (clickIn(*this, kGear.x1, kGear.x2, kGear.y1, kGear.y2)) {

@@ -4,6 +4,7 @@
 #include "game/CCGameWorld.h"
 #include "graphics/CCImageSprite.h"
 #include "save/Campaigns.h"
+#include "screens/ButtonZones.h"
 #include "screens/CampaignSelect.h"
 #include "screens/ScreenDraw.h"
 #include "screens/Shortcuts.h"
@@ -14,25 +15,17 @@ using screens::text;
 
 namespace {
 
-constexpr float kButtonRowBottom = -328.0f, kButtonRowTop = -270.0f;
+constexpr float kButtonRowBottom = buttonzones::kSelectRowBottom, kButtonRowTop = buttonzones::kSelectRowTop;
 
-// The three difficulty buttons: zone, picture centre and label.
-struct DifficultyButton {
-    float x1, x2;
-    float centreX;
-    const char* label;
-    float labelX;
-};
-constexpr DifficultyButton kDifficulties[3] = {
-    {-200.0f, -3.0f, -100.0f, "Easy", -129.0f},
-    {4.0f, 198.0f, 100.0f, "Normal", 57.0f},
-    {203.0f, 398.0f, 300.0f, "Hard", 270.0f},
-};
+using buttonzones::kDifficulties;
+using buttonzones::DifficultyButton;
+
+bool clicked(const CCGameApp& app, const buttonzones::Zone& z) { return clickIn(app, z.x1, z.x2, z.y1, z.y2); }
 
 }  // namespace
 
 void CCGameApp::updateMissionSelect(float) {
-    if (clickIn(*this, -400.0f, -204.0f, kButtonRowBottom, kButtonRowTop) || keyHit(shortcuts::kEscape)) {
+    if (clicked(*this, buttonzones::kSelectBack) || keyHit(shortcuts::kEscape)) {
         world->uiClickSound = 1;
         screenState = SCREEN_MAIN_MENU;
     }
@@ -46,11 +39,11 @@ void CCGameApp::updateMissionSelect(float) {
     // campaigns that show (one started from the command line) steps back into the first.
     const int32_t m = world->currentMission;
     const int32_t inView = campaigns::of(m) == 0 || campaignsShown() ? m : -1;
-    if (clickIn(*this, -424.0f, -364.0f, -40.0f, 40.0f)) {
+    if (clicked(*this, buttonzones::kSelectPrevious)) {
         world->uiClickSound = 1;
         world->currentMission = campaigns::previous(inView);
     }
-    if (clickIn(*this, 362.0f, 425.0f, -40.0f, 40.0f)) {
+    if (clicked(*this, buttonzones::kSelectNext)) {
         world->uiClickSound = 1;
         world->currentMission = campaigns::next(inView);
     }

@@ -114,11 +114,12 @@ screens::HudCounters screens::hudCounters(const CCGameWorld& w) {
 float screens::hudLeftShift(const CCGameWorld& w) { return -static_cast<float>(w.hudShift); }
 float screens::hudRightShift(const CCGameWorld& w) { return static_cast<float>(w.hudShift); }
 
-CCImage* screens::callWaveButton(const CCGameWorld& w) {
-    const bool ready = w.waveDirector && w.waveDirector->canCallNextWave() && w.paused == 0 &&
-                       w.pauseMenuOpen == 0 && w.gameOver == 0 && w.levelWon == 0;
-    return w.callWaveImages[ready ? 0 : 1];
+bool screens::callWaveReady(const CCGameWorld& w) {
+    return w.waveDirector && w.waveDirector->canCallNextWave() && w.paused == 0 && w.pauseMenuOpen == 0 &&
+           w.gameOver == 0 && w.levelWon == 0;
 }
+
+CCImage* screens::callWaveButton(const CCGameWorld& w) { return w.callWaveImages[callWaveReady(w) ? 0 : 1]; }
 
 void CCGameApp::drawPlaying() {
     CCGameWorld& w = *world;

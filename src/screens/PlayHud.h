@@ -33,6 +33,9 @@ float hudRightShift(const CCGameWorld& w);
 // scale and click zone.
 constexpr float kCallWaveX = 187.0f, kCallWaveY = 350.0f, kCallWaveScale = 0.6f;
 constexpr float kCallWaveLeft = 170.0f, kCallWaveRight = 204.0f, kCallWaveBottom = 333.0f, kCallWaveTop = 367.0f;
+// Whether the next wave may be called now: the director allows it and the mission is in play
+// (not paused, no pause menu, no end box).
+bool callWaveReady(const CCGameWorld& w);
 // The next-wave button as drawn now: lit while the next wave may be called.
 CCImage* callWaveButton(const CCGameWorld& w);
 

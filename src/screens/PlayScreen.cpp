@@ -2,6 +2,7 @@
 // one step of the game, the pause menu and the end boxes.
 #include "game/CCGameWorld.h"
 #include "game/enemies/CCEnemy_0_List.h"
+#include "screens/ButtonZones.h"
 #include "screens/FirstHints.h"
 #include "screens/LossFeedback.h"
 #include "game/waves/WaveDirector.h"
@@ -17,9 +18,10 @@ namespace {
 // Periods of the four marker cyclers: the two fire markers, then the two arrows.
 constexpr float kCyclerPeriod[4] = {0.1f, 0.1f, 0.4f, 0.4f};
 
-// The HUD buttons on the top bar and the two boxes' OK buttons.
-constexpr float kBarBottom = 326.0f, kBarTop = 372.0f;
-constexpr float kBoxLeft = -70.0f, kBoxRight = 75.0f;
+// A click in the zone moved right by dx.
+bool clicked(const CCGameApp& app, const buttonzones::Zone& z, float dx = 0.0f) {
+    return clickIn(app, z.x1 + dx, z.x2 + dx, z.y1, z.y2);
+}
 
 }  // namespace
 
@@ -72,19 +74,19 @@ void CCGameApp::playButtons() {
     const bool endBoxShown = world->gameOver == 1 || world->levelWon == 1;
     // on a wide picture the buttons sit at the top-left corner, the next-wave button at the right
     const float l = screens::hudLeftShift(*world), r = screens::hudRightShift(*world);
-    if (clickIn(*this, -324.0f + l, -280.0f + l, kBarBottom, kBarTop)) {
+    if (clicked(*this, buttonzones::kHudPause, l)) {
         buttonReleased = 0;
         pressPauseButton();
     }
-    if (clickIn(*this, -274.0f + l, -230.0f + l, kBarBottom, kBarTop)) {
+    if (clicked(*this, buttonzones::kHudSpeed, l)) {
         buttonReleased = 0;
         pressSpeedButton();
     }
-    if (clickIn(*this, -376.0f + l, -330.0f + l, kBarBottom, kBarTop)) {
+    if (clicked(*this, buttonzones::kHudMenu, l)) {
         buttonReleased = 0;
         if (!endBoxShown) pressMenuButton();
     }
-    if (clickIn(*this, -223.0f + l, -179.0f + l, 329.0f, 370.0f)) {
+    if (clicked(*this, buttonzones::kHudSound, l)) {
         buttonReleased = 0;
         pressSoundButton();
     }
@@ -180,17 +182,17 @@ void CCGameApp::gameplayStep(float dt) {
 }
 
 void CCGameApp::pauseMenu() {
-    if (clickIn(*this, -62.0f, 63.0f, 26.0f, 74.0f)) {
+    if (clicked(*this, buttonzones::kResume)) {
         buttonReleased = 0;
         pressResume();
     } else if (!escapeTaken_ && keyHit(shortcuts::kEscape)) {
         pressResume();
     }
-    if (clickIn(*this, -62.0f, 63.0f, -24.0f, 21.0f)) {
+    if (clicked(*this, buttonzones::kRestart)) {
         buttonReleased = 0;
         pressRestart();
     }
-    if (clickIn(*this, -62.0f, 63.0f, -79.0f, -30.0f)) {
+    if (clicked(*this, buttonzones::kQuitMission)) {
         buttonReleased = 0;
         pressQuit();
     }
@@ -232,7 +234,7 @@ void CCGameApp::endBoxes() {
             world->normalSpeedRequest = 1;
         }
         // the Game Over box's button zone reaches up into the box
-        if (clickIn(*this, kBoxLeft, kBoxRight, -85.0f, 19.0f)) {
+        if (clicked(*this, buttonzones::kGameOverOk)) {
             buttonReleased = 0;
             world->uiClickSound = 1;
             screenState = SCREEN_MISSION_SELECT;
@@ -242,7 +244,7 @@ void CCGameApp::endBoxes() {
             world->gameOver = 0;
         }
     }
-    if (world->levelWon == 1 && clickIn(*this, kBoxLeft, kBoxRight, -85.0f, -19.0f)) {
+    if (world->levelWon == 1 && clicked(*this, buttonzones::kWinOk)) {
         buttonReleased = 0;
         world->uiClickSound = 1;
         screenState = SCREEN_MISSION_SELECT;
