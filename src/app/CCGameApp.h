@@ -143,7 +143,8 @@ public:
     void padControl(int32_t& px, int32_t& py, bool& pressed);
     // The screen (or the box over play) is worked by a focus moving between its buttons.
     bool padFocusScreen() const;
-    // The button in focus on such a screen (an index into its buttons), or -1 with none.
+    // The button in focus on such a screen (an index into its walked buttons, padfocus::buttons),
+    // or -1 with none.
     int32_t padFocusIndex() const { return padFocusShown_ ? padFocus_ : -1; }
     // The game stands paused because the controller that drove it was unplugged.
     bool padWaits() const;
@@ -261,9 +262,12 @@ private:
     // menus, and a pause of its own while it is unplugged.
     void padFocus(const PadDevice& pad, int32_t& px, int32_t& py, bool& pressed);
     void padUnplugged(const PadDevice& pad);
+    // The direction the D-pad or the stick moves the focus this frame (padfocus::Direction), or -1.
+    int padDirection(const PadDevice& pad);
     float padX_ = 0.0f;
     float padY_ = 0.0f;
     int32_t padFocus_ = 0;
+    int32_t padFocusId_ = 0;  // the id of the button in focus
     int32_t padFocusOf_ = -1;   // the screen (or box) the focus belongs to
     bool padFocusShown_ = false;
     int32_t padStickDirection_ = -1;

@@ -1,10 +1,13 @@
 // The game controller on every screen: on the menus a focus moves between the buttons and A
 // presses the one in focus; in play the stick moves a pointer A clicks with, and the other
 // buttons do what their keys do.
+#include <algorithm>
 #include <cmath>
 
 #include "app/InputDevices.h"
 #include "game/CCGameWorld.h"
+#include "save/Campaigns.h"
+#include "screens/PadFocus.h"
 #include "screens/PadPointer.h"
 #include "screens/ScreenDraw.h"
 #include "screens/Shortcuts.h"
@@ -37,6 +40,7 @@ bool CCGameApp::padFocusScreen() const {
 void CCGameApp::padControl(int32_t& px, int32_t& py, bool& pressed) {
     PadDevice* pad = input ? input->pad : nullptr;
     MouseDevice* mouse = input ? input->mouse : nullptr;
+    padFocusShown_ = false;
     if (!pad || !mouse || !world) return;
     padUnplugged(*pad);
     if (pad->driver == PadDevice::kNone) return;
@@ -102,4 +106,64 @@ bool CCGameApp::padWaits() const {
     return padPaused_ && input && input->pad && input->pad->lost && world && world->paused == 1;
 }
 
-void CCGameApp::padFocus(const PadDevice&, int32_t&, int32_t&, bool&) {}
+void CCGameApp::padFocus(const PadDevice& pad, int32_t& px, int32_t& py, bool& pressed) {
+    constexpr int kMax = 32;
+    screens::ScreenButton list[kMax];
+    const int n = padfocus::buttons(*this, list, kMax);
+    // a new screen, or a box opened over play: the focus starts again
+    const int32_t owner = screenState * 4 + (world->pauseMenuOpen == 1 ? 1 : 0) +
+                          (world->gameOver == 1 || world->levelWon == 1 ? 2 : 0);
+    if (owner != padFocusOf_) {
+        padFocusOf_ = owner;
+        padFocusId_ = screens::kButtonNone;
+    }
+    int at = -1;
+    for (int i = 0; i < n; ++i)
+        if (list[i].id == padFocusId_ && list[i].enabled) at = i;
+    if (at < 0) at = padfocus::first(list, n);
+    const int direction = padDirection(pad);
+    if (direction >= 0 && at >= 0) at = padfocus::next(list, n, at, direction);
+    padFocusId_ = at >= 0 ? list[at].id : screens::kButtonNone;
+    padFocus_ = at;
+    padFocusShown_ = input->padLast && at >= 0;
+    if (padFocusShown_) {
+        // the pointer rests on the button in focus: it lights as under the mouse, and A presses it
+        input->mouse->place(static_cast<int32_t>(padfocus::centreX(list[at])) + world->viewWidth / 2,
+                            world->viewHeight / 2 - static_cast<int32_t>(padfocus::centreY(list[at])));
+        input->mouse->cursor(px, py);
+        if (pad.hit(platform::PAD_A)) pressed = true;
+    }
+    // the shoulders go through the campaign tabs
+    const bool left = pad.hit(platform::PAD_LEFT_SHOULDER), right = pad.hit(platform::PAD_RIGHT_SHOULDER);
+    if (screenState == SCREEN_MISSION_SELECT && campaignsShown() && (left || right)) {
+        const int shown = std::max(0, campaigns::of(world->currentMission));
+        pressCampaignTab((shown + (right ? 1 : campaigns::kCount - 1)) % campaigns::kCount);
+    }
+}
+
+int CCGameApp::padDirection(const PadDevice& pad) {
+    constexpr PadButton kDirections[4] = {platform::PAD_DPAD_RIGHT, platform::PAD_DPAD_UP, platform::PAD_DPAD_LEFT,
+                                          platform::PAD_DPAD_DOWN};
+    for (int d = 0; d < 4; ++d)
+        if (pad.hit(kDirections[d])) return d;
+    // the stick pushed well over: one step, then after a wait a step every few frames
+    constexpr float kPush = 0.6f;
+    constexpr int32_t kFirstRepeat = 20, kRepeat = 8;
+    int stick = -1;
+    if (std::fabs(pad.stickX) >= std::fabs(pad.stickY)) {
+        if (pad.stickX > kPush) stick = padfocus::kRight;
+        if (pad.stickX < -kPush) stick = padfocus::kLeft;
+    } else {
+        if (pad.stickY > kPush) stick = padfocus::kDown;
+        if (pad.stickY < -kPush) stick = padfocus::kUp;
+    }
+    if (stick != padStickDirection_) {
+        padStickDirection_ = stick;
+        padStickFrames_ = 0;
+        return stick;
+    }
+    if (stick < 0) return -1;
+    ++padStickFrames_;
+    if (padStickFrames_ >= kFirstRepeat && (padStickFrames_ - kFirstRepeat) % kRepeat == 0) return stick;
+    return -1;
+}
