@@ -19,17 +19,19 @@ bool shown();
 constexpr int32_t kNone = -1;
 // The hint to show now: the first not yet done, on the first mission only; kNone otherwise.
 int32_t current(const CCGameWorld& w);
-const char* textOf(int32_t hint);
+// The hint's line; with the controller in hand it names the controller's button.
+const char* textOf(int32_t hint, bool pad = false);
 bool isDone(int32_t hint);
 
 // A press at (x, y) on the shown hint closes it for good; true when the press was taken.
-bool takePress(const CCGameWorld& w, float x, float y);
+// `pad`: the hint is shown for the controller (its line, and so its box, differ).
+bool takePress(const CCGameWorld& w, float x, float y, bool pad = false);
 
 // After a step of play: a tower standing on a site, or a stone or an enemy newly picked by a
 // press (the enemy list's pick before the step is `pickedBefore`), marks its hint done.
 void observe(const CCGameWorld& w, bool pressed, const CCEnemy_0* pickedBefore);
 
 // The shown hint at the foot of the screen, with its close mark.
-void draw(CCGameWorld& w);
+void draw(CCGameWorld& w, bool pad = false);
 
 }  // namespace firsthints

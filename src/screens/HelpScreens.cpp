@@ -99,6 +99,6 @@ void CCGameApp::drawHelp() {
         case 3: text(w.fonts[3], "Tower", -30.0f, 200.0f); drawTowerPage(w, 6); break;
         default: break;
     }
-    drawAt(w.cursorImage, mouseX, mouseY);
+    screens::drawPointer(*this);
     GLRenderer::instance()->flush();
 }

@@ -161,7 +161,7 @@ void CCGameApp::drawMainMenu() {
         drawDimmed(world->mainMenuImage, kMenuLeft + kFaceInsetX, kMenuRight - kFaceInsetX,
                    kContinueBottom + kFaceInsetY, kContinueTop - kFaceInsetY);
     drawAt(CCImageManager::instance().findImage("icon_gear"), settingslayout::kGearX, settingslayout::kGearY);
-    drawAt(world->cursorImage, mouseX, mouseY);
+    screens::drawPointer(*this);
     r->flush();
 }
 

@@ -97,6 +97,6 @@ void CCGameApp::drawMissionSelect() {
     std::snprintf(title, sizeof title, "Mission %d", static_cast<int>(m + 1));
     text(w.fonts[3], title, -65.0f, 300.0f);
     campaignselect::drawExtras(*this);
-    drawAt(w.cursorImage, mouseX, mouseY);
+    screens::drawPointer(*this);
     GLRenderer::instance()->flush();
 }

@@ -3,11 +3,15 @@
 // buttons do what their keys do.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "app/InputDevices.h"
 #include "game/CCGameWorld.h"
 #include "save/Campaigns.h"
 #include "screens/PadFocus.h"
+#include "graphics/CCFont.h"
+#include "graphics/CCImageManager.h"
+#include "graphics/GLRenderer.h"
 #include "screens/PadPointer.h"
 #include "screens/ScreenDraw.h"
 #include "screens/Shortcuts.h"
@@ -166,4 +170,34 @@ int CCGameApp::padDirection(const PadDevice& pad) {
     ++padStickFrames_;
     if (padStickFrames_ >= kFirstRepeat && (padStickFrames_ - kFirstRepeat) % kRepeat == 0) return stick;
     return -1;
+}
+
+void screens::drawPointer(const CCGameApp& app) {
+    if (!app.world) return;
+    if (!app.padPrompts()) {
+        drawAt(app.world->cursorImage, app.mouseX, app.mouseY);
+        return;
+    }
+    if (app.padFocusScreen()) {
+        constexpr int kMax = 32;
+        ScreenButton list[kMax];
+        const int n = padfocus::buttons(app, list, kMax);
+        const int at = app.padFocusIndex();
+        if (at >= 0 && at < n) drawLit(app, list[at]);
+        return;
+    }
+    CCImage* pointer = CCImageManager::instance().findImage("pad_pointer");
+    drawAt(pointer ? pointer : app.world->cursorImage, app.mouseX, app.mouseY);
+}
+
+void screens::drawPadWait(const CCGameApp& app) {
+    if (!app.padWaits()) return;
+    const CCGameWorld& w = *app.world;
+    drawAt(w.pauseWindowImage, 0.0f, 0.0f);
+    auto centred = [](CCFont* font, const char* line, float top) {
+        if (font) text(font, line, -font->advance * 0.5f * static_cast<float>(std::strlen(line)), top);
+    };
+    centred(w.fonts[4], "Controller lost", 50.0f);
+    centred(w.fonts[2], "The game waits.", -5.0f);
+    centred(w.fonts[2], "Connect it to go on.", -35.0f);
 }

@@ -43,28 +43,49 @@ int first(const screens::ScreenButton* list, int count) {
 
 int next(const screens::ScreenButton* list, int count, int from, int direction) {
     if (from < 0 || from >= count) return first(list, count);
-    int best = -1, furthest = -1;
-    float bestScore = 0.0f, furthestScore = 0.0f;
-    for (int i = 0; i < count; ++i) {
-        if (i == from || !list[i].enabled) continue;
-        float along = 0.0f, across = 0.0f;
-        offsets(list[from], list[i], direction, along, across);
-        if (along > 1.0f) {
-            const float score = along + 2.0f * across;
-            if (best < 0 || score < bestScore) {
+    // The nearest button on the line that way, else (wrapping) the furthest on it the other
+    // way; with none on the line, the nearest row (or column) of buttons that way and in it
+    // the one least off the line, else the furthest row the other way.
+    constexpr float kBand = 24.0f;
+    const bool horizontal = direction == kRight || direction == kLeft;
+    // buttons side by side with `from` (on its row for a move across, in its column for one up
+    // or down) come before any other
+    auto inLine = [&](const screens::ScreenButton& b) {
+        const screens::ScreenButton& a = list[from];
+        return horizontal ? b.bottom < a.top && b.top > a.bottom : b.left < a.right && b.right > a.left;
+    };
+    auto pick = [&](bool ahead, bool lined) {
+        float edge = 0.0f;
+        bool any = false;
+        for (int i = 0; i < count; ++i) {
+            if (i == from || !list[i].enabled || (lined && !inLine(list[i]))) continue;
+            float along = 0.0f, across = 0.0f;
+            offsets(list[from], list[i], direction, along, across);
+            if (ahead && along <= 1.0f) continue;
+            const float key = ahead ? along : -along;
+            if (!any || (ahead ? key < edge : key > edge)) edge = key;
+            any = true;
+        }
+        int best = -1;
+        float bestAcross = 0.0f;
+        for (int i = 0; any && i < count; ++i) {
+            if (i == from || !list[i].enabled || (lined && !inLine(list[i]))) continue;
+            float along = 0.0f, across = 0.0f;
+            offsets(list[from], list[i], direction, along, across);
+            if (ahead && along <= 1.0f) continue;
+            const float key = ahead ? along : -along;
+            if (ahead ? key > edge + kBand : key < edge - kBand) continue;
+            if (best < 0 || across < bestAcross) {
                 best = i;
-                bestScore = score;
+                bestAcross = across;
             }
         }
-        // the wrap: furthest back, then nearest across
-        const float back = -along - 2.0f * across;
-        if (furthest < 0 || back > furthestScore) {
-            furthest = i;
-            furthestScore = back;
-        }
-    }
-    if (best >= 0) return best;
-    return furthest >= 0 ? furthest : from;
+        return best;
+    };
+    for (bool lined : {true, false})
+        for (bool ahead : {true, false})
+            if (const int to = pick(ahead, lined); to >= 0) return to;
+    return from;
 }
 
 }  // namespace padfocus

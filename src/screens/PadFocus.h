@@ -16,9 +16,10 @@ int buttons(const CCGameApp& app, screens::ScreenButton* out, int max);
 // select, else the first enabled button; -1 when none is enabled.
 int first(const screens::ScreenButton* list, int count);
 
-// The enabled button the focus moves to from `from` in `direction`: the nearest whose centre
-// lies that way (distance across the direction counts double); with none, it wraps to the
-// one furthest the other way. `from` when it is the only one.
+// The enabled button the focus moves to from `from` in `direction`: along its row (or column)
+// the next one, wrapping at the end; with no other on that line, the nearest row of buttons
+// that way (the one least off the line in it), wrapping to the furthest row the other way.
+// `from` when it is the only one.
 int next(const screens::ScreenButton* list, int count, int from, int direction);
 
 // A button's centre.

@@ -141,10 +141,11 @@ void CCGameApp::drawPlaying() {
     lossfeedback::drawLivesFlash(w, lossfeedback::playState());
     wavepreview::draw(w, mouseX, mouseY);
     towercard::drawCard(w, mouseX, mouseY);
-    firsthints::draw(w);
+    firsthints::draw(w, padPrompts());
     if (w.pauseMenuOpen == 1) drawPauseMenu(w);
     if (w.gameOver == 1) drawEndBox(w, {w.fonts[3], -12.0f, -47.0f, "Game Over", -72.0f});
     if (w.levelWon == 1) drawEndBox(w, {w.fonts[2], -15.0f, -50.0f, "Congratulations!", -125.0f});
-    drawAt(w.cursorImage, mouseX, mouseY);
+    screens::drawPadWait(*this);
+    screens::drawPointer(*this);
     GLRenderer::instance()->flush();
 }

@@ -20,3 +20,5 @@ std::vector<ArtFrame> drawMenuParts();
 std::vector<ArtFrame> drawCampaignParts();
 // Bars, HUD buttons, build-menu buttons and the cursor.
 std::vector<ArtFrame> drawHudParts();
+// The game controller's button faces for the prompts ("pad_a" .. "pad_dpad") and its pointer.
+std::vector<ArtFrame> drawPadParts();
