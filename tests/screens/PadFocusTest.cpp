@@ -4,50 +4,11 @@
 #include <vector>
 
 #include "screens/PadFocus.h"
-#include "screens/ScreenFixture.h"
-#include "support/VirtualPad.h"
+#include "screens/PadFixture.h"
 
 namespace {
 
-using screens::ScreenButton;
-
-// The app with a mouse and a game controller, run frame by frame as the frame loop runs it:
-// the pointer and the controller first, then the screen.
-class PadFocusTest : public screentest::ScreenTest {
-protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        if (!app) return;
-        platform::padQueue().clear();
-        app->input->release();
-        app->input->create(nullptr, InputDevices::KEYBOARD | InputDevices::MOUSE | InputDevices::PAD);
-        pad = std::make_unique<VirtualPad>();
-        if (!pad->ok()) GTEST_SKIP() << "no virtual controller: " << SDL_GetError();
-    }
-    void TearDown() override {
-        pad.reset();
-        platform::padQueue().clear();
-        ScreenTest::TearDown();
-    }
-    void padFrame() {
-        app->processInput(0);
-        app->update(17);
-    }
-    void press(SDL_GameControllerButton b) {
-        pad->press(b);
-        // the frame loop reads the controller, then the pointer presses, then the click lands;
-        // the frame after it shows the focus on the screen it led to
-        for (int i = 0; i < 4; ++i) padFrame();
-    }
-    // The id of the button in focus, kButtonNone without one.
-    int focused() {
-        ScreenButton list[32];
-        const int n = padfocus::buttons(*app, list, 32);
-        const int at = app->padFocusIndex();
-        return at >= 0 && at < n ? list[at].id : screens::kButtonNone;
-    }
-    std::unique_ptr<VirtualPad> pad;
-};
+using screentest::PadScreenTest;
 
 SDL_GameControllerButton direction(char c) {
     switch (c) {
@@ -60,7 +21,7 @@ SDL_GameControllerButton direction(char c) {
 
 // The focus starts on the screen's first button and walks its buttons in their rows and
 // columns, wrapping at the ends; a dimmed button (Continue without a saved game) is passed by.
-TEST_F(PadFocusTest, TheDPadWalksEachScreensButtons) {
+TEST_F(PadScreenTest, TheDPadWalksEachScreensButtons) {
     using namespace screens;
     struct Walk {
         int screen;
@@ -93,7 +54,7 @@ TEST_F(PadFocusTest, TheDPadWalksEachScreensButtons) {
 }
 
 // The stick moves the focus too: once as it is pushed over, again only after it is held a while.
-TEST_F(PadFocusTest, TheStickStepsTheFocusAndRepeatsWhenHeld) {
+TEST_F(PadScreenTest, TheStickStepsTheFocusAndRepeatsWhenHeld) {
     press(SDL_CONTROLLER_BUTTON_Y);
     ASSERT_EQ(focused(), screens::kButtonNewGame);
     pad->stick(0.0f, 1.0f);
@@ -114,7 +75,7 @@ TEST_F(PadFocusTest, TheStickStepsTheFocusAndRepeatsWhenHeld) {
 
 // A presses the button in focus, B goes back as Escape does, and the pause menu opened with
 // Start has the focus on Resume, which A presses.
-TEST_F(PadFocusTest, APressesTheFocusBGoesBackStartOpensThePauseMenu) {
+TEST_F(PadScreenTest, APressesTheFocusBGoesBackStartOpensThePauseMenu) {
     press(SDL_CONTROLLER_BUTTON_A);
     EXPECT_EQ(app->screenState, CCGameApp::SCREEN_MISSION_SELECT);
     EXPECT_EQ(focused(), screens::kButtonEasy);
