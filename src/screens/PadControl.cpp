@@ -186,6 +186,7 @@ void screens::drawPointer(const CCGameApp& app) {
         if (at >= 0 && at < n) drawLit(app, list[at]);
         return;
     }
+    if (app.padWaits()) return;  // the plate says what to do; nothing to point at
     CCImage* pointer = CCImageManager::instance().findImage("pad_pointer");
     drawAt(pointer ? pointer : app.world->cursorImage, app.mouseX, app.mouseY);
 }

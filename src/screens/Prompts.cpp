@@ -46,10 +46,13 @@ size_t markAt(const char* s, CCImage*& face) {
     return 0;
 }
 
-// A face stands in a line as wide as it is, scaled to the line's height, with a gap on each side.
+// A face stands a little taller than the line's letters, as wide as it is then, with a gap on
+// each side.
+constexpr float kFaceHeight = 1.3f;
+float faceScale(const CCFont& font, const CCImage* face) { return kFaceHeight * static_cast<float>(font.size) / face->h; }
 float faceWidth(const CCFont& font, const CCImage* face) {
     if (!face || face->h <= 0.0f) return font.advance;
-    return face->w * static_cast<float>(font.size) / face->h + 4.0f;
+    return face->w * faceScale(font, face) + 6.0f;
 }
 
 }  // namespace
@@ -91,7 +94,7 @@ void draw(CCFont& font, const char* text, float x, float y) {
             flush();
             const float w = faceWidth(font, face);
             if (face) {
-                const float scale = static_cast<float>(font.size) / face->h;
+                const float scale = faceScale(font, face);
                 GLRenderer::instance()->drawImage(face, x + w * 0.5f, y - static_cast<float>(font.size) * 0.5f, 0.0f,
                                                   scale, scale);
             }

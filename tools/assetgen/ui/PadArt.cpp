@@ -35,15 +35,27 @@ TextStyle label(Rgb colour, double size) {
     return s;
 }
 
-// A round face button with its letter in the button's colour.
+// A round face button in the button's colour with its letter in white, readable at the size
+// of a line of text.
 ArtFrame letterButton(const std::string& name, const char* letter, Rgb colour) {
     Canvas c(30, 30);
-    face(c, [](cairo_t* k) { cairo_arc(k, 14.5, 14.5, 12.5, 0, 2 * M_PI); });
-    cairo_arc(c.cr(), 14.5, 14.5, 10.5, 0, 2 * M_PI);
-    setColor(c.cr(), colour, 0.55);
-    cairo_set_line_width(c.cr(), 1.2);
-    cairo_stroke(c.cr());
-    centredText(c.cr(), letter, 14.5, 14.5, label(colour, 15));
+    cairo_t* cr = c.cr();
+    auto disc = [](cairo_t* k) { cairo_arc(k, 14.5, 14.5, 13, 0, 2 * M_PI); };
+    softShadow(c, disc, 1, 1, 2, 0.55);
+    disc(cr);
+    cairo_pattern_t* g = cairo_pattern_create_radial(11, 9, 2, 14.5, 14.5, 14);
+    const Rgb light = shade(colour, 1.35), dark = shade(colour, 0.55);
+    cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    setColor(cr, kInk);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    TextStyle white = label({0.95, 0.95, 0.95}, 17);
+    white.top = {1, 1, 1};
+    centredText(cr, letter, 14.5, 14.5, white);
     return c.take(name);
 }
 
