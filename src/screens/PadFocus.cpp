@@ -24,10 +24,12 @@ void offsets(const screens::ScreenButton& a, const screens::ScreenButton& b, int
 int buttons(const CCGameApp& app, screens::ScreenButton* out, int max) {
     const int n = screens::screenButtons(app, out, max);
     if (!app.world || app.screenState != CCGameApp::SCREEN_PLAYING) return n;
-    // the box's buttons come first; the HUD behind it is not walked
+    // over play only a box's buttons are walked (the pause menu, an end box), never the HUD
+    // behind it or a site menu
     int kept = 0;
     for (int i = 0; i < n; ++i)
-        if (out[i].id >= screens::kButtonResume && out[i].id <= screens::kButtonEndOk) out[kept++] = out[i];
+        if (out[i].id < screens::kButtonHudMenu || (out[i].id >= screens::kButtonResume && out[i].id < screens::kButtonBuildChoice))
+            out[kept++] = out[i];
     return kept;
 }
 

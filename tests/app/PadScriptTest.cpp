@@ -19,7 +19,8 @@ using nlohmann::json;
 
 // From the main menu: A on New Game, A on the first open difficulty; in play the D-pad snaps
 // the pointer from site to site up to a free one, A opens its menu, up and A build the middle
-// choice, down and A open the built tower's menu, up and A upgrade it, down and A sell it; Y
+// choice, down and A open the built tower's menu, up and A upgrade it, a shoulder moves it to
+// its next target priority, down and A sell it; Y
 // goes fast, X calls the next wave, Start opens the pause menu and closes it.
 constexpr const char* kScript =
     "at 10 pad a\n"
@@ -38,6 +39,7 @@ constexpr const char* kScript =
     "at 104 pad a\n"
     "at 107 pad dpup\n"
     "at 110 pad a\n"
+    "at 112 pad rightshoulder\n"
     "at 114 dump upgraded.json\n"
     "at 115 pad dpdown\n"
     "at 118 pad a\n"
@@ -91,6 +93,8 @@ TEST_F(PadScript, AGameIsPlayedByPadAloneAndTheSameHeadlessAndWindowed) {
     const int site = menu["siteLists"][0]["selectedSite"];
     EXPECT_EQ(built(dump("built.json")), (std::vector<std::vector<int>>{{site, 1, 0}}));
     EXPECT_EQ(built(dump("upgraded.json")), (std::vector<std::vector<int>>{{site, 1, 1}}));
+    for (const json& s : dump("upgraded.json")["sites"])
+        if (s["number"] == site) EXPECT_EQ(s["priority"], 1) << "a shoulder: the next priority";
     EXPECT_TRUE(built(dump("sold.json")).empty());
     EXPECT_GT(dump("sold.json")["money"].get<int>(), dump("upgraded.json")["money"].get<int>());
     const json called = dump("called.json");
