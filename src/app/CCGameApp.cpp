@@ -80,7 +80,7 @@ bool CCGameApp::init() {
     world->hWnd = window.handle();
     input = new InputDevices();
     for (int i = 0; i < kSoundCount; ++i) sounds[i] = new CWaveSound();
-    input->create(window.handle(), InputDevices::KEYBOARD | InputDevices::MOUSE);
+    input->create(window.handle(), InputDevices::KEYBOARD | InputDevices::MOUSE | InputDevices::PAD);
     for (int i = 0; i < kSoundCount; ++i) {
         sounds[i]->load(kSoundSlots[i].file);
         sounds[i]->createBuffer(world->hWnd);
@@ -168,6 +168,8 @@ int32_t CCGameApp::stepsPerFrame() const {
     return world->fastSpeed == 8 ? 4 : (world->fastSpeed == 4 ? 2 : 1);
 }
 
+bool CCGameApp::padPrompts() const { return input && input->padLast; }
+
 bool CCGameApp::keyHit(int32_t code) const {
     return input && input->keyboard && code >= 0 && code < 256 && input->keyboard->pressed[code] == 1;
 }
@@ -199,6 +201,7 @@ void CCGameApp::processInput(int32_t) {
             if (input->mouse->leftPressRepeats() && changedSinceLastPress) pressed = false;
         }
     }
+    padControl(px, py, pressed);
     applyPointer(px, py, pressed, world->viewWidth, world->viewHeight);
 }
 

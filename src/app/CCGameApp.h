@@ -13,6 +13,7 @@
 class CCGameWorld;
 class CWaveSound;
 class InputDevices;
+class PadDevice;
 class ScriptPlayer;
 class FramePilot;
 
@@ -167,6 +168,20 @@ public:
     // Alt+Enter, the settings screen, a refused switch), and a change is stored at once.
     void adoptScreenMode();
 
+    // The game controller (src/screens/PadControl.cpp), before the pointer is applied: moves
+    // the pointer (client pixels px, py) and presses where it stands, and works the screen's
+    // buttons; nothing without a controller.
+    void padControl(int32_t& px, int32_t& py, bool& pressed);
+    // The screen (or the box over play) is worked by a focus moving between its buttons.
+    bool padFocusScreen() const;
+    // The button in focus on such a screen (an index into its walked buttons, padfocus::buttons),
+    // or -1 with none.
+    int32_t padFocusIndex() const { return padFocusShown_ ? padFocus_ : -1; }
+    // The game stands paused because the controller that drove it was unplugged.
+    bool padWaits() const;
+    // Whether the prompts show the controller's buttons (it was used last).
+    bool padPrompts() const;
+
     // True when the key (a code of platform/Keys.h) went down since the frame before.
     bool keyHit(int32_t code) const;
 
@@ -280,6 +295,22 @@ private:
     int32_t bookReturn_ = SCREEN_MAIN_MENU;  // the screen the book was opened from
     float bookTimer_ = 0.0f;
     int32_t bookFrame_ = 0;  // the animation frame of the enemy on the page
+    // The game controller: the pointer in client pixels with its fractions, the focus on
+    // the buttons of the screen it belongs to, the stick's direction and repeat count on the
+    // menus, and a pause of its own while it is unplugged.
+    void padFocus(const PadDevice& pad, int32_t& px, int32_t& py, bool& pressed);
+    void padUnplugged(const PadDevice& pad);
+    // The direction the D-pad or the stick moves the focus this frame (padfocus::Direction), or -1.
+    int padDirection(const PadDevice& pad);
+    float padX_ = 0.0f;
+    float padY_ = 0.0f;
+    int32_t padFocus_ = 0;
+    int32_t padFocusId_ = 0;  // the id of the button in focus
+    int32_t padFocusOf_ = -1;   // the screen (or box) the focus belongs to
+    bool padFocusShown_ = false;
+    int32_t padStickDirection_ = -1;
+    int32_t padStickFrames_ = 0;
+    bool padPaused_ = false;
     // Writes the settings where they are kept (if anywhere).
     void storeSettings() const;
 };

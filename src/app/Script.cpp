@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/Gamepad.h"
 #include "platform/Keys.h"
 #include "platform/PlainFile.h"
 #include "platform/SaveDir.h"
@@ -27,6 +28,16 @@ bool toCoord(const std::string& s, int& out) {
     long v = 0;
     if (!toLong(s, v) || v < -100000 || v > 100000) return false;
     out = static_cast<int>(v);
+    return true;
+}
+
+// A stick position: a number of -1..1.
+bool toStick(const std::string& s, float& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    const float v = std::strtof(s.c_str(), &end);
+    if (*end != '\0' || !(v >= -1.0f && v <= 1.0f)) return false;
+    out = v;
     return true;
 }
 
@@ -66,6 +77,22 @@ bool Script::parse(const std::string& text, const std::string& fileName, Script&
             c.key = platform::keyCodeFromName(w[3].c_str());
             if (c.key < 0) return fail("unknown key '" + w[3] + "'");
             c.kind = ScriptCommand::Kind::Key;
+        } else if (cmd == "pad") {
+            if (args == 1 && (w[3] == "plug" || w[3] == "unplug")) {
+                c.kind = ScriptCommand::Kind::Plug;
+                c.edge = w[3] == "plug" ? ScriptCommand::Edge::Down : ScriptCommand::Edge::Up;
+            } else {
+                if (args != 1 && args != 2) return fail("pad needs a button name, then 'down' or 'up' or nothing");
+                c.key = platform::padButtonFromName(w[3].c_str());
+                if (c.key < 0) return fail("unknown pad button '" + w[3] + "'");
+                if (args == 2 && w[4] != "down" && w[4] != "up") return fail("pad " + w[3] + ": 'down' or 'up', not '" + w[4] + "'");
+                c.edge = args == 1 ? ScriptCommand::Edge::Both : (w[4] == "down" ? ScriptCommand::Edge::Down : ScriptCommand::Edge::Up);
+                c.kind = ScriptCommand::Kind::Pad;
+            }
+        } else if (cmd == "stick") {
+            if (args != 2) return fail("stick needs X Y");
+            if (!toStick(w[3], c.stickX) || !toStick(w[4], c.stickY)) return fail("stick X Y must lie in -1..1");
+            c.kind = ScriptCommand::Kind::Stick;
         } else if (cmd == "screenshot" || cmd == "screenshot-window" || cmd == "dump") {
             if (args != 1) return fail(cmd + " needs a file name");
             c.path = w[3];

@@ -8,6 +8,7 @@
 #include "app/StateDump.h"
 #include "game/CCGameWorld.h"
 #include "platform/Events.h"
+#include "platform/Gamepad.h"
 #include "platform/Headless.h"
 #include "platform/MouseQueue.h"
 #include "platform/PlainFile.h"
@@ -16,8 +17,10 @@
 void ScriptPlayer::moveTo(CCGameApp& app, int x, int y) {
     MouseDevice* mouse = app.input ? app.input->mouse : nullptr;
     if (!mouse) return;
-    if (!cursorKnown_) {
+    // a cursor the pad's pointer moved stands where the mouse shows it
+    if (!cursorKnown_ || mouse->placements != placementsSeen_) {
         mouse->cursor(cursorX_, cursorY_);
+        placementsSeen_ = mouse->placements;
         cursorKnown_ = true;
     }
     const int32_t w = app.world ? app.world->viewWidth : mouse->width;
@@ -65,6 +68,19 @@ void ScriptPlayer::beforeFrame(CCGameApp& app, long frame) {
                 moveTo(app, c.x, c.y);
                 platform::mouseQueue().pushButton(true);
                 platform::mouseQueue().pushButton(false);
+                break;
+            case ScriptCommand::Kind::Pad: {
+                // the script's controller goes through the pad queue, like a real one's events
+                platform::PadQueue& q = platform::padQueue();
+                if (c.edge != ScriptCommand::Edge::Up) q.pushButton(platform::kScriptPad, c.key, true);
+                if (c.edge != ScriptCommand::Edge::Down) q.pushButton(platform::kScriptPad, c.key, false);
+                break;
+            }
+            case ScriptCommand::Kind::Stick:
+                platform::padQueue().pushStick(platform::kScriptPad, c.stickX, -c.stickY);
+                break;
+            case ScriptCommand::Kind::Plug:
+                platform::padQueue().pushPlug(platform::kScriptPad, c.edge == ScriptCommand::Edge::Down);
                 break;
             case ScriptCommand::Kind::Key:
                 app.messageHandler(platform::Event{platform::EventType::KeyDown, c.key, 0});

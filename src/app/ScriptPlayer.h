@@ -31,5 +31,6 @@ private:
     bool cursorKnown_ = false;
     int32_t cursorX_ = 0;
     int32_t cursorY_ = 0;
+    int32_t placementsSeen_ = 0;  // the mouse's placements when the cursor was last read
     std::string problems_;
 };

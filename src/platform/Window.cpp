@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/Gamepad.h"
 #include "platform/Headless.h"
 #include "platform/Keys.h"
 #include "platform/MouseQueue.h"
@@ -112,6 +113,7 @@ bool Window::create(const char* title, int x, int y, int width, int height, bool
         return true;
     }
     if (!initVideo()) return false;
+    initGamepads();
     // A quit or switch still queued was meant for an earlier window (closing one can ask to
     // quit twice); it must not end this one.
     SDL_FlushEvent(g_userEvent);
@@ -393,6 +395,7 @@ bool Window::pollEvent(Event& out) {
                     out.type = e.user.code == USER_QUIT ? EventType::Quit : EventType::ToggleFullscreen;
                     return true;
                 }
+                takeGamepadEvent(e);
                 continue;
         }
     }

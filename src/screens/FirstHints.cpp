@@ -11,6 +11,7 @@
 #include "graphics/CCFont.h"
 #include "graphics/GLRenderer.h"
 #include "save/HintFile.h"
+#include "screens/Prompts.h"
 
 namespace firsthints {
 
@@ -32,6 +33,12 @@ const char* const kTexts[hintfile::kStoneKindA + 1] = {
     "A board: walkers come in at the blue gate and leave by the red one",
     "A boss! It takes many hits. Click it to set every tower in range on it",
     "New kinds of stone here: the harder a stone, the more it pays when broken",
+};
+// The same with the game controller in hand.
+constexpr const char* kPadTexts[hintfile::kFirstMissionCount] = {
+    "Press {a} on a free site to build",
+    "Press {a} on a stone: towers in range break it, and it pays and frees its site",
+    "Press {a} on an enemy to focus your towers on it",
 };
 
 struct Hints {
@@ -115,8 +122,10 @@ bool anyBuilt(const List* list) {
 }
 
 // The hint's box: centred at the foot of the screen, as wide as its text and close mark.
-void boxOf(int32_t hint, float& left, float& right) {
-    const float width = static_cast<float>(std::strlen(textOf(hint))) * kCharWidth + 16.0f + kCloseWidth;
+void boxOf(const CCGameWorld& w, int32_t hint, bool pad, float& left, float& right) {
+    const float textWidth = pad && w.fonts[0] ? prompts::width(*w.fonts[0], textOf(hint, true))
+                                              : static_cast<float>(std::strlen(textOf(hint))) * kCharWidth;
+    const float width = textWidth + 16.0f + kCloseWidth;
     left = -width * 0.5f;
     right = width * 0.5f;
 }
@@ -140,18 +149,19 @@ int32_t current(const CCGameWorld& w) {
     return arrival(w);
 }
 
-const char* textOf(int32_t hint) {
+const char* textOf(int32_t hint, bool pad) {
     if (hint < 0 || hint >= hintfile::kCount) return "";
+    if (pad && hint < hintfile::kFirstMissionCount) return kPadTexts[hint];
     return kTexts[hint < hintfile::kStoneKindA ? hint : hintfile::kStoneKindA];
 }
 
 bool isDone(int32_t hint) { return hint >= 0 && hint < hintfile::kCount && hints().done.done[hint]; }
 
-bool takePress(const CCGameWorld& w, float x, float y) {
+bool takePress(const CCGameWorld& w, float x, float y, bool pad) {
     const int32_t hint = current(w);
     if (hint == kNone) return false;
     float left = 0.0f, right = 0.0f;
-    boxOf(hint, left, right);
+    boxOf(w, hint, pad, left, right);
     if (x <= left || x >= right || y <= kBoxBottom || y >= kBoxTop) return false;
     if (hint >= hintfile::kFirstMissionCount) hints().closed[hint] = true;
     markDone(hint);
@@ -174,20 +184,20 @@ void observe(const CCGameWorld& w, bool pressed, const CCEnemy_0* pickedBefore) 
     markDone(picked->kind >= kStoneKinds ? hintfile::kStone : hintfile::kFocus);
 }
 
-void draw(CCGameWorld& w) {
+void draw(CCGameWorld& w, bool pad) {
     const int32_t hint = current(w);
     CCImage* white = w.panelImage;
     CCFont* font = w.fonts[0];
     if (hint == kNone || !white || !font) return;
     float left = 0.0f, right = 0.0f;
-    boxOf(hint, left, right);
+    boxOf(w, hint, pad, left, right);
     GLRenderer* g = GLRenderer::instance();
     white->setColor(0.95f, 0.8f, 0.35f, 0.95f);
     g->drawImageQuad(white, left - 1.0f, kBoxTop + 1.0f, right + 1.0f, kBoxTop + 1.0f, left - 1.0f, kBoxBottom - 1.0f,
                      right + 1.0f, kBoxBottom - 1.0f);
     white->setColor(0.1f, 0.08f, 0.05f, 0.9f);
     g->drawImageQuad(white, left, kBoxTop, right, kBoxTop, left, kBoxBottom, right, kBoxBottom);
-    font->drawText(textOf(hint), left + 8.0f, kBoxTop - 7.0f);
+    prompts::draw(*font, textOf(hint, pad), left + 8.0f, kBoxTop - 7.0f);
     font->drawText("X", right - kCloseWidth * 0.5f - 4.0f, kBoxTop - 7.0f);
 }
 

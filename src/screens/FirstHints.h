@@ -23,11 +23,13 @@ constexpr int32_t kNone = -1;
 // The hint to show now: on the first mission the first of its own not yet done; then the
 // first thing met anew in this mission and not yet closed; kNone otherwise.
 int32_t current(const CCGameWorld& w);
-const char* textOf(int32_t hint);
+// The hint's line; with the controller in hand it names the controller's button.
+const char* textOf(int32_t hint, bool pad = false);
 bool isDone(int32_t hint);
 
 // A press at (x, y) on the shown hint closes it for good; true when the press was taken.
-bool takePress(const CCGameWorld& w, float x, float y);
+// `pad`: the hint is shown for the controller (its line, and so its box, differ).
+bool takePress(const CCGameWorld& w, float x, float y, bool pad = false);
 
 // After a step of play: a mission begun (or another one) shows what it brings anew, and a
 // boss on the road the boss's hint; on the first mission a tower standing on a site, or a
@@ -36,6 +38,6 @@ bool takePress(const CCGameWorld& w, float x, float y);
 void observe(const CCGameWorld& w, bool pressed, const CCEnemy_0* pickedBefore);
 
 // The shown hint at the foot of the screen, with its close mark.
-void draw(CCGameWorld& w);
+void draw(CCGameWorld& w, bool pad = false);
 
 }  // namespace firsthints

@@ -147,6 +147,6 @@ void CCGameApp::drawHelp() {
     std::snprintf(counter, sizeof counter, "%d / %d", helpPage + 1, kPages);
     text(w.fonts[1], counter, 130.0f, -190.0f);
     screens::drawHover(*this);
-    drawAt(w.cursorImage, mouseX, mouseY);
+    screens::drawPointer(*this);
     GLRenderer::instance()->flush();
 }

@@ -176,7 +176,7 @@ void CCGameApp::drawMainMenu() {
     drawAt(world->buttonImages[0], kBookX, kBookY);
     screens::text(world->fonts[3], "Book", kBookX - 34.0f, kBookY + 12.0f);
     screens::drawHover(*this);
-    drawAt(world->cursorImage, mouseX, mouseY);
+    screens::drawPointer(*this);
     r->flush();
 }
 

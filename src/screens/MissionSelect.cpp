@@ -99,6 +99,6 @@ void CCGameApp::drawMissionSelect() {
     text(w.fonts[3], title, -65.0f, 300.0f);
     campaignselect::drawExtras(*this);
     screens::drawHover(*this);
-    drawAt(w.cursorImage, mouseX, mouseY);
+    screens::drawPointer(*this);
     GLRenderer::instance()->flush();
 }

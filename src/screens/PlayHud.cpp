@@ -175,10 +175,11 @@ void CCGameApp::drawPlaying() {
     hudfeedback::drawOverHud(w, hudfeedback::playState());
     towercard::drawCard(w, mouseX, mouseY);
     prioritycontrol::drawCard(w, mouseX, mouseY);
-    firsthints::draw(w);
+    firsthints::draw(w, padPrompts());
     if (w.pauseMenuOpen == 1) drawPauseMenu(w);
     screens::drawResultBox(*this);
+    screens::drawPadWait(*this);
     screens::drawHover(*this);
-    drawAt(w.cursorImage, mouseX, mouseY);
+    screens::drawPointer(*this);
     GLRenderer::instance()->flush();
 }

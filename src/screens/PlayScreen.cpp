@@ -62,7 +62,7 @@ void CCGameApp::updatePlaying(float dt) {
         // fulfil one
         const bool pressed = buttonDown == 1;
         const CCEnemy_0* pickedBefore = world->enemyList ? world->enemyList->selected : nullptr;
-        if (pressed && firsthints::takePress(*world, mouseX, mouseY)) buttonDown = 0;
+        if (pressed && firsthints::takePress(*world, mouseX, mouseY, padPrompts())) buttonDown = 0;
         gameplayStep(dt);
         firsthints::observe(*world, pressed, pickedBefore);
         playedSeconds_ += static_cast<double>(dt) * (listsFast_ ? 2.0 : 1.0);

@@ -41,6 +41,13 @@ inline void fillCut(CCImage* white, float l, float t, float r, float b, float cu
     g->drawImageQuad(white, l, b + cut, r, b + cut, l + cut, b, r - cut, b);
 }
 
+// The pointer, drawn last on every screen: the mouse's cursor; after the game controller was
+// used, its pointer in play, and on the menus the lit button in focus instead.
+void drawPointer(const CCGameApp& app);
+
+// Over play while the game waits for its unplugged controller: a plate saying so.
+void drawPadWait(const CCGameApp& app);
+
 // The frame protocol of every screen: blend mode normal, vertex colours on.
 inline void beginFrame() {
     GLRenderer* r = GLRenderer::instance();

@@ -97,7 +97,7 @@ void CCGameApp::drawSettings() {
     drawAt(button, (kBack.x1 + kBack.x2) / 2.0f, (kBack.y1 + kBack.y2) / 2.0f);
     text(world->fonts[3], "Back", -30.0f, -288.0f);
     screens::drawHover(*this);
-    drawAt(world->cursorImage, mouseX, mouseY);
+    screens::drawPointer(*this);
     r->flush();
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Script.h"
+#include "platform/Gamepad.h"
 
 namespace {
 
@@ -31,6 +32,42 @@ TEST(Script, ReadsCommandsInFrameOrder) {
     EXPECT_EQ(c[4].frame, 40);
 }
 
+// Pad lines: a button pressed and released, only pressed or only released; the stick (up
+// positive, as the script's coordinates); the controller unplugged and plugged back.
+TEST(Script, ReadsPadLines) {
+    Script s;
+    std::string err;
+    ASSERT_TRUE(Script::parse("at 1 pad a\n"
+                              "at 2 pad leftshoulder down\n"
+                              "at 3 pad dpleft up\n"
+                              "at 4 stick -0.5 1\n"
+                              "at 5 pad unplug\n"
+                              "at 6 pad plug\n",
+                              "s.txt", s, err)) << err;
+    using K = ScriptCommand::Kind;
+    using E = ScriptCommand::Edge;
+    struct Want {
+        K kind;
+        int key;
+        E edge;
+    };
+    const Want want[] = {{K::Pad, platform::PAD_A, E::Both},
+                         {K::Pad, platform::PAD_LEFT_SHOULDER, E::Down},
+                         {K::Pad, platform::PAD_DPAD_LEFT, E::Up},
+                         {K::Stick, 0, E::Both},
+                         {K::Plug, 0, E::Up},
+                         {K::Plug, 0, E::Down}};
+    const auto& c = s.commands();
+    ASSERT_EQ(c.size(), std::size(want));
+    for (size_t i = 0; i < c.size(); ++i) {
+        EXPECT_EQ(c[i].kind, want[i].kind) << i;
+        EXPECT_EQ(c[i].key, want[i].key) << i;
+        EXPECT_EQ(c[i].edge, want[i].edge) << i;
+    }
+    EXPECT_EQ(c[3].stickX, -0.5f);
+    EXPECT_EQ(c[3].stickY, 1.0f);
+}
+
 TEST(Script, MalformedLinesAreRejectedWithTheirLineNumber) {
     struct Case { const char* text; const char* want; };
     const Case cases[] = {
@@ -43,6 +80,12 @@ TEST(Script, MalformedLinesAreRejectedWithTheirLineNumber) {
         {"at 5 dump\n", "dump needs a file name"},
         {"quit\n", "line 1: expected 'at FRAME COMMAND"},
         {"at 1 quit now\n", "quit takes nothing"},
+        {"at 5 pad guide\n", "unknown pad button 'guide'"},
+        {"at 5 pad\n", "pad needs a button name"},
+        {"at 5 pad a sideways\n", "'down' or 'up', not 'sideways'"},
+        {"at 5 stick 0.5\n", "stick needs X Y"},
+        {"at 5 stick 1.5 0\n", "stick X Y must lie in -1..1"},
+        {"at 5 stick 0 nan\n", "stick X Y must lie in -1..1"},
     };
     for (const Case& c : cases) {
         Script s;

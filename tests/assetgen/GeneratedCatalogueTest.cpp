@@ -88,7 +88,8 @@ std::vector<std::string> expectedNames() {
           "white_11_a_1", "white_11_a_2", "white_11_b_1", "white_11_b_2", "white_11_c_1", "white_11_c_2", "white2",
           "white3", "white4", "white5", "icon_gear", "board_gate1", "board_gate2", "board_gate3", "board_exit1",
           "board_exit2", "board_exit3", "panel_white", "icon_card_damage", "icon_card_range", "icon_card_rate",
-          "icon_card_burn", "icon_card_slow", "icon_card_freeze", "icon_card_price"})
+          "icon_card_burn", "icon_card_slow", "icon_card_freeze", "icon_card_price", "pad_a", "pad_b", "pad_x", "pad_y",
+          "pad_start", "pad_back", "pad_lb", "pad_rb", "pad_dpad", "pad_pointer"})
         add(s);
     return n;
 }
@@ -148,7 +149,7 @@ TEST_F(GeneratedCatalogue, EveryNameIsDefinedExactlyOnce) {
         expected.insert(name);
         EXPECT_TRUE(where.count(name)) << "no atlas defines \"" << name << "\"";
     }
-    EXPECT_EQ(expected.size(), 90u + 24 + 120 + 12 + 24 + 10 + 60 + 6 + 5 + 300 + 101 + 6 + 3 + 1);
+    EXPECT_EQ(expected.size(), 90u + 24 + 120 + 12 + 24 + 10 + 60 + 6 + 5 + 300 + 101 + 6 + 3 + 1 + 10);  // + the gamepad's faces and pointer
     for (const auto& [name, file] : where) EXPECT_TRUE(expected.count(name)) << "unexpected frame " << name << " in " << file;
 }
 

@@ -111,6 +111,7 @@ bool drawSet(const std::string& outDir, const std::string& sheetPath, std::vecto
     append(drawGlyphs());
     append(drawFlashes());
     append(drawHudParts());
+    append(drawPadParts());
     append(drawMenuParts());
     append(drawCampaignParts());
     append(drawCardIcons());

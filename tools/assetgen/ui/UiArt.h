@@ -24,3 +24,5 @@ std::vector<ArtFrame> drawHudParts();
 // The icons of the tower card's rows ("icon_card_…"): damage, range, rate, burn, slow,
 // freeze, price.
 std::vector<ArtFrame> drawCardIcons();
+// The game controller's button faces for the prompts ("pad_a" .. "pad_dpad") and its pointer.
+std::vector<ArtFrame> drawPadParts();
