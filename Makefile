@@ -35,7 +35,7 @@ help:
 	@echo "make play    build and start the game"
 	@echo "make test    build and run every test"
 	@echo "make bench   build and run the benchmarks"
-	@echo "make fuzz    build the fuzz targets and run each for FUZZ_SECONDS (default 60)"
+	@echo "make fuzz    build the fuzz targets and run each for FUZZ_SECONDS (default 60; the slow ones to a million inputs)"
 	@echo "make balance play every mission headless and rewrite docs/balance.md"
 	@echo "make soak    play SOAK_MISSIONS (default 30) paced missions in one sanitized process"
 	@echo "make install install the game under PREFIX (default /usr/local; DESTDIR honoured)"

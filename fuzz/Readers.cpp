@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -140,7 +141,11 @@ void feedMp3(const uint8_t* data, std::size_t size) {
     platform::PcmFormat format;
     std::string error;
     std::vector<int16_t> mixed;
-    if (decodeMp3(path, pcm, format, error)) platform::convertToMixerFormat(pcm.data(), pcm.size(), format, mixed);
+    // The head of the decoded tune goes through the mixer's conversion as the game's would; the
+    // conversion itself, at every rate and shape, is the wave reader's to fuzz, and the whole
+    // of a long tune would only slow this target down.
+    if (decodeMp3(path, pcm, format, error))
+        platform::convertToMixerFormat(pcm.data(), std::min<std::size_t>(pcm.size(), 4 * 4096), format, mixed);
 }
 
 void feedScreen(const uint8_t* data, std::size_t size) {

@@ -1,8 +1,10 @@
 #include "audio/Mp3Decoder.h"
 
 #include <mpg123.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <new>
 
 #include "platform/PlainFile.h"
@@ -28,6 +30,11 @@ public:
     Decoder& operator=(const Decoder&) = delete;
 
     mpg123_handle* get() const { return handle_; }
+    // The size of the opened file in bytes (0 when unknown).
+    off_t fileSize() const {
+        struct stat st {};
+        return fd_ >= 0 && ::fstat(fd_, &st) == 0 ? st.st_size : 0;
+    }
 
     // Opens a plain file (never a pipe, which would block) for 16-bit stereo output at the
     // file's own rate; a mono file is decoded to both sides.
@@ -78,9 +85,12 @@ bool decodeMp3(const std::string& path, std::vector<uint8_t>& pcm, platform::Pcm
         return false;
     }
     try {
-        // The length is an estimate (or negative); an hour is the most reserved up front.
+        // The length is read from the file's headers, and a damaged header can claim anything:
+        // what is reserved up front is at most an hour, and at most what the file's bytes can
+        // hold (the lowest bit rate, 8 kbit/s mono, decodes to 32 bytes of stereo PCM a byte).
         const off_t length = mpg123_length(mh);
-        if (length > 0 && length < off_t(3600) * 48000) pcm.reserve(static_cast<size_t>(length) * 4);
+        const off_t most = std::min<off_t>(off_t(3600) * 48000, decoder.fileSize() * 32 / 4);
+        if (length > 0 && length <= most) pcm.reserve(static_cast<size_t>(length) * 4);
         unsigned char chunk[16384];
         for (;;) {
             size_t got = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace platform {
@@ -54,7 +55,8 @@ float Limiter::interpolate(const float* at, int phase) const {
 float Limiter::truePeakAt(const float* in, uint32_t i) const {
     float peak = 0.0f;
     for (int c = 0; c < 2; ++c) {
-        const float* at = in + (static_cast<size_t>(i) - 3) * 2 + c;
+        // three frames of history lie before frame 0 of the block
+        const float* at = in + (static_cast<std::ptrdiff_t>(i) - 3) * 2 + c;
         peak = std::max(peak, std::fabs(at[6]));
         // Between-sample points are looked for only where the taps could reach the ceiling.
         float reach = 0.0f;
