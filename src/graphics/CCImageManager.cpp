@@ -200,7 +200,7 @@ CCImage* CCImageManager::addImage(const std::string& name, const std::string& pa
     return image;
 }
 
-CCImage* CCImageManager::findImage(const std::string& name) const {
+CCImage* CCImageManager::findImage(std::string_view name) const {
     const auto it = imageIndex_.find(name);
     return it == imageIndex_.end() ? nullptr : it->second;
 }

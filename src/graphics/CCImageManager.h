@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "graphics/CCImage.h"
@@ -29,7 +30,8 @@ public:
     // picture cannot be loaded.
     CCImage* addImage(const std::string& name, const std::string& path, float x, float y,
                       float w, float h);
-    CCImage* findImage(const std::string& name) const;
+    // Looked up without making a string: a name of any length costs no allocation in play.
+    CCImage* findImage(std::string_view name) const;
     // Remove and destroy one frame / one texture; false when nothing has that name / path.
     // Frames still cut from a removed texture stay registered but draw nothing.
     bool removeImage(const std::string& name);
@@ -66,7 +68,7 @@ private:
     std::vector<CCTexture*> textures_;             // in load order, owned
     std::map<std::string, CCTexture*> textureIndex_;
     std::vector<CCImage*> images_;                 // in the order added, owned
-    std::map<std::string, CCImage*> imageIndex_;
+    std::map<std::string, CCImage*, std::less<>> imageIndex_;
     std::set<std::string> reportedFailures_;       // pictures already reported as unloadable
     int32_t texelScale_ = 1;
 };

@@ -9,6 +9,7 @@
 #include "game/enemies/CCEnemy_0_List.h"
 #include "graphics/CCImageSprite.h"
 #include "screens/BookPages.h"
+#include "screens/ScreenButtons.h"
 #include "screens/ScreenDraw.h"
 #include "screens/Shortcuts.h"
 
@@ -316,7 +317,8 @@ void CCGameApp::drawBook() {
     std::snprintf(counter, sizeof counter, "Page %d of %d", static_cast<int>(page + 1),
                   static_cast<int>(book::pageCount(bookTab)));
     writeCentred(w.fonts[3], counter, 60.0f, -288.0f, kTitleInk);
-    drawAt(w.cursorImage, mouseX, mouseY);
+    screens::drawHover(*this);
+    screens::drawPointer(*this);
     GLRenderer::instance()->flush();
 }
 

@@ -14,6 +14,9 @@ constexpr Zone kNewGame = {kMenuLeft, kMenuRight, 40.0f, 167.0f};
 constexpr Zone kContinue = {kMenuLeft, kMenuRight, -92.0f, 33.0f};
 constexpr Zone kHelp = {kMenuLeft, kMenuRight, -225.0f, -98.0f};
 constexpr Zone kQuit = {kMenuLeft, kMenuRight, -359.0f, -230.0f};
+// The book's plate beside Help, over the picture's dark woods: its centre and zone.
+constexpr float kBookX = -372.0f, kBookY = -161.0f;
+constexpr Zone kMenuBook = {kBookX - 85.0f, kBookX + 85.0f, kBookY - 25.0f, kBookY + 25.0f};
 
 // Mission select: Back at the left of the button row, the arrows beside the card.
 constexpr float kSelectRowBottom = -328.0f, kSelectRowTop = -270.0f;
@@ -50,6 +53,7 @@ constexpr Zone kHudSound = {-223.0f, -179.0f, 329.0f, 370.0f};
 constexpr Zone kResume = {-62.0f, 63.0f, 26.0f, 74.0f};
 constexpr Zone kRestart = {-62.0f, 63.0f, -24.0f, 21.0f};
 constexpr Zone kQuitMission = {-62.0f, 63.0f, -79.0f, -30.0f};
+constexpr Zone kPauseBook = {-62.0f, 63.0f, -129.0f, -84.0f};
 
 // The end boxes' OK: Game Over's zone reaches up into the box.
 constexpr Zone kGameOverOk = {-70.0f, 75.0f, -85.0f, 19.0f};

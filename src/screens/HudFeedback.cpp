@@ -12,6 +12,7 @@
 #include "graphics/GLRenderer.h"
 #include "screens/ButtonZones.h"
 #include "screens/PlayHud.h"
+#include "screens/Prompts.h"
 #include "screens/ScreenButtons.h"
 
 namespace hudfeedback {
@@ -28,6 +29,17 @@ constexpr KeyWords kKeys[] = {
     {screens::kButtonHudMenu, "Esc"},  {screens::kButtonHudPause, "Space"}, {screens::kButtonHudSpeed, "F"},
     {screens::kButtonHudSound, "M"}, {screens::kButtonCallWave, "N"},
 };
+
+// The controller's mark of a HUD button, "" for one it has no button for.
+const char* padMarkOf(int id) {
+    switch (id) {
+        case screens::kButtonHudMenu: return prompts::padMark(prompts::kMenu);
+        case screens::kButtonHudSpeed: return prompts::padMark(prompts::kSpeed);
+        case screens::kButtonHudSound: return prompts::padMark(prompts::kSound);
+        case screens::kButtonCallWave: return prompts::padMark(prompts::kCallWave);
+        default: return "";
+    }
+}
 
 constexpr float kPad = 7.0f;
 constexpr float kLine = 17.0f;
@@ -81,7 +93,11 @@ void drawTip(CCGameWorld& w, const State& s) {
         !tipOf(w, s.restingOn, tip) ||
         !hudButtonCentre(w, s.restingOn, cx))
         return;
-    const float nameW = font->widthOf(tip.name), keyW = font->widthOf(tip.key) + 2.0f * kCapPad;
+    // with the controller in hand the key cap gives way to the button's face (none for pause,
+    // which the controller reaches through its menu)
+    const char* mark = s.pad ? padMarkOf(s.restingOn) : nullptr;
+    const float nameW = font->widthOf(tip.name);
+    const float keyW = mark ? (mark[0] ? prompts::width(*font, mark) : 0.0f) : font->widthOf(tip.key) + 2.0f * kCapPad;
     const float detailW = font->widthOf(tip.detail);
     const float width = std::max(nameW + kGap + keyW, detailW) + 2.0f * kPad;
     const float height = (tip.detail[0] ? 2.0f : 1.0f) * kLine + 2.0f * kPad - 2.0f;
@@ -94,6 +110,12 @@ void drawTip(CCGameWorld& w, const State& s) {
     font->drawText(tip.name, left + kPad, y);
     // the key in a small cap of its own
     const float capLeft = left + kPad + nameW + kGap;
+    if (mark) {
+        prompts::draw(*font, mark, capLeft, y);
+        if (tip.detail[0]) font->drawText(tip.detail, left + kPad, y - kLine, 0.6f, 1.0f, 0.55f, 1.0f);
+        white->setColor(1.0f, 1.0f, 1.0f, 1.0f);
+        return;
+    }
     white->setColor(0.86f, 0.68f, 0.34f, 0.9f);
     quad(white, capLeft, y + 1.0f, capLeft + keyW, y - kLine + 2.0f);
     white->setColor(0.2f, 0.16f, 0.11f, 1.0f);
@@ -137,6 +159,7 @@ State& playState() {
 void reset(State& s) { s = State{}; }
 
 void update(State& s, const CCGameApp& app, float dt) {
+    s.pad = app.padPrompts();
     constexpr int kMax = 32;
     screens::ScreenButton list[kMax];
     const int n = screens::screenButtons(app, list, kMax);

@@ -18,6 +18,7 @@ struct State {
     float restSeconds = 0.0f;  // how long the pointer has rested on it
     int32_t callBonus = 0;     // the last call's pay
     float callSeconds = 0.0f;  // seconds of "+$N" left
+    bool pad = false;          // the controller was used last: tips show its buttons
 };
 
 // The play screen's state (one play screen per program).

@@ -85,9 +85,8 @@ constexpr float kFaceInsetX = 4.0f, kFaceInsetY = 10.0f;
 // The book's plate beside Help, drawn over the picture's dark woods.
 // A wooden plate of the game's buttons, at its own size (a scaled one would draw differently
 // from the sharp art set than from the normal one).
-constexpr float kBookX = -372.0f, kBookY = -161.0f;
-constexpr float kBookLeft = kBookX - 85.0f, kBookRight = kBookX + 85.0f;
-constexpr float kBookBottom = kBookY - 25.0f, kBookTop = kBookY + 25.0f;
+using buttonzones::kBookX;
+using buttonzones::kBookY;
 
 // The faces' rounded corners: their radius is this share of a face's height.
 constexpr float kFaceCornerShare = 0.28f;
@@ -155,7 +154,8 @@ void CCGameApp::updateMainMenu(float) {
     } else if (clickIn(*this, kGear.x1, kGear.x2, kGear.y1, kGear.y2)) {
         world->uiClickSound = 1;
         screenState = SCREEN_SETTINGS;
-    } else if (clickIn(*this, kBookLeft, kBookRight, kBookBottom, kBookTop) || keyHit(shortcuts::kBook)) {
+    } else if (clickIn(*this, buttonzones::kMenuBook.x1, buttonzones::kMenuBook.x2, buttonzones::kMenuBook.y1,
+                       buttonzones::kMenuBook.y2) || keyHit(shortcuts::kBook)) {
         openBook();
     }
     buttonReleased = 0;

@@ -38,7 +38,7 @@ bool CCGameApp::padFocusScreen() const {
     if (screenState == SCREEN_PLAYING)
         return world->pauseMenuOpen == 1 || world->gameOver == 1 || world->levelWon == 1;
     return screenState == SCREEN_MAIN_MENU || screenState == SCREEN_MISSION_SELECT || screenState == SCREEN_HELP ||
-           screenState == SCREEN_SETTINGS;
+           screenState == SCREEN_SETTINGS || screenState == SCREEN_BOOK;
 }
 
 void CCGameApp::padControl(int32_t& px, int32_t& py, bool& pressed) {
@@ -143,6 +143,8 @@ void CCGameApp::padFocus(const PadDevice& pad, int32_t& px, int32_t& py, bool& p
         const int shown = std::max(0, campaigns::of(world->currentMission));
         pressCampaignTab((shown + (right ? 1 : campaigns::kCount - 1)) % campaigns::kCount);
     }
+    // and through the book's tabs
+    if (screenState == SCREEN_BOOK && (left || right)) pressBookTab((bookTab + (right ? 1 : 3)) % 4);
 }
 
 int CCGameApp::padDirection(const PadDevice& pad) {

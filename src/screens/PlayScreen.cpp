@@ -213,7 +213,7 @@ void CCGameApp::pauseMenu() {
         buttonReleased = 0;
         pressQuit();
     }
-    if (clickIn(*this, -62.0f, 63.0f, -129.0f, -84.0f)) {
+    if (clicked(*this, buttonzones::kPauseBook)) {
         buttonReleased = 0;
         world->uiClickSound = 1;
         openBook();

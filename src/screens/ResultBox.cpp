@@ -9,6 +9,7 @@
 #include "save/Campaigns.h"
 #include "screens/LossFeedback.h"
 #include "screens/PlayCalls.h"
+#include "screens/Prompts.h"
 #include "screens/ScreenDraw.h"
 #include "screens/Shortcuts.h"
 
@@ -194,7 +195,13 @@ void drawResultBox(CCGameApp& app) {
         }
         centred(w.fonts[3], b.label, cx, kRowY + 13.0f, lit ? 1.0f : 0.93f, lit ? 1.0f : 0.93f, lit ? 0.85f : 0.93f);
         // the first button is Enter's
-        if (i == 0) centred(w.fonts[0], shortcuts::kConfirmName, cx, kRowY - 36.0f, 0.85f, 0.78f, 0.62f);
+        // (A with the controller in hand)
+        if (i == 0 && app.padPrompts() && w.fonts[0]) {
+            const char* mark = prompts::padMark(prompts::kConfirm);
+            prompts::draw(*w.fonts[0], mark, cx - prompts::width(*w.fonts[0], mark) * 0.5f, kRowY - 36.0f);
+        } else if (i == 0) {
+            centred(w.fonts[0], shortcuts::kConfirmName, cx, kRowY - 36.0f, 0.85f, 0.78f, 0.62f);
+        }
     }
 }
 

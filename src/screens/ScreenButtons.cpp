@@ -12,7 +12,9 @@
 #include "screens/ButtonZones.h"
 #include "screens/CampaignSelect.h"
 #include "screens/PlayHud.h"
+#include "screens/BookPages.h"
 #include "screens/PriorityControl.h"
+#include "screens/ResultBox.h"
 #include "screens/ScreenDraw.h"
 #include "screens/SettingsLayout.h"
 
@@ -39,8 +41,19 @@ void mainMenu(const CCGameApp& app, Filler& f) {
           kButtonSettings);
     f.add(buttonzones::kNewGame, kButtonNewGame);
     f.add(buttonzones::kContinue, kButtonContinue, app.continueOffered());
+    f.add(buttonzones::kMenuBook, kButtonBook);
     f.add(buttonzones::kHelp, kButtonHelp);
     f.add(buttonzones::kQuit, kButtonQuit);
+}
+
+void bookScreen(const CCGameApp& app, Filler& f) {
+    for (int32_t id = 0; id < book::kZoneCount; ++id) {
+        const book::Zone& z = book::zone(id);
+        // a tab of one page has nowhere to turn to
+        const bool arrow = z.id == book::kPrevious || z.id == book::kNext;
+        if (arrow && book::pageCount(app.bookTab) < 2) continue;
+        f.add(z.x1, z.x2, z.y1, z.y2, kButtonBookZone + static_cast<int>(z.id));
+    }
 }
 
 void missionSelect(const CCGameApp& app, Filler& f) {
@@ -109,12 +122,21 @@ void siteMenu(const CCGameWorld& w, const List* list, Filler& f) {
 void playing(const CCGameApp& app, Filler& f) {
     const CCGameWorld& w = *app.world;
     const bool endBox = w.gameOver == 1 || w.levelWon == 1;
-    if (w.gameOver == 1) f.add(buttonzones::kGameOverOk, kButtonEndOk);
-    else if (w.levelWon == 1) f.add(buttonzones::kWinOk, kButtonEndOk);
+    // a result box's buttons, the one Enter takes first
+    ResultButton results[3];
+    const int shown = resultButtons(app, results);
+    for (int i = 0; i < shown; ++i) {
+        const ResultZone& z = results[i].face;
+        const int id = results[i].choice == CCGameApp::ResultChoice::NextMission ? kButtonResultNext
+                       : results[i].choice == CCGameApp::ResultChoice::Retry     ? kButtonResultRetry
+                                                                                 : kButtonResultMissions;
+        f.add(z.x1, z.x2, z.y1, z.y2, id);
+    }
     if (w.pauseMenuOpen == 1) {
         f.add(buttonzones::kResume, kButtonResume);
         f.add(buttonzones::kRestart, kButtonRestart);
         f.add(buttonzones::kQuitMission, kButtonQuitMission);
+        f.add(buttonzones::kPauseBook, kButtonPauseBook);
     }
     const float l = hudLeftShift(w), r = hudRightShift(w);
     f.add(buttonzones::kHudMenu, kButtonHudMenu, !endBox, l);
@@ -142,6 +164,7 @@ int screenButtons(const CCGameApp& app, ScreenButton* out, int max) {
         case CCGameApp::SCREEN_SETTINGS: settings(f); break;
         case CCGameApp::SCREEN_HELP: help(f); break;
         case CCGameApp::SCREEN_PLAYING: playing(app, f); break;
+        case CCGameApp::SCREEN_BOOK: bookScreen(app, f); break;
         default: break;
     }
     return std::min(f.count, max);
@@ -176,11 +199,15 @@ void drawLit(const CCGameApp& app, const ScreenButton& b) {
 }
 
 void drawHover(const CCGameApp& app) {
+    // with the controller in hand on a menu, the button in focus is the one lit (drawPointer)
+    if (app.padPrompts() && app.padFocusScreen()) return;
     constexpr int kMax = 32;
     ScreenButton list[kMax];
     const int n = screenButtons(app, list, kMax);
     const int i = buttonAt(list, n, app.mouseX, app.mouseY);
-    if (i >= 0) drawLit(app, list[i]);
+    // a result box lights its own buttons, in its own way
+    const bool ownLight = i >= 0 && list[i].id >= kButtonResultNext && list[i].id <= kButtonResultMissions;
+    if (i >= 0 && !ownLight) drawLit(app, list[i]);
 }
 
 }  // namespace screens

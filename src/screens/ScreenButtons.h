@@ -10,7 +10,7 @@ namespace screens {
 enum ButtonId : int {
     kButtonNone = 0,
     // main menu
-    kButtonNewGame = 1, kButtonContinue, kButtonHelp, kButtonQuit, kButtonSettings,
+    kButtonNewGame = 1, kButtonContinue, kButtonHelp, kButtonQuit, kButtonSettings, kButtonBook,
     // mission select: the campaign tabs (kButtonTab + campaign), the arrows, Back, the difficulties
     kButtonTab = 10,
     kButtonMissionPrevious = 20, kButtonMissionNext, kButtonSelectBack,
@@ -22,10 +22,14 @@ enum ButtonId : int {
     // the play screen's HUD, left to right
     kButtonHudMenu = 80, kButtonHudPause, kButtonHudSpeed, kButtonHudSound, kButtonCallWave,
     // the pause menu and the end boxes
-    kButtonResume = 90, kButtonRestart, kButtonQuitMission, kButtonEndOk,
+    kButtonResume = 90, kButtonRestart, kButtonQuitMission, kButtonEndOk, kButtonPauseBook,
+    // a result box's buttons (they light themselves): Next mission, Retry, Missions
+    kButtonResultNext = 95, kButtonResultRetry, kButtonResultMissions,
     // the open site menu: the six tower choices (kButtonBuildChoice + choice), upgrade, sell,
     // the target priority plate
     kButtonBuildChoice = 100, kButtonUpgrade = 110, kButtonSell, kButtonPriority,
+    // the book: its tabs, the arrows and Back (kButtonBookZone + the book's zone)
+    kButtonBookZone = 120,
 };
 
 // A button's click zone (screen-centred, y up: top > bottom), its id, and whether a click on

@@ -30,12 +30,14 @@ TEST_F(PadScreenTest, TheDPadWalksEachScreensButtons) {
     };
     const Walk walks[] = {
         {CCGameApp::SCREEN_MAIN_MENU, "ddduu", {kButtonNewGame, kButtonHelp, kButtonQuit, kButtonNewGame, kButtonQuit, kButtonHelp}},
-        {CCGameApp::SCREEN_MAIN_MENU, "rr", {kButtonNewGame, kButtonSettings, kButtonNewGame}},
+        {CCGameApp::SCREEN_MAIN_MENU, "rr", {kButtonNewGame, kButtonSettings, kButtonBook}},  // wrapping to the leftmost
         {CCGameApp::SCREEN_MISSION_SELECT, "rrrl", {kButtonEasy, kButtonNormal, kButtonHard, kButtonSelectBack, kButtonHard}},
         {CCGameApp::SCREEN_MISSION_SELECT, "urr", {kButtonEasy, kButtonMissionPrevious, kButtonMissionNext, kButtonMissionPrevious}},
         {CCGameApp::SCREEN_HELP, "rrd", {kButtonHelpPrevious, kButtonHelpNext, kButtonHelpPrevious, kButtonHelpBack}},
-        {CCGameApp::SCREEN_SETTINGS, "dddddu", {kButtonSettingRow, kButtonSettingRow + 4, kButtonSettingRow + 8, kButtonSettingRow + 12,
-                                                kButtonSettingRow + 16, kButtonSettingsBack, kButtonSettingRow + 16}},
+        {CCGameApp::SCREEN_MAIN_MENU, "dlr", {kButtonNewGame, kButtonHelp, kButtonBook, kButtonHelp}},
+        {CCGameApp::SCREEN_SETTINGS, "ddddddu", {kButtonSettingRow, kButtonSettingRow + 4, kButtonSettingRow + 8, kButtonSettingRow + 12,
+                                                 kButtonSettingRow + 16, kButtonSettingRow + 20, kButtonSettingsBack,
+                                                 kButtonSettingRow + 20}},
         {CCGameApp::SCREEN_SETTINGS, "rr", {kButtonSettingRow, kButtonSettingRow + 1, kButtonSettingRow}},
     };
     for (const Walk& walk : walks) {

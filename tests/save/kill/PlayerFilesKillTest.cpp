@@ -28,8 +28,11 @@ constexpr int kSettingsKills = kSanitized ? 40 : 200;
 
 const std::string kHints = savefiles::kHintFile;
 const std::string kHintsTemp = kHints + ".tmp";
-const std::string kOldHints = "build 0\nstone 0\nfocus 0\n";
-const std::string kNewHints = "build 1\nstone 0\nfocus 0\n";
+// The first mission's kind of stone is met already, so the build hint is the one write.
+const std::string kMetFirstStones =
+    "family2 0\nboard 0\nboss 0\nstone-a 1\nstone-b 0\nstone-c 0\nstone-d 0\nstone-e 0\nstone-f 0\nstone-g 0\nstone-h 0\n";
+const std::string kOldHints = "build 0\nstone 0\nfocus 0\n" + kMetFirstStones;
+const std::string kNewHints = "build 1\nstone 0\nfocus 0\n" + kMetFirstStones;
 
 // The first mission, hints on; a Gun on site 23 (24, -97) once the level plays.
 const std::string kBuildScript = "at 80 click 24 -97\nat 84 click -21 -67\nat 88 key f\n";

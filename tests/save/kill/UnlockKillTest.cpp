@@ -36,14 +36,16 @@ const std::string kProgress = savefiles::kProgressFile;
 const std::string kProgressTemp = kProgress + ".tmp";
 const std::string kOldProgress = "# Brinkhold progress: best MISSION DIFFICULTY LIVES SECONDS\nbest 0 0 1 9000.0\n";
 
-// A progress file of this win: whole (every line read, the last one ended) and better than
-// the old one.
-bool newProgress(const std::string& text) {
+// The lives of the mission's best result in a whole progress file (every line read, the last
+// one ended, the one win): 1 for the old result, more for this win's; -1 for anything else.
+// The kinds met in play are written to it too (`seen` lines), before the win as after it.
+int bestLives(const std::string& text) {
     Progress p;
     ::testing::internal::CaptureStderr();
     const int bad = p.parse(text, kProgress.c_str());
     ::testing::internal::GetCapturedStderr();
-    return bad == 0 && !text.empty() && text.back() == '\n' && p.medalsWon() == 1 && p.best(0, 0).lives > 1;
+    if (bad != 0 || text.empty() || text.back() != '\n' || p.medalsWon() != 1) return -1;
+    return p.best(0, 0).lives;
 }
 
 // Continue on the main menu, double speed once the level plays.
@@ -123,9 +125,10 @@ private:
             (tempLeft ? t_.during : t_.before)++;
         }
         const FileState progress = readFile(play_ / kProgress);
-        if (!progress.exists || (progress.bytes != kOldProgress && !newProgress(progress.bytes)))
+        const int lives = progress.exists ? bestLives(progress.bytes) : -1;
+        if (lives < 1)
             return "the progress file is " + show(progress) + " (was " + show({true, kOldProgress}) + ")";
-        if (progress.bytes != kOldProgress)
+        if (lives > 1)
             ++t_.progressAfter;
         else
             (!watch.times(Event::Created, kProgressTemp).empty() && fs::exists(play_ / kProgressTemp)
