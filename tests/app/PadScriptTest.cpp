@@ -94,8 +94,11 @@ TEST_F(PadScript, AGameIsPlayedByPadAloneAndTheSameHeadlessAndWindowed) {
     EXPECT_EQ(built(dump("built.json")), (std::vector<std::vector<int>>{{site, 1, 0}}));
     EXPECT_EQ(built(dump("upgraded.json")), (std::vector<std::vector<int>>{{site, 1, 1}}));
     const json upgraded = dump("upgraded.json");  // kept: the loop walks inside it
-    for (const json& s : upgraded["sites"])
-        if (s["number"] == site) EXPECT_EQ(s["priority"], 1) << "a shoulder: the next priority";
+    for (const json& s : upgraded["sites"]) {
+        if (s["number"] == site) {
+            EXPECT_EQ(s["priority"], 1) << "a shoulder: the next priority";
+        }
+    }
     EXPECT_TRUE(built(dump("sold.json")).empty());
     EXPECT_GT(dump("sold.json")["money"].get<int>(), dump("upgraded.json")["money"].get<int>());
     const json called = dump("called.json");
