@@ -70,6 +70,13 @@ constexpr RulePage kRuleText[] = {
      Picture::Medal},
 };
 constexpr int32_t kRulePages = static_cast<int32_t>(sizeof kRuleText / sizeof kRuleText[0]);
+// The page of keys, with the game controller in hand.
+constexpr int32_t kKeysPage = 6;
+constexpr RulePage kPadKeys = {"Speeds and buttons",
+                               {"Y or the speed button: the fast mode,", "2x, 4x or 8x. Start opens the menu, Back",
+                                "mutes, X calls the next wave, B goes", "back. The stick moves the pointer, the",
+                                "D-pad jumps between sites, A clicks.", ""},
+                               Picture::Speed};
 
 void row(TowerPage& p, const char* label, const char* prefix, const char* unit, const float* values,
          float factor = 1.0f) {
@@ -202,7 +209,10 @@ void stoneEntry(int32_t index, StoneEntry& out) {
     out.reward = row->reward;
 }
 
-const RulePage& rulePage(int32_t page) { return kRuleText[page >= 0 && page < kRulePages ? page : 0]; }
+const RulePage& rulePage(int32_t page, bool pad) {
+    if (pad && page == kKeysPage) return kPadKeys;
+    return kRuleText[page >= 0 && page < kRulePages ? page : 0];
+}
 
 int32_t firstMission(int32_t kind) {
     MissionList list;

@@ -81,7 +81,8 @@ struct RulePage {
     const char* lines[6];
     Picture picture;
 };
-const RulePage& rulePage(int32_t page);
+// `pad`: the controller was used last, and the page of keys tells its buttons instead.
+const RulePage& rulePage(int32_t page, bool pad = false);
 
 // The mission the player first meets a kind in (the first mission, in playing order, whose
 // waves can send it), or -1.

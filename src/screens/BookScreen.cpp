@@ -225,8 +225,8 @@ void drawRulePicture(const CCGameWorld& w, book::Picture p, int frame) {
     }
 }
 
-void drawRulePage(const CCGameWorld& w, int32_t page, int frame) {
-    const book::RulePage& r = book::rulePage(page);
+void drawRulePage(const CCGameWorld& w, int32_t page, int frame, bool pad) {
+    const book::RulePage& r = book::rulePage(page, pad);
     writeCentred(w.fonts[3], r.title, 0.0f, 214.0f, kTitleInk);
     drawRulePicture(w, r.picture, frame);
     for (int i = 0; i < 6 && r.lines[i][0] != '\0'; ++i)
@@ -311,7 +311,7 @@ void CCGameApp::drawBook() {
         case book::kTowers: drawTowerPage(w, page); break;
         case book::kEnemies: drawEnemyPage(w, progress, book::enemyOfPage(page), bookFrame_); break;
         case book::kStones: drawStonePage(w, bookFrame_); break;
-        default: drawRulePage(w, page, bookFrame_); break;
+        default: drawRulePage(w, page, bookFrame_, padPrompts()); break;
     }
     char counter[24];
     std::snprintf(counter, sizeof counter, "Page %d of %d", static_cast<int>(page + 1),

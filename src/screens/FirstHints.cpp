@@ -35,10 +35,14 @@ const char* const kTexts[hintfile::kStoneKindA + 1] = {
     "New kinds of stone here: the harder a stone, the more it pays when broken",
 };
 // The same with the game controller in hand.
-constexpr const char* kPadTexts[hintfile::kFirstMissionCount] = {
+constexpr const char* kPadTexts[hintfile::kStoneKindA + 1] = {
     "Press {a} on a free site to build",
     "Press {a} on a stone: towers in range break it, and it pays and frees its site",
     "Press {a} on an enemy to focus your towers on it",
+    "New towers: some sites here build a second family of six. Press {a} on one to see them",
+    "A board: walkers come in at the blue gate and leave by the red one",
+    "A boss! It takes many hits. Press {a} on it to set every tower in range on it",
+    "New kinds of stone here: the harder a stone, the more it pays when broken",
 };
 
 struct Hints {
@@ -151,8 +155,8 @@ int32_t current(const CCGameWorld& w) {
 
 const char* textOf(int32_t hint, bool pad) {
     if (hint < 0 || hint >= hintfile::kCount) return "";
-    if (pad && hint < hintfile::kFirstMissionCount) return kPadTexts[hint];
-    return kTexts[hint < hintfile::kStoneKindA ? hint : hintfile::kStoneKindA];
+    const int32_t line = hint < hintfile::kStoneKindA ? hint : hintfile::kStoneKindA;
+    return pad ? kPadTexts[line] : kTexts[line];
 }
 
 bool isDone(int32_t hint) { return hint >= 0 && hint < hintfile::kCount && hints().done.done[hint]; }
